@@ -1,0 +1,83 @@
+// Local pose of a scene object (position m, rotation, scale) relative to its parent; the world pose
+// is derived through the parent chain.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    Vector3 LocalScale() const { return localScale_; }
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); Touch(); }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 LossyScale() const;
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetPosition(Vector3 worldPosition);
+    void SetRotation(Quaternion worldRotation);
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation);
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(Rotation()) * world; }
+    // Rotation and scale, no translation.
+    Vector3 TransformVector(Vector3 local) const;
+
+    void Translate(Vector3 delta, bool worldSpace = false);
+    // Rotates by Euler degrees, in local space by default.
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
+
+    // Hierarchy. The parent is null for scene roots.
+    Transform* Parent() const;
+    // Moves this object under parent (null: scene root), keeping its world pose when asked.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t ChildCount() const;
+    Transform& GetChild(std::size_t index) const;
+    // Child by name, or by a slash-separated path of names; null when absent.
+    Transform* Find(std::string_view path) const;
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform& other) const;
+
+    // Grows whenever this pose is written (physics uses it to detect teleports).
+    unsigned Version() const { return version_; }
+
+private:
+    void Touch() { ++version_; }
+
+    GameObject* owner_;
+    Vector3 localPosition_{};        // relative to the parent (m)
+    Quaternion localRotation_{};     // relative to the parent
+    Vector3 localScale_{1, 1, 1};    // per axis factor
+    unsigned version_ = 0;
+};
+
+}  // namespace Engine
