@@ -1,0 +1,260 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/ResourceRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace Engine {
+namespace {
+
+Runtime* current = nullptr;
+
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+bool RunsBefore(const Behaviour* a, const Behaviour* b) {
+    const int oa = a->ExecutionOrder();
+    const int ob = b->ExecutionOrder();
+    if (oa != ob) return oa < ob;
+    return a->InstanceId() < b->InstanceId();
+}
+
+template <class F>
+void Guarded(F&& callback) {
+    try {
+        callback();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), previous_(current), scheduler_(std::make_unique<Scheduler>()) {
+    current = this;
+    resources_ = std::make_unique<ResourceRegistry>(Paths::AssetsPath());
+    sceneManager_ = std::make_unique<SceneManager>(*this);
+}
+
+Runtime::~Runtime() {
+    sceneManager_->UnloadAll();
+    RunDeferredDestroys();
+    for (auto& w : workers_) {
+        if (w.joinable()) w.join();
+    }
+    workers_.clear();
+    // Waiting tasks are freed before the modules they may wait on.
+    scheduler_.reset();
+    sceneManager_.reset();
+    orderedModules_.clear();
+    modules_.clear();
+    preferences_.reset();
+    resources_.reset();
+    current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(current && "no runtime");
+    return *current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return current; }
+
+Preferences& Runtime::Prefs() {
+    if (!preferences_) preferences_ = std::make_unique<Preferences>(Paths::PersistentDataPath() / "preferences.json");
+    return *preferences_;
+}
+
+void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module) {
+    RuntimeModule* raw = module.get();
+    auto it = modules_.find(type);
+    if (it != modules_.end()) {
+        std::erase(orderedModules_, it->second.get());
+        it->second = std::move(module);
+    } else {
+        modules_.emplace(type, std::move(module));
+    }
+    orderedModules_.push_back(raw);
+    std::stable_sort(orderedModules_.begin(), orderedModules_.end(),
+                     [](const RuntimeModule* a, const RuntimeModule* b) { return a->Order() < b->Order(); });
+}
+
+void Runtime::RegisterBehaviour(Behaviour& behaviour) {
+    pending_.push_back(&behaviour);
+    ++liveBehaviours_;
+}
+
+void Runtime::UnregisterBehaviour(Behaviour& behaviour) {
+    bool found = false;
+    if (behaviour.registryIndex_ < behaviours_.size() && behaviours_[behaviour.registryIndex_] == &behaviour) {
+        behaviours_[behaviour.registryIndex_] = nullptr;
+        found = true;
+    } else {
+        auto it = std::find(pending_.begin(), pending_.end(), &behaviour);
+        if (it != pending_.end()) {
+            *it = nullptr;
+            found = true;
+        }
+    }
+    std::replace(toStart_.begin(), toStart_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+    behaviour.registryIndex_ = kNoSlot;
+    if (found) --liveBehaviours_;
+}
+
+std::size_t Runtime::BehaviourCount() const { return liveBehaviours_; }
+
+void Runtime::MergePending() {
+    const bool hasHoles = std::find(behaviours_.begin(), behaviours_.end(), nullptr) != behaviours_.end();
+    if (pending_.empty() && !hasHoles) return;
+    std::erase(behaviours_, nullptr);
+    for (Behaviour* b : pending_) {
+        if (!b) continue;
+        behaviours_.push_back(b);
+        toStart_.push_back(b);
+    }
+    pending_.clear();
+    std::stable_sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+}
+
+void Runtime::RunStarts() {
+    MergePending();
+    std::erase(toStart_, nullptr);
+    if (toStart_.empty()) return;
+    std::stable_sort(toStart_.begin(), toStart_.end(), RunsBefore);
+    std::vector<Behaviour*> batch = std::move(toStart_);
+    toStart_.clear();
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        Behaviour* b = batch[i];
+        if (!b) continue;
+        if (b->enableCalled_ && !b->IsDestroying() && !b->started_) {
+            b->started_ = true;
+            // A Start may destroy others of this batch at once: the registry nulls them here.
+            toStart_.swap(batch);
+            Guarded([&] { b->Start(); });
+            toStart_.swap(batch);
+        } else if (!b->started_ && !b->destroyed_) {
+            toStart_.push_back(b);  // waits for its first enable
+        }
+    }
+    // Behaviours queued to start while this batch ran stay for the next pass.
+}
+
+template <class F>
+void Runtime::ForEachStarted(F&& callback) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->enableCalled_ || b->IsDestroying()) continue;
+        Guarded([&] { callback(*b); });
+    }
+}
+
+void Runtime::Step(float realDeltaSeconds) {
+    TimeState& t = time_;
+    const float dt = std::max(0.0f, realDeltaSeconds);
+    ++t.frameCount;
+    t.unscaledDeltaTime = dt;
+    t.realtimeSinceStartup += dt;
+    const float scaled = std::min(dt * t.timeScale, t.maximumDeltaTime);
+    t.deltaTime = scaled;
+    t.time += scaled;
+
+    for (RuntimeModule* m : orderedModules_) m->PollInput();
+
+    MergePending();
+    t.accumulator += scaled;
+    while (t.accumulator + 1e-7 >= t.fixedDeltaTime) {
+        t.accumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        ForEachStarted([](Behaviour& b) { b.FixedUpdate(); });
+        for (RuntimeModule* m : orderedModules_) m->FixedStep(t.fixedDeltaTime);
+        t.inFixedStep = false;
+        t.deltaTime = scaled;
+    }
+    if (t.accumulator < 0) t.accumulator = 0;
+
+    RunStarts();
+    ForEachStarted([](Behaviour& b) { b.Update(); });
+    scheduler_->RunResumePhase(t.frameCount);
+    ForEachStarted([](Behaviour& b) { b.LateUpdate(); });
+    for (RuntimeModule* m : orderedModules_) m->Render();
+    scheduler_->RunEndOfFrame();
+    for (RuntimeModule* m : orderedModules_) m->EndFrame();
+    RunDeferredDestroys();
+}
+
+void Runtime::Run(float seconds, float dt) {
+    for (double elapsed = 0; elapsed + 1e-9 < seconds; elapsed += dt) Step(dt);
+}
+
+void Runtime::WakeObject(GameObject& object) { object.Wake(); }
+
+void Runtime::Destroy(GameObject& object) {
+    if (object.destroying_) return;
+    object.MarkDestroying();
+    destroyObjects_.emplace_back(&object);
+}
+
+void Runtime::Destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    destroyComponents_.emplace_back(&component);
+}
+
+void Runtime::DestroyTree(GameObject& object) {
+    for (std::size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->HandleDestroy();
+}
+
+void Runtime::FreeObject(GameObject& object) {
+    auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    owned.reset();
+}
+
+void Runtime::DestroyImmediate(GameObject& object) {
+    Ref<GameObject> ref(&object);
+    object.MarkDestroying();
+    DestroyTree(object);
+    if (ref) FreeObject(object);
+}
+
+void Runtime::DestroyImmediate(Component& component) {
+    Ref<Component> ref(&component);
+    component.destroying_ = true;
+    component.HandleDestroy();
+    if (ref) component.owner_->ReleaseComponent(component);
+}
+
+void Runtime::RunDeferredDestroys() {
+    // OnDestroy may ask for more destroys: repeat until none are left (bounded against loops).
+    for (int round = 0; round < 16 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            if (Component* c = ref.Get()) DestroyImmediate(*c);
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.Get()) DestroyImmediate(*o);
+        }
+    }
+}
+
+void Runtime::StartWorker(std::function<void()> fn) { workers_.emplace_back(std::move(fn)); }
+
+}  // namespace Engine

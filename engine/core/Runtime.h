@@ -1,0 +1,162 @@
+// One running game: its scenes, frame loop, time, waiting coroutines, modules (physics, input,
+// render, audio...) and per-run services. Runtime::Current() is the one running now.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+
+namespace Engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+class Preferences;
+class ResourceRegistry;
+class SceneManager;
+
+// Where this runtime keeps and finds its files, and whether it has a window.
+struct RuntimeOptions {
+    std::filesystem::path dataDirectory;    // empty: from the environment (see Paths)
+    std::filesystem::path cacheDirectory;   // empty: from the environment
+    std::filesystem::path assetsDirectory;  // empty: from the environment or beside the executable
+    bool headless = true;                   // no window, no audio device
+};
+
+// A subsystem stepped by the frame loop. Hooks run in Order() (lower first).
+class RuntimeModule {
+public:
+    virtual ~RuntimeModule() = default;
+    virtual int Order() const { return 0; }
+    virtual void PollInput() {}
+    // After every behaviour's FixedUpdate of one fixed step (dt in scaled seconds).
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void Render() {}
+    // After the end-of-frame waits, before deferred destroys.
+    virtual void EndFrame() {}
+};
+
+// Scaled and real clocks of the frame loop.
+struct TimeState {
+    float deltaTime = 0.0f;          // scaled seconds of this frame (fixed step inside FixedUpdate)
+    float unscaledDeltaTime = 0.0f;  // real seconds of this frame
+    double time = 0.0;               // scaled seconds since start
+    double fixedTime = 0.0;          // scaled seconds simulated by fixed steps
+    double realtimeSinceStartup = 0.0;  // real seconds since start
+    float timeScale = 1.0f;          // 0 freezes scaled time, fixed steps and scaled waits
+    float fixedDeltaTime = 0.02f;    // fixed step (s)
+    float maximumDeltaTime = 1.0f / 3.0f;  // most scaled time one frame may advance (s)
+    std::uint64_t frameCount = 0;
+    int targetFrameRate = -1;        // -1: as fast as vertical sync allows
+    int vSyncCount = 1;
+    bool inFixedStep = false;
+    double accumulator = 0.0;        // scaled time not yet simulated (s)
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime created last and still alive.
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    const RuntimeOptions& Options() const { return options_; }
+    TimeState& Time() { return time_; }
+    const TimeState& Time() const { return time_; }
+    Scheduler& GetScheduler() { return *scheduler_; }
+    SceneManager& Scenes() { return *sceneManager_; }
+    Preferences& Prefs();
+    ResourceRegistry& Resources() { return *resources_; }
+
+    // Runs one frame of dt real seconds.
+    void Step(float realDeltaSeconds);
+    // Runs frames of dt until seconds of real time passed.
+    void Run(float seconds, float dt);
+
+    // Gets or creates the module of type T (constructed with this runtime).
+    template <class T>
+    T& Module() {
+        auto it = modules_.find(std::type_index(typeid(T)));
+        if (it != modules_.end()) return static_cast<T&>(*it->second);
+        auto module = std::make_unique<T>(*this);
+        T& ref = *module;
+        AddModule(std::type_index(typeid(T)), std::move(module));
+        return ref;
+    }
+    template <class T>
+    T* FindModule() const {
+        auto it = modules_.find(std::type_index(typeid(T)));
+        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    // Registers a module under the interface type T (a backend chosen at start-up).
+    template <class T>
+    void SetModule(std::unique_ptr<T> module) {
+        AddModule(std::type_index(typeid(T)), std::move(module));
+    }
+
+    // Deferred to the end of the frame; the object answers IsDestroying() at once.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // At once (never from inside the object's own callbacks).
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+    // While building a template or scene, new objects wait to be woken together.
+    bool BuildingSuspended() const { return buildDepth_ > 0; }
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild() { --buildDepth_; }
+    // Wakes a built object tree (its behaviours awake, and enable when active).
+    void WakeObject(GameObject& object);
+
+    // Runs fn on a worker thread; its result is posted back to the main thread.
+    void StartWorker(std::function<void()> fn);
+
+    // Internal: called by behaviours as they wake and die.
+    void RegisterBehaviour(Behaviour& behaviour);
+    void UnregisterBehaviour(Behaviour& behaviour);
+    std::size_t BehaviourCount() const;
+
+private:
+    void AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
+    void MergePending();
+    void RunStarts();
+    template <class F>
+    void ForEachStarted(F&& callback);
+    void RunDeferredDestroys();
+    static void DestroyTree(GameObject& object);
+    static void FreeObject(GameObject& object);
+
+    RuntimeOptions options_;
+    TimeState time_;
+    Runtime* previous_ = nullptr;
+    int buildDepth_ = 0;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ResourceRegistry> resources_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unordered_map<std::type_index, std::unique_ptr<RuntimeModule>> modules_;
+    std::vector<RuntimeModule*> orderedModules_;
+    std::vector<Behaviour*> behaviours_;  // sorted by (execution order, creation); null = gone
+    std::vector<Behaviour*> pending_;     // woken since the last merge
+    std::vector<Behaviour*> toStart_;
+    std::size_t liveBehaviours_ = 0;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<std::thread> workers_;
+    std::unique_ptr<SceneManager> sceneManager_;
+};
+
+}  // namespace Engine

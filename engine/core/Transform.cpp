@@ -1,0 +1,182 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& object) {
+    return object.Parent() ? const_cast<std::vector<std::unique_ptr<GameObject>>&>(object.Parent()->Children())
+                           : const_cast<std::vector<std::unique_ptr<GameObject>>&>(object.GetScene()->Roots());
+}
+
+}  // namespace
+
+Transform* Transform::Parent() const {
+    GameObject* p = owner_->parent_;
+    return p ? &p->transform_ : nullptr;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::Rotation() const {
+    const Transform* p = Parent();
+    return p ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* p = Parent();
+    return p ? Vector3::Scale(p->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const { return Rotation() * Vector3::Scale(LossyScale(), local); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 s = LossyScale();
+    const Vector3 v = Quaternion::Inverse(Rotation()) * (world - Position());
+    return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
+}
+
+void Transform::SetPosition(Vector3 worldPosition) {
+    const Transform* p = Parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(worldPosition) : worldPosition);
+}
+
+void Transform::SetRotation(Quaternion worldRotation) {
+    const Transform* p = Parent();
+    SetLocalRotation(p ? Quaternion::Inverse(p->Rotation()) * worldRotation : worldRotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+}
+
+void Transform::Translate(Vector3 delta, bool worldSpace) {
+    if (worldSpace) {
+        SetPosition(Position() + delta);
+    } else {
+        SetPosition(Position() + TransformDirection(delta));
+    }
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
+    const Quaternion q = Quaternion::Euler(eulerDegrees);
+    if (worldSpace) {
+        SetRotation(q * Rotation());
+    } else {
+        SetLocalRotation(localRotation_ * q);
+    }
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+    const Vector3 dir = worldTarget - Position();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject& self = *owner_;
+    GameObject* newParent = parent ? &parent->gameObject() : nullptr;
+    if (newParent == self.parent_) return;
+    for (GameObject* p = newParent; p; p = p->parent_) {
+        assert(p != &self && "an object cannot become its own descendant");
+        if (p == &self) return;
+    }
+    const Vector3 worldPos = Position();
+    const Quaternion worldRot = Rotation();
+    const Vector3 worldScale = LossyScale();
+    const bool wasActive = self.ActiveInHierarchy();
+
+    auto& from = Siblings(self);
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &self; });
+    assert(it != from.end());
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from.erase(it);
+
+    self.parent_ = newParent;
+    Scene* scene = newParent ? newParent->scene_ : self.scene_;
+    if (scene != self.scene_) self.SetSceneRecursive(scene);
+    Siblings(self).push_back(std::move(owned));
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vector3 ps = Parent() ? Parent()->LossyScale() : Vector3::One();
+        SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                       ps.z != 0 ? worldScale.z / ps.z : worldScale.z});
+    }
+    Touch();
+    const bool nowActive = self.ActiveInHierarchy();
+    if (self.awake_ && wasActive != nowActive) self.PropagateActivation(nowActive);
+    // Moved under a parent that is already live: wake with it.
+    if (newParent && newParent->awake_ && !self.awake_) self.Wake();
+}
+
+std::size_t Transform::ChildCount() const { return owner_->children_.size(); }
+
+Transform& Transform::GetChild(std::size_t index) const {
+    assert(index < owner_->children_.size());
+    return owner_->children_[index]->transform_;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& child : current->owner_->children_) {
+            if (child->name_ == name) {
+                next = &child->transform_;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    const auto& siblings = Siblings(*owner_);
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == owner_) return i;
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    auto& siblings = Siblings(*owner_);
+    const std::size_t from = GetSiblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    if (from == index) return;
+    std::unique_ptr<GameObject> owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(Siblings(*owner_).size() - 1); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->Parent()) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+}  // namespace Engine

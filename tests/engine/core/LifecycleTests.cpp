@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Find.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/testing/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string label, int order = 0) : label_(std::move(label)), order_(order) {}
+    int ExecutionOrder() const override { return order_; }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) {
+        if (journal) journal->push_back(label_ + "." + what);
+    }
+    std::string label_;
+    int order_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    LifecycleTest() { journal = &events; }
+    ~LifecycleTest() override { journal = nullptr; }
+    std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+    std::vector<std::string> events;
+    Testing::TestRuntime runtime;
+};
+
+TEST_F(LifecycleTest, AwakeRunsInsideInstantiationOfAnActiveTemplate) {
+    ObjectTemplate t{"Thing", [](GameObject& root) {
+                         root.AddComponent<Recorder>("root");
+                         GameObject::Create("child", &root.transform()).AddComponent<Recorder>("child");
+                         // Nothing wakes while the template is still being built.
+                         EXPECT_TRUE(journal->empty());
+                     }};
+    Instantiate(t);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivation) {
+    ObjectTemplate t{"Thing", [](GameObject& root) {
+                         root.SetActive(false);
+                         root.AddComponent<Recorder>("a");
+                     }};
+    GameObject& object = Instantiate(t);
+    runtime.Frames(2);
+    EXPECT_TRUE(TakeEvents().empty());
+    object.SetActive(true);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    runtime.Step();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateInExecutionOrderThenCreationOrder) {
+    GameObject& o = GameObject::Create("o");
+    o.AddComponent<Recorder>("late", 10);
+    o.AddComponent<Recorder>("first", -5);
+    o.AddComponent<Recorder>("second", -5);
+    TakeEvents();
+    runtime.Step();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"first.Start", "second.Start", "late.Start", "first.Update",
+                                                      "second.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadEmptyAfterwards) {
+    GameObject& o = GameObject::Create("o");
+    Ref<Recorder> recorder = &o.AddComponent<Recorder>("a");
+    Ref<GameObject> handle = &o;
+    runtime.Step();
+    TakeEvents();
+    runtime->Destroy(o);
+    EXPECT_TRUE(handle);
+    EXPECT_TRUE(o.IsDestroying());
+    runtime.Step();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(recorder.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationEnablesWithoutNewAwake) {
+    GameObject& parent = GameObject::Create("p");
+    GameObject& child = GameObject::Create("c", &parent.transform());
+    child.AddComponent<Recorder>("c");
+    runtime.Step();
+    TakeEvents();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    runtime.Step();
+    parent.SetActive(true);
+    runtime.Step();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakenedButNotStartedUntilEnabled) {
+    GameObject& o = GameObject::Create("o");
+    ObjectTemplate t{"x", [](GameObject& root) { root.AddComponent<Recorder>("a").SetEnabled(false); }};
+    GameObject& inst = Instantiate(t, &o.transform());
+    runtime.Frames(2);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.Awake"}));
+    inst.GetComponent<Recorder>()->SetEnabled(true);
+    runtime.Step();
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, AnExceptionInACallbackIsLoggedAndOthersStillRun) {
+    struct Thrower : Behaviour {
+        void Update() override { throw std::runtime_error("boom in update"); }
+    };
+    GameObject& o = GameObject::Create("o");
+    o.AddComponent<Thrower>();
+    o.AddComponent<Recorder>("after");
+    runtime.Step();
+    EXPECT_TRUE(runtime.Logs().Contains("boom in update", LogLevel::Exception));
+    EXPECT_EQ(events.back(), "after.Update");
+}
+
+TEST_F(LifecycleTest, LookupsFollowHierarchyAndActivity) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& child = GameObject::Create("child", &root.transform());
+    GameObject& grandchild = GameObject::Create("grand", &child.transform());
+    auto& deep = grandchild.AddComponent<Recorder>("deep");
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &deep);
+    EXPECT_EQ(deep.GetComponentInParent<Recorder>(), &deep);
+    EXPECT_EQ(root.transform().Find("child/grand"), &grandchild.transform());
+    EXPECT_EQ(root.transform().Find("child/none"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), &deep);
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &deep);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(true), &deep);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndSiblingOrderIsEditable) {
+    GameObject& a = GameObject::Create("a");
+    a.transform().SetPosition({10, 0, 0});
+    a.transform().SetEulerAngles({0, 90, 0});
+    GameObject& b = GameObject::Create("b");
+    b.transform().SetPosition({10, 0, 5});
+    b.transform().SetParent(&a.transform());
+    const Vector3 p = b.transform().Position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.z, 5, 1e-4);
+    // Yaw 90 turns +Z to +X: the child 5 m ahead in world lies at local -X.
+    EXPECT_NEAR(b.transform().LocalPosition().x, -5, 1e-4);
+    GameObject& c = GameObject::Create("c", &a.transform());
+    c.transform().SetAsFirstSibling();
+    EXPECT_EQ(&a.transform().GetChild(0), &c.transform());
+    EXPECT_EQ(b.transform().GetSiblingIndex(), 1u);
+}
+
+}  // namespace
+}  // namespace Engine
