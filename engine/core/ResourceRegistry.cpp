@@ -100,10 +100,9 @@ std::vector<std::pair<std::string, std::shared_ptr<void>>> ResourceRegistry::Loa
     auto tableIt = tables_.find(type);
     if (tableIt == tables_.end()) return out;
     TypeTable& table = tableIt->second;
-    std::set<std::string> seen;
-    std::vector<std::string> paths;
+    std::set<std::string> paths;  // registered and file items together, in path order
     for (auto& [path, entry] : table.items) {
-        if (UnderFolder(path, folder)) paths.push_back(path);
+        if (UnderFolder(path, folder)) paths.insert(path);
     }
     // Files of the folder not yet loaded.
     std::error_code ec;
@@ -121,13 +120,9 @@ std::vector<std::pair<std::string, std::shared_ptr<void>>> ResourceRegistry::Loa
             rel.replace_extension();
             files.push_back(rel.generic_string());
         }
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) {
-            if (!table.items.count(f)) paths.push_back(f);
-        }
+        paths.insert(files.begin(), files.end());
     }
     for (const std::string& path : paths) {
-        if (!seen.insert(path).second) continue;
         if (auto item = LoadErased(type, path, false)) out.emplace_back(BaseName(path), std::move(item));
     }
     return out;

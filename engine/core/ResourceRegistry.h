@@ -62,7 +62,7 @@ public:
     std::shared_ptr<T> TryLoad(std::string_view path) {
         return std::static_pointer_cast<T>(LoadErased(typeid(T), path, false));
     }
-    // Every T under folder (subfolders included), registered items first, each in name order.
+    // Every T under folder (subfolders included), registered and file items in path order.
     template <class T>
     std::vector<std::pair<std::string, std::shared_ptr<T>>> LoadAll(std::string_view folder) {
         std::vector<std::pair<std::string, std::shared_ptr<T>>> out;
