@@ -1,0 +1,156 @@
+#include "tools/backend/Database.h"
+
+#include <sqlite3.h>
+
+#include "tools/backend/DatabaseError.h"
+
+namespace Zorvik::Backend {
+
+namespace {
+constexpr int kBusyTimeoutMs = 5000;  // wait for another connection's lock (ms)
+
+constexpr std::string_view kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS settings (
+  key TEXT PRIMARY KEY,
+  value BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS identities (
+  uid TEXT PRIMARY KEY,
+  player TEXT NOT NULL UNIQUE,
+  created_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS auth_codes (
+  code_hash TEXT PRIMARY KEY,
+  uid TEXT NOT NULL REFERENCES identities(uid),
+  expires_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS refresh_tokens (
+  token_hash TEXT PRIMARY KEY,
+  uid TEXT NOT NULL REFERENCES identities(uid),
+  created_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS players (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  firebase_uid TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL DEFAULT '',
+  username TEXT NOT NULL DEFAULT '',
+  email TEXT NOT NULL DEFAULT '',
+  age INTEGER NOT NULL DEFAULT 0,
+  gender TEXT NOT NULL DEFAULT '',
+  user_policy_accept INTEGER NOT NULL DEFAULT 0,
+  playtime_ms INTEGER NOT NULL DEFAULT 0,
+  last_play TEXT NOT NULL DEFAULT '',
+  created_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS race_records (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id INTEGER NOT NULL REFERENCES players(id),
+  track_id INTEGER NOT NULL,
+  time_ms INTEGER NOT NULL,
+  zorvik_points INTEGER NOT NULL,
+  car_id INTEGER NOT NULL,
+  penalty INTEGER NOT NULL,
+  final_ms INTEGER NOT NULL,
+  created_at INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS race_by_track ON race_records(track_id, player_id, final_ms, id);
+CREATE INDEX IF NOT EXISTS race_by_player ON race_records(player_id, id);
+CREATE TABLE IF NOT EXISTS competitions (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  event_name TEXT NOT NULL,
+  start_at INTEGER NOT NULL,
+  end_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS competition_records (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id INTEGER NOT NULL REFERENCES players(id),
+  comp_id INTEGER NOT NULL REFERENCES competitions(id),
+  track_id INTEGER NOT NULL,
+  time_ms INTEGER NOT NULL,
+  zorvik_points INTEGER NOT NULL,
+  car_id INTEGER NOT NULL,
+  penalty INTEGER NOT NULL,
+  final_ms INTEGER NOT NULL,
+  created_at INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS comp_by_track ON competition_records(comp_id, track_id, player_id, final_ms, id);
+CREATE INDEX IF NOT EXISTS comp_by_player ON competition_records(player_id, id);
+CREATE TABLE IF NOT EXISTS chances (
+  player_id INTEGER PRIMARY KEY REFERENCES players(id),
+  chance INTEGER NOT NULL,
+  day TEXT NOT NULL,
+  last_play TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS devices (
+  player_id INTEGER NOT NULL REFERENCES players(id),
+  uid TEXT NOT NULL,
+  device_model TEXT NOT NULL,
+  os TEXT NOT NULL,
+  processor_type TEXT NOT NULL,
+  processor_count INTEGER NOT NULL,
+  processor_freq INTEGER NOT NULL,
+  ram INTEGER NOT NULL,
+  gpu_vendor TEXT NOT NULL,
+  gpu_type TEXT NOT NULL,
+  gpu_name TEXT NOT NULL,
+  gpu_memory INTEGER NOT NULL,
+  updated_at INTEGER NOT NULL,
+  PRIMARY KEY (player_id, uid));
+CREATE TABLE IF NOT EXISTS push_tokens (
+  player_id INTEGER PRIMARY KEY REFERENCES players(id),
+  token TEXT NOT NULL,
+  updated_at INTEGER NOT NULL);
+)sql";
+}  // namespace
+
+Engine::Result<std::unique_ptr<Database>> Database::Open(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    std::unique_ptr<Database> db(new Database(raw));  // owns raw even when opening failed
+    if (code != SQLITE_OK) {
+        return Engine::Error{std::string("cannot open database: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))};
+    }
+    try {
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        // WAL with synchronous FULL: every acknowledged write is on disk before the answer.
+        db->Execute("PRAGMA journal_mode=WAL");
+        db->Execute("PRAGMA synchronous=FULL");
+        db->Execute("PRAGMA foreign_keys=ON");
+        db->CreateSchema();
+    } catch (const DatabaseError& error) {
+        return Engine::Error{std::string("cannot use database: ") + error.what()};
+    }
+    return db;
+}
+
+Database::~Database() { sqlite3_close_v2(db_); }
+
+Statement Database::Prepare(std::string_view sql) { return Statement(db_, sql); }
+
+void Database::Execute(std::string_view sql) {
+    const std::string text(sql);
+    char* message = nullptr;
+    if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string what = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw DatabaseError(what);
+    }
+}
+
+std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+void Database::CreateSchema() {
+    Transaction transaction(*this);
+    Execute(kSchema);
+    transaction.Commit();
+}
+
+Database::Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+
+Database::Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            db_.Execute("ROLLBACK");
+        } catch (const DatabaseError&) {
+            // The failed statement may have ended the transaction already.
+        }
+    }
+}
+
+void Database::Transaction::Commit() {
+    db_.Execute("COMMIT");
+    done_ = true;
+}
+
+}  // namespace Zorvik::Backend

@@ -1,0 +1,49 @@
+// The backend's SQLite file: opened durable (WAL, synchronous FULL) with the schema in place.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
+#include "tools/backend/Statement.h"
+
+struct sqlite3;
+
+namespace Zorvik::Backend {
+
+class Database {
+public:
+    // Opens or creates the file and its tables; an error text when the file cannot be used.
+    static Engine::Result<std::unique_ptr<Database>> Open(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Statement Prepare(std::string_view sql);
+    // Runs SQL without parameters (schema, pragmas, transaction control).
+    void Execute(std::string_view sql);
+    std::int64_t LastInsertId() const;
+
+    // Commits on Commit(), rolls back when left without it (an exception on the way).
+    class Transaction {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        Database& db_;        // database the transaction runs on
+        bool done_ = false;   // committed already
+    };
+
+private:
+    explicit Database(sqlite3* db) : db_(db) {}
+    void CreateSchema();
+
+    sqlite3* db_ = nullptr;  // owned connection
+};
+
+}  // namespace Zorvik::Backend

@@ -1,0 +1,175 @@
+#include "tools/backend/RecordStore.h"
+
+#include "tools/backend/TimeText.h"
+
+namespace Zorvik::Backend {
+
+namespace {
+// Every ranking picks each player's best record (final time, then the earlier record) and
+// numbers the picks in the same order. Columns: place, track, user name, time, penalty, points,
+// final time.
+constexpr std::string_view kRaceLeaderboard = R"sql(
+WITH best AS (
+  SELECT r.*, ROW_NUMBER() OVER (PARTITION BY r.player_id ORDER BY r.final_ms, r.id) AS pick
+  FROM race_records r WHERE r.track_id = ?1),
+ranked AS (
+  SELECT b.*, ROW_NUMBER() OVER (ORDER BY b.final_ms, b.id) AS place FROM best b WHERE b.pick = 1)
+SELECT ranked.place, ranked.track_id, p.username, ranked.time_ms, ranked.penalty, ranked.zorvik_points,
+       ranked.final_ms
+FROM ranked JOIN players p ON p.id = ranked.player_id
+ORDER BY ranked.place LIMIT ?2 OFFSET ?3)sql";
+
+constexpr std::string_view kCompetitionTrackRanks = R"sql(
+WITH best AS (
+  SELECT r.*, ROW_NUMBER() OVER (PARTITION BY r.player_id ORDER BY r.final_ms, r.id) AS pick
+  FROM competition_records r WHERE r.comp_id = ?1 AND r.track_id = ?2),
+ranked AS (
+  SELECT b.*, ROW_NUMBER() OVER (ORDER BY b.final_ms, b.id) AS place FROM best b WHERE b.pick = 1)
+SELECT ranked.place, ranked.track_id, p.username, ranked.time_ms, ranked.penalty, ranked.zorvik_points,
+       ranked.final_ms
+FROM ranked JOIN players p ON p.id = ranked.player_id
+ORDER BY ranked.place LIMIT ?3 OFFSET ?4)sql";
+
+constexpr std::string_view kCompetitionRanks = R"sql(
+WITH best AS (
+  SELECT r.*, ROW_NUMBER() OVER (PARTITION BY r.player_id, r.track_id ORDER BY r.final_ms, r.id) AS pick
+  FROM competition_records r WHERE r.comp_id = ?1),
+ranked AS (
+  SELECT b.*, ROW_NUMBER() OVER (ORDER BY b.final_ms, b.id) AS place FROM best b WHERE b.pick = 1)
+SELECT ranked.place, ranked.track_id, p.username, ranked.time_ms, ranked.penalty, ranked.zorvik_points,
+       ranked.final_ms
+FROM ranked JOIN players p ON p.id = ranked.player_id
+ORDER BY ranked.place LIMIT ?2 OFFSET ?3)sql";
+
+constexpr std::string_view kOwnRecords = R"sql(
+WITH best AS (
+  SELECT player_id, final_ms, id,
+         ROW_NUMBER() OVER (PARTITION BY player_id ORDER BY final_ms, id) AS pick
+  FROM race_records WHERE track_id = ?1)
+SELECT 1 + (SELECT COUNT(*) FROM best b
+            WHERE b.pick = 1 AND b.player_id <> ?2
+              AND (b.final_ms < r.final_ms OR (b.final_ms = r.final_ms AND b.id < r.id))),
+       r.track_id, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
+FROM race_records r WHERE r.track_id = ?1 AND r.player_id = ?2
+ORDER BY r.final_ms, r.id LIMIT ?3 OFFSET ?4)sql";
+}  // namespace
+
+void RecordStore::AddRace(std::int64_t playerId, const Run& run, std::int64_t now) {
+    db_.Prepare(
+           "INSERT INTO race_records(player_id, track_id, time_ms, zorvik_points, car_id, penalty, final_ms, "
+           "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        .Bind(playerId, run.trackId, run.timeMs, run.zorvikPoints, run.carId, run.penalty, run.finalMs, now)
+        .Run();
+}
+
+void RecordStore::AddCompetition(std::int64_t playerId, std::int64_t compId, const Run& run, std::int64_t now) {
+    db_.Prepare(
+           "INSERT INTO competition_records(player_id, comp_id, track_id, time_ms, zorvik_points, car_id, penalty, "
+           "final_ms, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .Bind(playerId, compId, run.trackId, run.timeMs, run.zorvikPoints, run.carId, run.penalty, run.finalMs, now)
+        .Run();
+}
+
+nlohmann::ordered_json RecordStore::RankRows(Statement& query, bool trackKeyIsTrackName) {
+    auto rows = nlohmann::ordered_json::array();
+    while (query.Step()) {
+        nlohmann::ordered_json row;
+        row["rank"] = query.Int(0);
+        row[trackKeyIsTrackName ? "track_name" : "track"] = stages_.TrackName(static_cast<int>(query.Int(1)));
+        row["username"] = query.Text(2);
+        row["time"] = TimeText::FormatClock(query.Int(3));
+        row["penalty"] = query.Int(4);
+        row["zorvik_points"] = query.Int(5);
+        row["final_points"] = TimeText::FormatMinutes(query.Int(6));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+nlohmann::ordered_json RecordStore::Leaderboard(int trackId, int offset) {
+    auto query = db_.Prepare(kRaceLeaderboard);
+    query.Bind(trackId, kPageSize, offset);
+    return RankRows(query, true);
+}
+
+nlohmann::ordered_json RecordStore::CompetitionTrackRanks(std::int64_t compId, int trackId, int offset) {
+    auto query = db_.Prepare(kCompetitionTrackRanks);
+    query.Bind(compId, trackId, kPageSize, offset);
+    return RankRows(query, true);
+}
+
+nlohmann::ordered_json RecordStore::CompetitionRanks(std::int64_t compId, int offset) {
+    auto query = db_.Prepare(kCompetitionRanks);
+    query.Bind(compId, kPageSize, offset);
+    return RankRows(query, true);
+}
+
+nlohmann::ordered_json RecordStore::OwnRecords(std::int64_t playerId, int trackId, int offset) {
+    auto query = db_.Prepare(kOwnRecords);
+    query.Bind(trackId, playerId, kPageSize, offset);
+    auto rows = nlohmann::ordered_json::array();
+    while (query.Step()) {
+        nlohmann::ordered_json row;
+        row["rank"] = query.Int(0);
+        row["track"] = stages_.TrackName(static_cast<int>(query.Int(1)));
+        row["time"] = TimeText::FormatClock(query.Int(2));
+        row["penalty"] = query.Int(3);
+        row["zorvik_points"] = query.Int(4);
+        row["final_points"] = TimeText::FormatMinutes(query.Int(5));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+nlohmann::ordered_json RecordStore::PersonalHistory(std::int64_t playerId, int offset) {
+    auto query = db_.Prepare(
+        "SELECT created_at, track_id, time_ms, final_ms FROM race_records WHERE player_id = ? "
+        "ORDER BY id DESC LIMIT ? OFFSET ?");
+    query.Bind(playerId, kPageSize, offset);
+    auto rows = nlohmann::ordered_json::array();
+    while (query.Step()) {
+        nlohmann::ordered_json row;
+        row["race_date"] = TimeText::FormatDateTime(query.Int(0));
+        row["track_name"] = stages_.TrackName(static_cast<int>(query.Int(1)));
+        row["time"] = TimeText::FormatClock(query.Int(2));
+        row["final_points"] = TimeText::FormatMinutes(query.Int(3));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+nlohmann::ordered_json RecordStore::CompetitionHistory(std::int64_t playerId, int offset) {
+    auto query = db_.Prepare(
+        "SELECT r.created_at, r.track_id, r.time_ms, r.final_ms, r.comp_id, c.event_name "
+        "FROM competition_records r JOIN competitions c ON c.id = r.comp_id WHERE r.player_id = ? "
+        "ORDER BY r.id DESC LIMIT ? OFFSET ?");
+    query.Bind(playerId, kPageSize, offset);
+    auto rows = nlohmann::ordered_json::array();
+    while (query.Step()) {
+        nlohmann::ordered_json row;
+        row["race_date"] = TimeText::FormatDateTime(query.Int(0));
+        row["track_name"] = stages_.TrackName(static_cast<int>(query.Int(1)));
+        row["time"] = TimeText::FormatClock(query.Int(2));
+        row["final_points"] = TimeText::FormatMinutes(query.Int(3));
+        row["comp_id"] = query.Int(4);
+        row["event_name"] = query.Text(5);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+nlohmann::ordered_json RecordStore::FavoriteCar(std::int64_t playerId) {
+    auto query = db_.Prepare(
+        "SELECT car_id, COUNT(*) AS uses FROM ("
+        "  SELECT car_id FROM race_records WHERE player_id = ?1"
+        "  UNION ALL SELECT car_id FROM competition_records WHERE player_id = ?1) "
+        "GROUP BY car_id ORDER BY uses DESC, car_id LIMIT 1");
+    query.Bind(playerId);
+    nlohmann::ordered_json body;
+    const bool any = query.Step();
+    body["carId"] = any ? query.Int(0) : 0;
+    body["useCount"] = any ? query.Int(1) : 0;
+    return body;
+}
+
+}  // namespace Zorvik::Backend

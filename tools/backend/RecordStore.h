@@ -1,0 +1,54 @@
+// Race and competition records: posting, leaderboards ranked by final time, histories and the
+// favourite car. Answers are the JSON rows the game reads.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "tools/backend/Database.h"
+#include "tools/backend/StageCatalog.h"
+
+namespace Zorvik::Backend {
+
+class RecordStore {
+public:
+    static constexpr int kPageSize = 50;  // rows per page of every list; offset counts rows
+
+    struct Run {
+        int trackId = 0;            // stage id
+        std::int64_t timeMs = 0;    // raw driving time (ms)
+        int zorvikPoints = 0;       // drift points
+        int carId = 0;              // car variant 0..2
+        int penalty = 0;            // penalty (s)
+        std::int64_t finalMs = 0;   // final time, the ranked value (ms)
+    };
+
+    RecordStore(Database& db, const StageCatalog& stages) : db_(db), stages_(stages) {}
+
+    void AddRace(std::int64_t playerId, const Run& run, std::int64_t now);
+    void AddCompetition(std::int64_t playerId, std::int64_t compId, const Run& run, std::int64_t now);
+
+    // The player's own records on a track, best first; rank is each record's place among the
+    // other players' best records.
+    nlohmann::ordered_json OwnRecords(std::int64_t playerId, int trackId, int offset);
+    // Each player's best record on the track, ranked by final time (earlier record first on a tie).
+    nlohmann::ordered_json Leaderboard(int trackId, int offset);
+    // The same within one competition and track.
+    nlohmann::ordered_json CompetitionTrackRanks(std::int64_t compId, int trackId, int offset);
+    // Each player's best record per track of one competition, ranked by final time.
+    nlohmann::ordered_json CompetitionRanks(std::int64_t compId, int offset);
+
+    // Newest first.
+    nlohmann::ordered_json PersonalHistory(std::int64_t playerId, int offset);
+    nlohmann::ordered_json CompetitionHistory(std::int64_t playerId, int offset);
+    // The car driven in most of the player's records (lowest id on a tie); 0, 0 without records.
+    nlohmann::ordered_json FavoriteCar(std::int64_t playerId);
+
+private:
+    nlohmann::ordered_json RankRows(Statement& query, bool trackKeyIsTrackName);
+
+    Database& db_;                 // the backend's database
+    const StageCatalog& stages_;   // track names
+};
+
+}  // namespace Zorvik::Backend
