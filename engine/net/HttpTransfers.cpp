@@ -1,0 +1,194 @@
+#include "engine/net/HttpTransfers.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpError.h"
+
+namespace Engine::Net {
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+double EnvSeconds(const char* name, double fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    const double d = std::strtod(v, &end);
+    return (end && *end == '\0' && d > 0) ? d : fallback;
+}
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+HttpErrorKind KindOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpErrorKind::Timeout;
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_SSL_CONNECT_ERROR:
+            return HttpErrorKind::Transport;
+        default:
+            return HttpErrorKind::Other;
+    }
+}
+
+}  // namespace
+
+struct HttpTransfers::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    curl_mime* mime = nullptr;
+    std::string body;       // request body (URL-encoded form or JSON)
+    std::string response;   // response body
+    Promise<HttpResponse> promise;
+
+    ~Transfer() {
+        if (mime) curl_mime_free(mime);
+        if (headers) curl_slist_free_all(headers);
+        if (easy) curl_easy_cleanup(easy);
+    }
+};
+
+HttpTransfers::HttpTransfers(Runtime&) {
+    GlobalInit();
+    multi_ = curl_multi_init();
+    settings_.connectTimeoutSeconds = EnvSeconds("ZORVIK_HTTP_CONNECT_TIMEOUT", settings_.connectTimeoutSeconds);
+    settings_.totalTimeoutSeconds = EnvSeconds("ZORVIK_HTTP_TIMEOUT", settings_.totalTimeoutSeconds);
+}
+
+HttpTransfers::~HttpTransfers() {
+    for (auto& [easy, transfer] : active_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    active_.clear();  // waiting tasks are abandoned, not resumed
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+Task<HttpResponse> HttpTransfers::Start(Request request) {
+    auto transfer = std::make_unique<Transfer>();
+    Task<HttpResponse> task = transfer->promise.GetTask();
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        transfer->promise.TrySetException(std::make_exception_ptr(HttpError(HttpErrorKind::Other, "cannot create request")));
+        return task;
+    }
+    transfer->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+
+    for (const auto& [name, value] : request.headers) {
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    }
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+
+    if (const auto* form = std::get_if<UrlEncodedForm>(&request.content)) {
+        for (const auto& [name, value] : form->fields) {
+            if (!transfer->body.empty()) transfer->body += '&';
+            char* n = curl_easy_escape(easy, name.c_str(), static_cast<int>(name.size()));
+            char* v = curl_easy_escape(easy, value.c_str(), static_cast<int>(value.size()));
+            transfer->body += std::string(n) + "=" + v;
+            curl_free(n);
+            curl_free(v);
+        }
+        transfer->headers =
+            curl_slist_append(transfer->headers, "Content-Type: application/x-www-form-urlencoded");
+    } else if (const auto* multipart = std::get_if<MultipartForm>(&request.content)) {
+        transfer->mime = curl_mime_init(easy);
+        for (const auto& [name, value] : multipart->fields) {
+            curl_mimepart* part = curl_mime_addpart(transfer->mime);
+            curl_mime_name(part, name.c_str());
+            curl_mime_data(part, value.data(), value.size());
+            curl_mime_type(part, "text/plain; charset=utf-8");
+        }
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+    } else if (const auto* json = std::get_if<JsonBody>(&request.content)) {
+        transfer->body = json->text;
+        transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/json; charset=utf-8");
+    }
+    const bool hasBody = !std::holds_alternative<std::monostate>(request.content) && !transfer->mime;
+    if (hasBody) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+    }
+    if (request.method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (request.method == "POST") {
+        if (!hasBody && !transfer->mime) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        }
+    } else {
+        if (!hasBody && !transfer->mime && request.method == "PUT") {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+        }
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+        transfer->promise.TrySetException(std::make_exception_ptr(HttpError(HttpErrorKind::Other, "cannot start request")));
+        return task;
+    }
+    active_.emplace(easy, std::move(transfer));
+    Pump();
+    return task;
+}
+
+void HttpTransfers::Pump(std::chrono::milliseconds timeout) {
+    if (active_.empty()) return;
+    auto* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    if (timeout.count() > 0) {
+        curl_multi_perform(multi, &running);
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+    }
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    std::vector<std::pair<void*, int>> done;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg == CURLMSG_DONE) done.emplace_back(msg->easy_handle, static_cast<int>(msg->data.result));
+    }
+    for (auto& [easy, code] : done) Finish(easy, code);
+}
+
+void HttpTransfers::Finish(void* easy, int code) {
+    auto it = active_.find(easy);
+    if (it == active_.end()) return;
+    std::unique_ptr<Transfer> transfer = std::move(it->second);
+    active_.erase(it);
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    const auto result = static_cast<CURLcode>(code);
+    if (result != CURLE_OK) {
+        transfer->promise.TrySetException(
+            std::make_exception_ptr(HttpError(KindOf(result), curl_easy_strerror(result))));
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    HttpResponse response{static_cast<int>(status), std::move(transfer->response)};
+    // Completing resumes the awaiting code, which may start new transfers: nothing of this
+    // transfer is used after this line.
+    transfer->promise.TrySetResult(std::move(response));
+}
+
+}  // namespace Engine::Net
