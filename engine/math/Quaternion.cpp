@@ -7,6 +7,9 @@ namespace Engine {
 namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
+constexpr double kRadToDegD = 57.295779513082320876798;
+// Below this cosine of the pitch, yaw and roll can no longer be told apart.
+constexpr double kGimbalCos = 1e-6;
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -32,28 +35,34 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-    const Quaternion q = Normalized();
+    // Worked in double: next to pitch +-90 yaw and roll come from tiny matrix entries, and float
+    // rounding there would turn the read-back rotation visibly.
+    const double n = std::sqrt(double{x} * x + double{y} * y + double{z} * z + double{w} * w);
+    if (n < 1e-12) return {0.0f, 0.0f, 0.0f};
+    const double qx = x / n, qy = y / n, qz = z / n, qw = w / n;
     // Rotation matrix entries used by the Z-X-Y decomposition (row, column).
-    const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
-    const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
-    const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
-    const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
-    const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-    const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-    const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
-    const float sinPitch = std::clamp(-m12, -1.0f, 1.0f);
-    float pitch = std::asin(sinPitch);
-    float yaw;
-    float roll;
-    if (std::fabs(sinPitch) < 0.99999f) {
+    const double m12 = 2.0 * (qy * qz - qw * qx);
+    const double m02 = 2.0 * (qx * qz + qw * qy);
+    const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double m10 = 2.0 * (qx * qy + qw * qz);
+    const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+    const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+    const double m20 = 2.0 * (qx * qz - qw * qy);
+    // atan2 keeps the pitch accurate next to +-90, where asin of a value near 1 is not.
+    const double cosPitch = std::sqrt(m02 * m02 + m22 * m22);
+    const double pitch = std::atan2(-m12, cosPitch);
+    double yaw;
+    double roll;
+    if (cosPitch > kGimbalCos) {
         yaw = std::atan2(m02, m22);
         roll = std::atan2(m10, m11);
     } else {
-        // Gimbal lock: pitch is ±90°, roll folds into yaw.
+        // Gimbal lock: pitch is +-90 and roll folds into yaw.
         yaw = std::atan2(-m20, m00);
-        roll = 0.0f;
+        roll = 0.0;
     }
-    return {Wrap360(pitch * kRadToDeg), Wrap360(yaw * kRadToDeg), Wrap360(roll * kRadToDeg)};
+    return {Wrap360(static_cast<float>(pitch * kRadToDegD)), Wrap360(static_cast<float>(yaw * kRadToDegD)),
+            Wrap360(static_cast<float>(roll * kRadToDegD))};
 }
 
 Quaternion Quaternion::Normalized() const {

@@ -75,6 +75,18 @@ struct Vector3 {
         c = c < -1 ? -1 : (c > 1 ? 1 : c);
         return std::acos(c) * 57.29577951308232f;
     }
+    // Angle from `from` to `to` (degrees, -180..180), signed like a rotation about axis: turning
+    // Forward to Right about Up is +90, as a yaw of +90 does.
+    static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+        const float angle = Angle(from, to);
+        return Dot(axis, Cross(from, to)) >= 0.0f ? angle : -angle;
+    }
+    // v shortened to maxLength (m) when longer; direction kept.
+    static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
+        const float sq = v.SqrMagnitude();
+        if (sq <= maxLength * maxLength) return v;
+        return v * (maxLength / std::sqrt(sq));
+    }
 };
 
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
