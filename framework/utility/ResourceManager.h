@@ -1,0 +1,50 @@
+// Loads assets by folder and name from the game's resources, and clears behaviours of a scene
+// before a change of scenes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ResourceRegistry.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Quillfen::Utility {
+
+class ResourceManager {
+public:
+    // Where an asset is read from. There are no asset bundles here: both read the resources.
+    enum class AssetSource { AssetBundle = 0, Resource = 1 };
+
+    // The asset path + "/" + name, or null (logged) when there is none.
+    template <class T>
+    static std::shared_ptr<T> Load(AssetSource /*source*/, std::string_view path, std::string_view name) {
+        return Engine::Runtime::Current().Resources().Load<T>(path, name);
+    }
+
+    // Every T under the folder whose name contains text (case-sensitive), in load order.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> LoadAllContains(std::string_view path, std::string_view text) {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& [name, item] : Engine::Runtime::Current().Resources().LoadAll<T>(path)) {
+            if (name.find(text) != std::string::npos) out.push_back(std::move(item));
+        }
+        return out;
+    }
+
+    // Clears the behaviours of every loaded scene that the engine would not clear itself. Loads
+    // no scene: both arguments are accepted and not used.
+    static void LoadScene(AssetSource source, std::string_view path);
+
+    // Runs the destroy step of every behaviour of the scene that is inactive in the hierarchy or
+    // already being destroyed; active ones are left alone. Each destroy step runs at most once and
+    // never on a component that is gone; a failing step is logged and the walk goes on.
+    static void CleanSceneBehaviours(Engine::Scene& scene);
+};
+
+}  // namespace Quillfen::Utility
