@@ -121,7 +121,7 @@ COMPETITION = Profile(cones=(24, 30), approach=(15.0, 26.0), slalom_n=(4, 6), sl
 
 
 @dataclass(frozen=True)
-class StageSpec:
+class StagePlan:
     id: int
     city: int            # 0..6
     difficulty: str      # "Easy", "Medium", "Hard"
@@ -133,15 +133,15 @@ class StageSpec:
         return f"STG{self.id:03d}"
 
 
-def stage_specs() -> list[StageSpec]:
-    specs = []
+def stage_plans() -> list[StagePlan]:
+    plans = []
     for city in range(7):
         for number, difficulty in DIFFICULTIES.items():
-            specs.append(StageSpec(city * 100 + number, city, difficulty, PROFILES[difficulty], True))
+            plans.append(StagePlan(city * 100 + number, city, difficulty, PROFILES[difficulty], True))
     for city in range(7):
-        specs.append(StageSpec(901 + city, city, "Hard", COMPETITION, False))
-    specs.append(StageSpec(1001, 0, "Easy", PROFILES["Easy"], False))
-    return specs
+        plans.append(StagePlan(901 + city, city, "Hard", COMPETITION, False))
+    plans.append(StagePlan(1001, 0, "Easy", PROFILES["Easy"], False))
+    return plans
 
 
 # ---------------------------------------------------------------- geometry
@@ -342,8 +342,8 @@ def element_maker(rng: Rng, p: Profile, kind: str, remaining: int, last_turn_rig
     return lambda pos, h: single(pos, h, on_right)
 
 
-def build_layout(spec: StageSpec, rng: Rng) -> Layout | None:
-    p = spec.profile
+def build_layout(plan: StagePlan, rng: Rng) -> Layout | None:
+    p = plan.profile
     start = (rng.uniform(40.0, 160.0), rng.uniform(-138.0, -128.0))
     start_h = rng.uniform(-20.0, 20.0)
     lay = Layout(start, start_h)
@@ -580,11 +580,11 @@ def round_layout(lay: Layout) -> Layout:
     return out
 
 
-def stage_json(spec: StageSpec, lay: Layout, required: int) -> dict:
-    city, landmark = CITIES[spec.city]
+def stage_json(plan: StagePlan, lay: Layout, required: int) -> dict:
+    city, landmark = CITIES[plan.city]
     return {
-        "Id": spec.id,
-        "Name": f"{city} {spec.difficulty}",
+        "Id": plan.id,
+        "Name": f"{city} {plan.difficulty}",
         "Description": f"{landmark}, {city}",
         "Minute": required // 60,
         "Second": required % 60,
@@ -646,10 +646,10 @@ def write_json(path: pathlib.Path, data: dict) -> None:
     path.write_text(text + "\n", encoding="utf-8")
 
 
-def generate(spec: StageSpec):
+def generate(plan: StagePlan):
     for attempt in range(20000):
-        rng = Rng(spec.id * 10007 + attempt)
-        lay = build_layout(spec, rng)
+        rng = Rng(plan.id * 10007 + attempt)
+        lay = build_layout(plan, rng)
         if lay is None:
             continue
         lay = round_layout(lay)
@@ -660,15 +660,15 @@ def generate(spec: StageSpec):
         if run is None:
             continue
         length = cone_path_length(lay)
-        required = max(math.ceil(run.time * spec.profile.slack + PENALTY_ALLOWANCE),
+        required = max(math.ceil(run.time * plan.profile.slack + PENALTY_ALLOWANCE),
                        math.ceil(length / FLOOR_SPEED))
-        lo, hi = spec.profile.required_speed
+        lo, hi = plan.profile.required_speed
         if not lo <= length / required * 3.6 < hi:
             continue  # the time to beat would be a crawl, or too fast for its tier
         if not clear_of_obstacles(lay, run.line):
             continue
         return lay, run, required, length, rng
-    raise SystemExit(f"no valid course for {spec.name}")
+    raise SystemExit(f"no valid course for {plan.name}")
 
 
 def main() -> int:
@@ -678,17 +678,17 @@ def main() -> int:
         old.unlink()
     print(f"{'stage':8} {'name':20} {'cones':>5} {'path m':>7} {'line m':>7} "
           f"{'clean s':>7} {'req s':>5} {'req km/h':>8} {'clean km/h':>10} skids")
-    for spec in stage_specs():
-        lay, run, required, length, rng = generate(spec)
-        data = stage_json(spec, lay, required)
-        write_json(STAGE_DIR / f"{spec.name}.json", data)
+    for plan in stage_plans():
+        lay, run, required, length, rng = generate(plan)
+        data = stage_json(plan, lay, required)
+        write_json(STAGE_DIR / f"{plan.name}.json", data)
         skids = 0
-        if spec.quick:
-            stretches = {"Easy": 2, "Medium": 3, "Hard": 3}[spec.difficulty]
+        if plan.quick:
+            stretches = {"Easy": 2, "Medium": 3, "Hard": 3}[plan.difficulty]
             for k, pts in enumerate(skid_marks(run, rng, stretches), start=1):
-                write_json(SKID_DIR / f"{spec.name}_SkidMark_{k}.json", skid_json(pts))
+                write_json(SKID_DIR / f"{plan.name}_SkidMark_{k}.json", skid_json(pts))
                 skids += 1
-        print(f"{spec.name:8} {data['Name']:20} {len(lay.cones):5d} {length:7.1f} "
+        print(f"{plan.name:8} {data['Name']:20} {len(lay.cones):5d} {length:7.1f} "
               f"{run.gate_index * LINE_STEP:7.0f} {run.time:7.1f} {required:5d} "
               f"{length / required * 3.6:8.1f} {run.gate_index * LINE_STEP / run.time * 3.6:10.1f} {skids}")
     return 0
