@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
 namespace {
-
-template <class F>
-void Guarded(F&& callback) {
-    try {
-        callback();
-    } catch (...) {
-        Log::Exception(std::current_exception());
-    }
-}
 
 }  // namespace
 

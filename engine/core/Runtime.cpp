@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
@@ -24,15 +25,6 @@ bool RunsBefore(const Behaviour* a, const Behaviour* b) {
     const int ob = b->ExecutionOrder();
     if (oa != ob) return oa < ob;
     return a->InstanceId() < b->InstanceId();
-}
-
-template <class F>
-void Guarded(F&& callback) {
-    try {
-        callback();
-    } catch (...) {
-        Log::Exception(std::current_exception());
-    }
 }
 
 }  // namespace
