@@ -16,10 +16,13 @@ function(zorvik_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# zorvik_test(NAME [LIBS lib...])
+# zorvik_test(NAME [LIBS lib...] [XVFB])
 # One GoogleTest executable from every .cpp of the calling test folder, registered with CTest.
+# XVFB: each test runs inside its own virtual X display (xvfb-run) when xvfb-run is installed, so
+# tests that open a window and an OpenGL context (Mesa's software renderer) run on headless
+# machines; such tests skip themselves when no display can be opened.
 function(zorvik_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -28,6 +31,13 @@ function(zorvik_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE ZORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_XVFB)
+    find_program(ZORVIK_XVFB_RUN xvfb-run)
+    if(ZORVIK_XVFB_RUN)
+      set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+        ${ZORVIK_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+    endif()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ZORVIK_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()

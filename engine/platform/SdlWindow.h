@@ -1,0 +1,51 @@
+// The game's SDL window with its OpenGL 3.3 core context. Opening fails as a result (no display,
+// no suitable GL) rather than an exception, so the caller can go on headless.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/platform/PlatformSettings.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+class SdlWindow {
+public:
+    static Result<std::unique_ptr<SdlWindow>> Open(const PlatformSettings& settings);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* Handle() const { return window_; }
+    std::uint32_t Id() const;
+    // Size of the GL drawable (px), which differs from the window size on high-density screens.
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    // Window size in screen points (mouse coordinates use these).
+    int PointWidth() const;
+    int PointHeight() const;
+
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const { return fullScreen_; }
+    // Returns false when the driver refuses the swap interval.
+    bool SetVSync(bool vSync);
+    void MakeCurrent();
+    void Swap();
+    // The renderer of the context ("llvmpipe (LLVM 15...)") for the log.
+    const std::string& GlDescription() const { return glDescription_; }
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;  // SDL_GLContext
+    bool videoInitialised_ = false;
+    bool fullScreen_ = false;
+    std::string glDescription_;
+};
+
+}  // namespace Engine
