@@ -17,8 +17,8 @@
 #include "tools/backend/PlayerStore.h"
 #include "tools/backend/RecordStore.h"
 #include "tools/backend/RequestValues.h"
-#include "tools/backend/TimeText.h"
 #include "tools/backend/StageCatalog.h"
+#include "tools/backend/TimeText.h"
 
 namespace Zorvik::Backend {
 
@@ -34,19 +34,19 @@ constexpr std::string_view kProfileComplete = "PROFILE COMPLETE";
 constexpr std::string_view kProfileNotComplete = "PROFILE NOT COMPLETE";
 constexpr std::string_view kNoChanceLeft = "NO CHANCE LEFT";
 
-constexpr std::size_t kMaxBodyBytes = 64 * 1024;      // largest request body accepted (bytes)
-constexpr time_t kKeepAliveSeconds = 1;               // idle connection kept open (s)
-constexpr std::size_t kMaxNameCharacters = 64;        // full name (code points)
-constexpr std::size_t kMaxUserNameCharacters = 32;    // user name (code points)
-constexpr std::size_t kMaxEmailCharacters = 254;      // e-mail address (code points)
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;  // largest request body accepted (bytes)
+constexpr time_t kKeepAliveSeconds = 1;                        // idle connection kept open (s)
+constexpr std::size_t kMaxNameCharacters = 64;                 // full name (code points)
+constexpr std::size_t kMaxUserNameCharacters = 32;             // user name (code points)
+constexpr std::size_t kMaxEmailCharacters = 254;               // e-mail address (code points)
 constexpr std::size_t kMaxGenderCharacters = 16;
-constexpr std::size_t kMaxDeviceCharacters = 256;     // each text of a device report
+constexpr std::size_t kMaxDeviceCharacters = 256;  // each text of a device report
 constexpr std::size_t kMaxPushTokenCharacters = 4096;
-constexpr std::size_t kMaxPlayerCharacters = 64;      // local player name of a sign-in code
-constexpr std::size_t kMaxSecretCharacters = 256;     // a code or refresh token as sent
-constexpr std::int64_t kMaxAge = 150;                 // years
-constexpr std::int64_t kLastCarId = 2;                // QuenTovanel
-constexpr std::int64_t kMaxOffset = 1'000'000;        // rows
+constexpr std::size_t kMaxPlayerCharacters = 64;   // local player name of a sign-in code
+constexpr std::size_t kMaxSecretCharacters = 256;  // a code or refresh token as sent
+constexpr std::int64_t kMaxAge = 150;              // years
+constexpr std::int64_t kLastCarId = 2;             // QuenTovanel
+constexpr std::int64_t kMaxOffset = 1'000'000;     // rows
 constexpr std::int64_t kMaxDeviceNumber = 1'000'000'000'000;
 
 struct Reply {
@@ -91,7 +91,8 @@ bool IsEmailAddress(const std::string& text) {
 }
 
 std::int64_t SystemNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 RecordStore::Run ReadRun(RequestValues& values) {
@@ -123,6 +124,7 @@ struct BackendServer::State {
 
     std::int64_t Now() const { return options.clock ? options.clock() : SystemNow(); }
     void WriteLine(const std::string& line);
+    void LogRequest(const httplib::Request& request, int status);
     void Serve(httplib::Server& server, Verb verb, const std::string& pattern, Handler handler);
     void ServePlayer(Verb verb, const std::string& pattern, PlayerHandler handler);
     void Configure(httplib::Server& server);
@@ -133,17 +135,17 @@ struct BackendServer::State {
     void AddGameCenterRoutes();
 
     BackendOptions options;
-    std::unique_ptr<Database> db;   // the one connection; used under dataMutex only
-    StageCatalog stages;            // read once at start
+    std::unique_ptr<Database> db;  // the one connection; used under dataMutex only
+    StageCatalog stages;           // read once at start
     IdentityService identity;
     PlayerStore players;
     RecordStore records;
     CompetitionStore competitions;
     ChanceStore chances;
-    std::mutex dataMutex;           // one request at a time reads or writes the database
-    std::mutex logMutex;            // keeps request lines whole
-    httplib::Server api;            // the game's API
-    httplib::Server gameCenter;     // the game-center login
+    std::mutex dataMutex;        // one request at a time reads or writes the database
+    std::mutex logMutex;         // keeps request lines whole
+    httplib::Server api;         // the game's API
+    httplib::Server gameCenter;  // the game-center login
     int apiPort = 0;
     int gameCenterPort = 0;
     std::thread apiThread;
@@ -160,22 +162,25 @@ void BackendServer::State::WriteLine(const std::string& line) {
     }
 }
 
+void BackendServer::State::LogRequest(const httplib::Request& request, int status) {
+    // The path alone: the query may hold a token, and bodies may hold addresses or codes.
+    WriteLine(request.method + " " + request.path + " " + std::to_string(status));
+}
+
 void BackendServer::State::Configure(httplib::Server& server) {
     server.set_payload_max_length(kMaxBodyBytes);
     server.set_keep_alive_timeout(kKeepAliveSeconds);
-    // The path alone: the query may hold a token, and bodies may hold addresses or codes.
-    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        WriteLine(request.method + " " + request.path + " " + std::to_string(response.status));
-    });
-    // Only answers that carry no body yet (no route matched) get a JSON error text.
-    server.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        Json body;
-        body["errorMessage"] = response.status == 404 ? "NOT FOUND" : "REQUEST REFUSED";
-        response.set_content(body.dump(), "application/json");
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    // Answers without a body yet are those no route made (unknown path, unreadable request):
+    // they get a JSON error text and their line here; routed answers log in Serve.
+    server.set_error_handler(
+        httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
+            if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            Json body;
+            body["errorMessage"] = response.status == 404 ? "NOT FOUND" : "REQUEST REFUSED";
+            response.set_content(body.dump(), "application/json");
+            LogRequest(request, response.status);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
 }
 
 void BackendServer::State::Serve(httplib::Server& server, Verb verb, const std::string& pattern, Handler handler) {
@@ -190,11 +195,19 @@ void BackendServer::State::Serve(httplib::Server& server, Verb verb, const std::
         }
         response.status = reply.status;
         response.set_content(reply.body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+        // Written before the answer leaves, so a caller that has its answer finds the line.
+        LogRequest(request, reply.status);
     };
     switch (verb) {
-        case Verb::Get: server.Get(pattern, wrapped); break;
-        case Verb::Post: server.Post(pattern, wrapped); break;
-        case Verb::Put: server.Put(pattern, wrapped); break;
+        case Verb::Get:
+            server.Get(pattern, wrapped);
+            break;
+        case Verb::Post:
+            server.Post(pattern, wrapped);
+            break;
+        case Verb::Put:
+            server.Put(pattern, wrapped);
+            break;
     }
 }
 
@@ -312,9 +325,8 @@ void BackendServer::State::AddSignInRoutes() {
 }
 
 void BackendServer::State::AddProfileRoutes() {
-    ServePlayer(Verb::Get, "/profile/getProfile", [this](const httplib::Request&, std::int64_t player) {
-        return Answer(players.Profile(player));
-    });
+    ServePlayer(Verb::Get, "/profile/getProfile",
+                [this](const httplib::Request&, std::int64_t player) { return Answer(players.Profile(player)); });
     ServePlayer(Verb::Put, "/profile/update", [this](const httplib::Request& request, std::int64_t player) {
         RequestValues values(request);
         PlayerStore::ProfileForm form;
@@ -337,9 +349,8 @@ void BackendServer::State::AddProfileRoutes() {
     ServePlayer(Verb::Get, "/profile/checkProfile", [this](const httplib::Request&, std::int64_t player) {
         return Answer(Message(players.IsComplete(player) ? kProfileComplete : kProfileNotComplete));
     });
-    ServePlayer(Verb::Get, "/playtime/getPlaytime", [this](const httplib::Request&, std::int64_t player) {
-        return Answer(players.PlayTime(player));
-    });
+    ServePlayer(Verb::Get, "/playtime/getPlaytime",
+                [this](const httplib::Request&, std::int64_t player) { return Answer(players.PlayTime(player)); });
     ServePlayer(Verb::Put, "/playtime/updatePlaytime", [this](const httplib::Request& request, std::int64_t player) {
         RequestValues values(request);
         const std::int64_t total = values.Span("total_playtime");
@@ -388,9 +399,8 @@ void BackendServer::State::AddRaceRoutes() {
         if (!values.Ok()) return Refuse(400, values.Error());
         return Answer(records.Leaderboard(static_cast<int>(track), static_cast<int>(offset)));
     });
-    ServePlayer(Verb::Get, "/race/getFavoriteCar", [this](const httplib::Request&, std::int64_t player) {
-        return Answer(records.FavoriteCar(player));
-    });
+    ServePlayer(Verb::Get, "/race/getFavoriteCar",
+                [this](const httplib::Request&, std::int64_t player) { return Answer(records.FavoriteCar(player)); });
     ServePlayer(Verb::Get, "/history/getHistoryPersonal", [this](const httplib::Request& request, std::int64_t player) {
         RequestValues values(request);
         const auto offset = values.Integer("offset", 0, kMaxOffset);
@@ -406,9 +416,8 @@ void BackendServer::State::AddRaceRoutes() {
 }
 
 void BackendServer::State::AddCompetitionRoutes() {
-    ServePlayer(Verb::Get, "/chance/getChance", [this](const httplib::Request&, std::int64_t player) {
-        return Answer(chances.Get(player, Now()));
-    });
+    ServePlayer(Verb::Get, "/chance/getChance",
+                [this](const httplib::Request&, std::int64_t player) { return Answer(chances.Get(player, Now())); });
     ServePlayer(Verb::Get, "/chance/isEligible", [this](const httplib::Request&, std::int64_t player) {
         const int left = chances.Remaining(player, Now());
         Json body;
@@ -446,7 +455,8 @@ void BackendServer::State::AddCompetitionRoutes() {
         if (!values.Ok()) return Refuse(400, values.Error());
         Json rows = Json::array();
         if (const auto competition = competitions.ById(id)) {
-            for (const auto& period : competitions.Periods(*competition)) rows.push_back(CompetitionStore::ToJson(period));
+            for (const auto& period : competitions.Periods(*competition))
+                rows.push_back(CompetitionStore::ToJson(period));
         }
         return Answer(std::move(rows));
     });
@@ -471,7 +481,8 @@ void BackendServer::State::AddCompetitionRoutes() {
         RequestValues values(request);
         const auto id = values.Integer("id", INT_MIN, INT_MAX);
         if (!values.Ok()) return Refuse(400, values.Error());
-        const auto* stage = StageCatalog::IsCompetitionStage(static_cast<int>(id)) ? stages.Find(static_cast<int>(id)) : nullptr;
+        const auto* stage =
+            StageCatalog::IsCompetitionStage(static_cast<int>(id)) ? stages.Find(static_cast<int>(id)) : nullptr;
         if (stage == nullptr) return Refuse(404, "competition track not found");
         Json body;
         body["id"] = stage->id;
@@ -554,9 +565,11 @@ Engine::Result<std::unique_ptr<BackendServer>> BackendServer::Start(BackendOptio
         return server.bind_to_port(host, port) ? port : -1;
     };
     state->apiPort = bind(state->api, state->options.port);
-    if (state->apiPort < 0) return Engine::Error{"cannot listen on " + host + ":" + std::to_string(state->options.port)};
+    if (state->apiPort < 0)
+        return Engine::Error{"cannot listen on " + host + ":" + std::to_string(state->options.port)};
     state->gameCenterPort = bind(state->gameCenter, state->options.gameCenterPort);
     if (state->gameCenterPort < 0) {
+        state->api.stop();
         return Engine::Error{"cannot listen on " + host + ":" + std::to_string(state->options.gameCenterPort)};
     }
     state->apiThread = std::thread([s = state.get()] { s->api.listen_after_bind(); });

@@ -35,7 +35,8 @@ int ChanceStore::Remaining(std::int64_t playerId, std::int64_t now) {
 bool ChanceStore::Use(std::int64_t playerId, std::int64_t now) {
     Database::Transaction transaction(db_);
     Refresh(playerId, now);
-    auto spend = db_.Prepare("UPDATE chances SET chance = chance - 1, last_play = ? WHERE player_id = ? AND chance > 0");
+    auto spend =
+        db_.Prepare("UPDATE chances SET chance = chance - 1, last_play = ? WHERE player_id = ? AND chance > 0");
     spend.Bind(TimeText::FormatDateTime(now), playerId).Run();
     auto left = db_.Prepare("SELECT changes()");
     const bool spent = left.Step() && left.Int(0) > 0;

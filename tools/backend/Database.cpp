@@ -96,10 +96,12 @@ CREATE TABLE IF NOT EXISTS push_tokens (
 
 Engine::Result<std::unique_ptr<Database>> Database::Open(const std::string& path) {
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &raw,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     std::unique_ptr<Database> db(new Database(raw));  // owns raw even when opening failed
     if (code != SQLITE_OK) {
-        return Engine::Error{std::string("cannot open database: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))};
+        return Engine::Error{std::string("cannot open database: ") +
+                             (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))};
     }
     try {
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);

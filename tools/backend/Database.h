@@ -35,8 +35,8 @@ public:
         void Commit();
 
     private:
-        Database& db_;        // database the transaction runs on
-        bool done_ = false;   // committed already
+        Database& db_;       // database the transaction runs on
+        bool done_ = false;  // committed already
     };
 
 private:

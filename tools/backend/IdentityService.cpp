@@ -3,9 +3,9 @@
 namespace Zorvik::Backend {
 
 namespace {
-constexpr std::size_t kKeyBytes = 32;        // HMAC-SHA256 key length
-constexpr std::size_t kSecretBytes = 32;     // entropy of codes and refresh tokens
-constexpr std::size_t kUidBytes = 16;        // entropy of a player's id
+constexpr std::size_t kKeyBytes = 32;     // HMAC-SHA256 key length
+constexpr std::size_t kSecretBytes = 32;  // entropy of codes and refresh tokens
+constexpr std::size_t kUidBytes = 16;     // entropy of a player's id
 constexpr std::string_view kKeyName = "token_signing_key";
 }  // namespace
 
@@ -38,7 +38,7 @@ std::string IdentityService::IssueCode(std::string_view player, std::int64_t now
         uid = Crypto::RandomToken(kUidBytes);
         db_.Prepare("INSERT INTO identities(uid, player, created_at) VALUES (?, ?, ?)").Bind(uid, player, now).Run();
     }
-    const std::string code = Crypto::RandomToken(kSecretBytes);
+    std::string code = Crypto::RandomToken(kSecretBytes);
     db_.Prepare("INSERT INTO auth_codes(code_hash, uid, expires_at) VALUES (?, ?, ?)")
         .Bind(Crypto::Sha256Hex(code), uid, now + codeLifetime_)
         .Run();

@@ -15,9 +15,9 @@ namespace Zorvik::Backend {
 class IdentityService {
 public:
     struct Session {
-        std::string uid;           // the player's id at the sign-in service
-        std::string idToken;       // signed ID token, the game's bearer credential
-        std::string refreshToken;  // exchanged for new ID tokens
+        std::string uid;             // the player's id at the sign-in service
+        std::string idToken;         // signed ID token, the game's bearer credential
+        std::string refreshToken;    // exchanged for new ID tokens
         std::int64_t expiresAt = 0;  // Unix time from which the ID token is expired (s)
     };
 
@@ -32,14 +32,16 @@ public:
     std::optional<Session> Refresh(std::string_view refreshToken, std::int64_t now);
     void RevokeRefreshTokens(std::string_view uid);
 
-    TokenSigner::Verdict Verify(std::string_view idToken, std::int64_t now) const { return signer_.Verify(idToken, now); }
+    TokenSigner::Verdict Verify(std::string_view idToken, std::int64_t now) const {
+        return signer_.Verify(idToken, now);
+    }
     std::int64_t CodeLifetime() const { return codeLifetime_; }
 
 private:
     static Bytes LoadOrCreateKey(Database& db);
 
-    Database& db_;               // where identities, codes and refresh tokens live
-    TokenSigner signer_;         // signs with the stored key
+    Database& db_;                // where identities, codes and refresh tokens live
+    TokenSigner signer_;          // signs with the stored key
     std::int64_t tokenLifetime_;  // life of an ID token (s)
     std::int64_t codeLifetime_;   // life of an unused code (s)
 };

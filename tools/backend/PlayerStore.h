@@ -14,8 +14,8 @@ namespace Zorvik::Backend {
 class PlayerStore {
 public:
     struct ProfileForm {
-        std::string name;          // full name
-        std::string username;      // shown on leaderboards
+        std::string name;      // full name
+        std::string username;  // shown on leaderboards
         std::string email;
         int age = 0;               // years
         std::string gender;        // "MALE" or "FEMALE"

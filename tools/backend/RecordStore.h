@@ -15,12 +15,12 @@ public:
     static constexpr int kPageSize = 50;  // rows per page of every list; offset counts rows
 
     struct Run {
-        int trackId = 0;            // stage id
-        std::int64_t timeMs = 0;    // raw driving time (ms)
-        int zorvikPoints = 0;       // drift points
-        int carId = 0;              // car variant 0..2
-        int penalty = 0;            // penalty (s)
-        std::int64_t finalMs = 0;   // final time, the ranked value (ms)
+        int trackId = 0;           // stage id
+        std::int64_t timeMs = 0;   // raw driving time (ms)
+        int zorvikPoints = 0;      // drift points
+        int carId = 0;             // car variant 0..2
+        int penalty = 0;           // penalty (s)
+        std::int64_t finalMs = 0;  // final time, the ranked value (ms)
     };
 
     RecordStore(Database& db, const StageCatalog& stages) : db_(db), stages_(stages) {}
@@ -47,8 +47,8 @@ public:
 private:
     nlohmann::ordered_json RankRows(Statement& query, bool trackKeyIsTrackName);
 
-    Database& db_;                 // the backend's database
-    const StageCatalog& stages_;   // track names
+    Database& db_;                // the backend's database
+    const StageCatalog& stages_;  // track names
 };
 
 }  // namespace Zorvik::Backend

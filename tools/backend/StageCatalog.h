@@ -11,12 +11,12 @@ namespace Zorvik::Backend {
 class StageCatalog {
 public:
     struct Stage {
-        int id = 0;                  // stage id, also the server's track id
-        std::string name;            // display name ("Name")
-        std::string city;            // the name without its difficulty word
-        std::string location;        // "Description" when it is a text
-        int difficulty = 0;          // last digit of the id: 1 easy, 2 medium, 3 hard
-        int requiredSeconds = 0;     // "Minute" * 60 + "Second" (s)
+        int id = 0;               // stage id, also the server's track id
+        std::string name;         // display name ("Name")
+        std::string city;         // the name without its difficulty word
+        std::string location;     // "Description" when it is a text
+        int difficulty = 0;       // last digit of the id: 1 easy, 2 medium, 3 hard
+        int requiredSeconds = 0;  // "Minute" * 60 + "Second" (s)
     };
 
     StageCatalog() = default;

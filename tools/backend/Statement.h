@@ -46,7 +46,7 @@ public:
     bool IsNull(int column) const;
 
 private:
-    sqlite3* db_ = nullptr;      // connection the statement belongs to
+    sqlite3* db_ = nullptr;         // connection the statement belongs to
     sqlite3_stmt* stmt_ = nullptr;  // owned prepared statement
 };
 

@@ -11,10 +11,10 @@ namespace {
 using nlohmann::json;
 
 httplib::MultipartFormDataItems ProfileForm(const std::string& name, const std::string& username,
-                                            const std::string& email, const std::string& age,
-                                            const std::string& gender, const std::string& accept) {
-    return {{"name", name, "", ""},     {"username", username, "", ""}, {"email", email, "", ""},
-            {"age", age, "", ""},       {"gender", gender, "", ""},     {"user_policy_accept", accept, "", ""}};
+                                            const std::string& email, const std::string& age, const std::string& gender,
+                                            const std::string& accept) {
+    return {{"name", name, "", ""}, {"username", username, "", ""}, {"email", email, "", ""},
+            {"age", age, "", ""},   {"gender", gender, "", ""},     {"user_policy_accept", accept, "", ""}};
 }
 
 json Body(const Reply& reply) {
@@ -29,9 +29,8 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
 
     // Profile: incomplete until the form is sent.
     EXPECT_EQ(Body(backend.Get("/profile/checkProfile", rina)), json({{"message", "PROFILE NOT COMPLETE"}}));
-    EXPECT_EQ(Body(backend.PutMultipart("/profile/update",
-                                        ProfileForm("Rina Putri", "rina", "rina@example.com", "25", "female", "1"),
-                                        rina)),
+    EXPECT_EQ(Body(backend.PutMultipart(
+                  "/profile/update", ProfileForm("Rina Putri", "rina", "rina@example.com", "25", "female", "1"), rina)),
               json({{"message", "SUCCESS"}}));
     EXPECT_EQ(Body(backend.Get("/profile/checkProfile", rina)), json({{"message", "PROFILE COMPLETE"}}));
     ASSERT_EQ(Body(backend.PutMultipart("/profile/update",
@@ -49,12 +48,12 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
     EXPECT_FALSE(profile["firebase_uid"].get<std::string>().empty());
 
     // Play time: the result screen sends the standard span text and reads "hh:mm:ss.fff".
-    EXPECT_EQ(Body(backend.PutMultipart("/playtime/updatePlaytime",
-                                        {{"total_playtime", "00:01:07.2500000", "", ""},
-                                         {"last_play", "2025-03-05 10:05:00", "", ""}},
-                                        rina))
-                  .value("message", ""),
-              "SUCCESS");
+    EXPECT_EQ(
+        Body(backend.PutMultipart(
+                 "/playtime/updatePlaytime",
+                 {{"total_playtime", "00:01:07.2500000", "", ""}, {"last_play", "2025-03-05 10:05:00", "", ""}}, rina))
+            .value("message", ""),
+        "SUCCESS");
     const json playTime = Body(backend.Get("/playtime/getPlaytime", rina));
     EXPECT_EQ(playTime["userId"], profile["user_id"]);
     EXPECT_EQ(playTime["total_playtime"], "00:01:07.250");
@@ -64,7 +63,10 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
     // Tracks from the fixture's stage files: quick stages only, by id.
     const json tracks = Body(backend.Get("/track/getAllTracks", rina));
     ASSERT_EQ(tracks.size(), 3u);
-    EXPECT_EQ(tracks[0], json({{"id", 101}, {"city", "Lembah"}, {"location", "Jalan Lembah"}, {"difficulty_level", 1},
+    EXPECT_EQ(tracks[0], json({{"id", 101},
+                               {"city", "Lembah"},
+                               {"location", "Jalan Lembah"},
+                               {"difficulty_level", 1},
                                {"time_unlocked_requirement", "00:01:30"}}));
     EXPECT_EQ(tracks[2]["id"], 103);
     EXPECT_EQ(tracks[2]["difficulty_level"], 3);
@@ -74,20 +76,32 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
                                          RaceForm("101", "00:01:07.250", "182", "2", "5", "00:01:02.345"), rina))
                   .value("message", ""),
               "SUCCESS");
-    Body(backend.PostMultipart("/race/addRecord", RaceForm("101", "00:00:58.000", "90", "0", "0", "00:00:57.800"), sari));
+    Body(backend.PostMultipart("/race/addRecord", RaceForm("101", "00:00:58.000", "90", "0", "0", "00:00:57.800"),
+                               sari));
     const json board = Body(backend.Get("/race/getAllUserRecordOnTrack?track=101&offset=0", rina));
     ASSERT_EQ(board.size(), 2u);
     EXPECT_EQ(board[0]["username"], "sari");
-    EXPECT_EQ(board[1], json({{"rank", 2}, {"track_name", "Lembah Easy"}, {"username", "rina"}, {"time", "00:01:07.250"},
-                              {"penalty", 5}, {"zorvik_points", 182}, {"final_points", "01:02.345"}}));
+    EXPECT_EQ(board[1], json({{"rank", 2},
+                              {"track_name", "Lembah Easy"},
+                              {"username", "rina"},
+                              {"time", "00:01:07.250"},
+                              {"penalty", 5},
+                              {"zorvik_points", 182},
+                              {"final_points", "01:02.345"}}));
     const json own = Body(backend.Get("/race/getRecordOnTrack?track=101&offset=0", rina));
     ASSERT_EQ(own.size(), 1u);
-    EXPECT_EQ(own[0], json({{"rank", 2}, {"track", "Lembah Easy"}, {"time", "00:01:07.250"}, {"penalty", 5},
-                            {"zorvik_points", 182}, {"final_points", "01:02.345"}}));
+    EXPECT_EQ(own[0], json({{"rank", 2},
+                            {"track", "Lembah Easy"},
+                            {"time", "00:01:07.250"},
+                            {"penalty", 5},
+                            {"zorvik_points", 182},
+                            {"final_points", "01:02.345"}}));
     EXPECT_EQ(Body(backend.Get("/race/getFavoriteCar", rina)), json({{"carId", 2}, {"useCount", 1}}));
     EXPECT_EQ(Body(backend.Get("/history/getHistoryPersonal?offset=0", rina)),
-              json::array({{{"race_date", "2025-03-05 10:00:00"}, {"track_name", "Lembah Easy"},
-                            {"time", "00:01:07.250"}, {"final_points", "01:02.345"}}}));
+              json::array({{{"race_date", "2025-03-05 10:00:00"},
+                            {"track_name", "Lembah Easy"},
+                            {"time", "00:01:07.250"},
+                            {"final_points", "01:02.345"}}}));
 
     // Chances: three a day, spent to zero.
     EXPECT_EQ(Body(backend.Get("/chance/getChance", rina))["chance"], 3);
@@ -111,8 +125,11 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
     EXPECT_EQ(Body(backend.Get("/event/getAllCompetitions", rina)), json::array({active}));
     const json periods = Body(backend.Get("/event/period/getTrackPeriod?event=" + std::to_string(compId), rina));
     ASSERT_EQ(periods.size(), 2u);
-    EXPECT_EQ(periods[0], json({{"event_id", compId}, {"event_name", active["event_name"]}, {"track_id", 901},
-                                {"track_name", "Arena Satu"}, {"start_date", "2025-03-05 00:00:00"},
+    EXPECT_EQ(periods[0], json({{"event_id", compId},
+                                {"event_name", active["event_name"]},
+                                {"track_id", 901},
+                                {"track_name", "Arena Satu"},
+                                {"start_date", "2025-03-05 00:00:00"},
                                 {"end_date", "2025-03-08 12:00:00"}}));
     EXPECT_EQ(periods[1]["track_id"], 902);
     EXPECT_EQ(periods[1]["start_date"], periods[0]["end_date"]);
@@ -127,8 +144,9 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
     auto compForm = RaceForm("901", "00:01:02.345", "120", "1", "5", "00:00:57.345");
     compForm.push_back({"comp_id", std::to_string(compId), "", ""});
     EXPECT_EQ(Body(backend.PostMultipart("/competition/addRecord", compForm, rina)).value("message", ""), "SUCCESS");
-    const json compRow = {{"rank", 1}, {"track_name", "Arena Satu"}, {"username", "rina"}, {"time", "00:01:02.345"},
-                          {"penalty", 5}, {"zorvik_points", 120}, {"final_points", "00:57.345"}};
+    const json compRow = {
+        {"rank", 1},    {"track_name", "Arena Satu"}, {"username", "rina"},         {"time", "00:01:02.345"},
+        {"penalty", 5}, {"zorvik_points", 120},       {"final_points", "00:57.345"}};
     EXPECT_EQ(Body(backend.Get("/competition/getAllRankByTrackId?track=901&offset=0", rina)), json::array({compRow}));
     EXPECT_EQ(Body(backend.Get("/competition/getAllRankByCompId?comp=" + std::to_string(compId) + "&offset=0", rina)),
               json::array({compRow}));
@@ -139,13 +157,23 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
     EXPECT_EQ(Body(backend.Get("/race/getFavoriteCar", rina))["useCount"], 1);  // one run with each car
 
     // Everything read above is still there after a restart on the same database.
-    const std::vector<std::string> reads = {
-        "/profile/getProfile", "/profile/checkProfile", "/playtime/getPlaytime", "/track/getAllTracks",
-        "/race/getAllUserRecordOnTrack?track=101&offset=0", "/race/getRecordOnTrack?track=101&offset=0",
-        "/race/getFavoriteCar", "/history/getHistoryPersonal?offset=0", "/history/getHistoryComp?offset=0",
-        "/chance/getChance", "/chance/isEligible", "/event/getAllCompetitions", "/event/getActiveCompetition",
-        "/event/period/getActiveTrack", "/competition/getAllRankByTrackId?track=901&offset=0"};
+    const std::vector<std::string> reads = {"/profile/getProfile",
+                                            "/profile/checkProfile",
+                                            "/playtime/getPlaytime",
+                                            "/track/getAllTracks",
+                                            "/race/getAllUserRecordOnTrack?track=101&offset=0",
+                                            "/race/getRecordOnTrack?track=101&offset=0",
+                                            "/race/getFavoriteCar",
+                                            "/history/getHistoryPersonal?offset=0",
+                                            "/history/getHistoryComp?offset=0",
+                                            "/chance/getChance",
+                                            "/chance/isEligible",
+                                            "/event/getAllCompetitions",
+                                            "/event/getActiveCompetition",
+                                            "/event/period/getActiveTrack",
+                                            "/competition/getAllRankByTrackId?track=901&offset=0"};
     std::vector<std::string> before;
+    before.reserve(reads.size());
     for (const auto& path : reads) before.push_back(Body(backend.Get(path, rina)).dump());
     backend.Restart();
     for (std::size_t i = 0; i < reads.size(); ++i) {
@@ -155,7 +183,7 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
 
 TEST(PlayerJourney, ChancesComeBackEachDayAndAnEndedCompetitionMakesWayForANewOne) {
     // Tokens that outlive the days this test moves through.
-    TestBackend backend(true, [](BackendOptions& options) { options.tokenLifetimeSeconds = 30 * 86400; });
+    TestBackend backend(true, [](BackendOptions& options) { options.tokenLifetimeSeconds = std::int64_t{30} * 86400; });
     const std::string token = backend.SignInAndRegister("rina");
     for (int i = 0; i < 3; ++i) backend.Get("/chance/useChance", token);
     EXPECT_EQ(backend.Get("/chance/getChance", token).json["chance"], 0);
@@ -163,7 +191,7 @@ TEST(PlayerJourney, ChancesComeBackEachDayAndAnEndedCompetitionMakesWayForANewOn
     EXPECT_EQ(backend.Get("/chance/getChance", token).json["chance"], 3);
 
     const int first = backend.Get("/event/getActiveCompetition", token).json["id"];
-    backend.now += 7 * 86400;
+    backend.now += std::int64_t{7} * 86400;
     const json next = backend.Get("/event/getActiveCompetition", token).json;
     EXPECT_NE(next["id"], first);
     EXPECT_EQ(next["date_start"], "2025-03-13 00:00:00");
@@ -189,22 +217,25 @@ TEST(PlayerJourney, LeaderboardKeepsEachPlayersBestRankedByFinalTime) {
         auto& token = tokens[run.player];
         if (token.empty()) {
             token = backend.SignInAndRegister(run.player);
-            backend.PutMultipart("/profile/update",
-                                 ProfileForm(run.player, run.player, std::string(run.player) + "@example.com", "20",
-                                             "MALE", "1"),
-                                 token);
+            backend.PutMultipart(
+                "/profile/update",
+                ProfileForm(run.player, run.player, std::string(run.player) + "@example.com", "20", "MALE", "1"),
+                token);
         }
-        ASSERT_EQ(backend.PostMultipart("/race/addRecord", RaceForm("102", "00:01:00.000", "0", "0", "0", run.finalTime),
-                                        token)
-                      .status,
-                  200);
+        ASSERT_EQ(
+            backend
+                .PostMultipart("/race/addRecord", RaceForm("102", "00:01:00.000", "0", "0", "0", run.finalTime), token)
+                .status,
+            200);
     }
     const json board = backend.Get("/race/getAllUserRecordOnTrack?track=102&offset=0", tokens["adi"]).json;
     std::vector<std::pair<std::string, std::string>> order;
     for (const auto& row : board) order.emplace_back(row["username"], row["final_points"]);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"dewi", "00:59.999"}, {"adi", "01:04.000"}, {"budi", "01:05.000"}, {"citra", "01:10.000"},
-        {"eko", "01:10.000"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"dewi", "00:59.999"},
+                                                                       {"adi", "01:04.000"},
+                                                                       {"budi", "01:05.000"},
+                                                                       {"citra", "01:10.000"},
+                                                                       {"eko", "01:10.000"}};
     EXPECT_EQ(order, expected);
     for (std::size_t i = 0; i < board.size(); ++i) EXPECT_EQ(board[i]["rank"], i + 1);
     EXPECT_TRUE(backend.Get("/race/getAllUserRecordOnTrack?track=102&offset=5", tokens["adi"]).json.empty());

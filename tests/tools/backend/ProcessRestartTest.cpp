@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <regex>
 
 #include "TestBackend.h"
@@ -25,25 +26,24 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> args = {ZORVIK_BACKEND_EXE, "--port", "0", "--gamecenter-port", "0",
-                                         "--db", db.string(), "--stages", stages.string()};
+        std::vector<std::string> args = {ZORVIK_BACKEND_EXE,  "--port",   "0",
+                                         "--gamecenter-port", "0",        "--db",
+                                         db.string(),         "--stages", stages.string()};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);
-        output_ = fdopen(pipeEnds[0], "r");
+        output_.reset(fdopen(pipeEnds[0], "r"));
         char line[256] = {};
-        if (pid_ > 0 && std::fgets(line, sizeof line, output_) != nullptr) firstLine_ = line;
+        if (pid_ > 0 && std::fgets(line, sizeof line, output_.get()) != nullptr) firstLine_ = line;
         std::smatch match;
         static const std::regex kListening(R"(listening on 127\.0\.0\.1:(\d+) gamecenter (\d+)\s*)");
         if (std::regex_match(firstLine_, match, kListening)) port_ = std::stoi(match[1]);
     }
-    ~ChildBackend() {
-        Kill(SIGTERM);
-        if (output_) std::fclose(output_);
-    }
+    ~ChildBackend() { Kill(SIGTERM); }
     // Kills the child and waits for it; gives how it ended.
     int Kill(int signal) {
         if (pid_ <= 0) return 0;
@@ -58,7 +58,10 @@ public:
 
 private:
     pid_t pid_ = -1;
-    FILE* output_ = nullptr;
+    struct CloseFile {
+        void operator()(FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<FILE, CloseFile> output_;  // the child's standard output
     std::string firstLine_;
     int port_ = 0;
 };
@@ -89,14 +92,15 @@ TEST(ProcessRestart, KilledProgramKeepsWhatItAcknowledged) {
         token = tokens.json.value("id_token", "");
         client.set_bearer_token_auth(token);
         ASSERT_EQ(Send(client.Post(("/register?token=" + token).c_str())).status, 200);
-        ASSERT_EQ(Send(client.Put("/profile/update", httplib::MultipartFormDataItems{{"name", "Rina", "", ""},
-                                                                                    {"username", "rina", "", ""},
-                                                                                    {"email", "r@example.com", "", ""},
-                                                                                    {"age", "25", "", ""},
-                                                                                    {"gender", "FEMALE", "", ""},
-                                                                                    {"user_policy_accept", "1", "", ""}}))
-                      .status,
-                  200);
+        ASSERT_EQ(
+            Send(client.Put("/profile/update", httplib::MultipartFormDataItems{{"name", "Rina", "", ""},
+                                                                               {"username", "rina", "", ""},
+                                                                               {"email", "r@example.com", "", ""},
+                                                                               {"age", "25", "", ""},
+                                                                               {"gender", "FEMALE", "", ""},
+                                                                               {"user_policy_accept", "1", "", ""}}))
+                .status,
+            200);
         ASSERT_EQ(Send(client.Post("/race/addRecord", RaceForm("101", "00:01:07.250", "182", "2", "5", "00:01:02.345")))
                       .status,
                   200);

@@ -45,11 +45,13 @@ TEST(StageCatalog, BackendRunsWithoutStages) {
         EXPECT_EQ(backend.Get("/event/period/getTrackPeriod?event=" + std::to_string(compId), token).json,
                   nlohmann::json::array());
         // Records name their track by its id name when no file describes it.
-        ASSERT_EQ(backend.PostMultipart("/race/addRecord",
-                                        RaceForm("101", "00:01:00.000", "1", "0", "0", "00:01:00.000"), token)
-                      .status,
-                  200);
-        EXPECT_EQ(backend.Get("/race/getAllUserRecordOnTrack?track=101&offset=0", token).json[0]["track_name"], "STG101");
+        ASSERT_EQ(
+            backend
+                .PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "1", "0", "0", "00:01:00.000"), token)
+                .status,
+            200);
+        EXPECT_EQ(backend.Get("/race/getAllUserRecordOnTrack?track=101&offset=0", token).json[0]["track_name"],
+                  "STG101");
     }
 }
 

@@ -21,8 +21,10 @@ httplib::Headers Bearer(const std::string& token) {
 
 void TestBackend::WriteStages(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    WriteFile(folder / "STG101.json", R"({"Id":101,"Name":"Lembah Easy","Description":"Jalan Lembah","Minute":1,"Second":30})");
-    WriteFile(folder / "STG102.json", R"({"Id":102,"Name":"Lembah Medium","Description":"Jalan Lembah","Minute":1,"Second":15})");
+    WriteFile(folder / "STG101.json",
+              R"({"Id":101,"Name":"Lembah Easy","Description":"Jalan Lembah","Minute":1,"Second":30})");
+    WriteFile(folder / "STG102.json",
+              R"({"Id":102,"Name":"Lembah Medium","Description":"Jalan Lembah","Minute":1,"Second":15})");
     WriteFile(folder / "STG103.json", R"({"Id":103,"Name":"Lembah Hard","Minute":2,"Second":5})");
     WriteFile(folder / "STG901.json", R"({"Id":901,"Name":"Arena Satu","Description":"Sirkuit Satu"})");
     WriteFile(folder / "STG902.json", R"({"Id":902,"Name":"Arena Dua","Description":"Sirkuit Dua"})");
@@ -115,7 +117,7 @@ TestBackend::Tokens TestBackend::SignIn(const std::string& player) const {
 }
 
 std::string TestBackend::SignInAndRegister(const std::string& player) const {
-    const std::string token = SignIn(player).idToken;
+    std::string token = SignIn(player).idToken;
     const Reply login = PostForm("/register?token=" + httplib::detail::encode_query_param(token), {});
     EXPECT_EQ(login.status, 200) << login.body;
     EXPECT_TRUE(login.json.contains("user_id")) << login.body;

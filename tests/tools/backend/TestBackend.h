@@ -18,9 +18,9 @@
 namespace Zorvik::Backend::Test {
 
 struct Reply {
-    int status = 0;          // HTTP status, 0 when no answer came
-    std::string body;        // raw body
-    nlohmann::json json;     // parsed body (discarded when not JSON)
+    int status = 0;       // HTTP status, 0 when no answer came
+    std::string body;     // raw body
+    nlohmann::json json;  // parsed body (discarded when not JSON)
 };
 
 class TestBackend {
@@ -33,7 +33,10 @@ public:
 
     void Start();
     void Stop();
-    void Restart() { Stop(); Start(); }
+    void Restart() {
+        Stop();
+        Start();
+    }
 
     Reply Get(const std::string& path, const std::string& token = {}) const;
     Reply PostForm(const std::string& path, const httplib::Params& form, const std::string& token = {}) const;

@@ -11,13 +11,13 @@ TEST(TimeText, ParsesTheSpanFormsTheGameSends) {
         std::optional<std::int64_t> milliseconds;
     };
     const Case cases[] = {
-        {"00:01:07.250", 67250},             // a record time
-        {"00:12:34.5670000", 754567},        // the standard form with seven fraction digits
-        {"00:00:59.9999999", 59999},         // below a millisecond is cut, not rounded
-        {"1.02:03:04.5000000", 93784500},    // days are kept
+        {"00:01:07.250", 67250},           // a record time
+        {"00:12:34.5670000", 754567},      // the standard form with seven fraction digits
+        {"00:00:59.9999999", 59999},       // below a millisecond is cut, not rounded
+        {"1.02:03:04.5000000", 93784500},  // days are kept
         {"00:00:05", 5000},
-        {"25:00:00", 90000000},              // hours past a day without a day part
-        {"1.24:00:00", std::nullopt},        // hours of a day part stop at 23
+        {"25:00:00", 90000000},        // hours past a day without a day part
+        {"1.24:00:00", std::nullopt},  // hours of a day part stop at 23
         {"00:60:00.000", std::nullopt},
         {"00:00:60.000", std::nullopt},
         {"-00:00:01.000", std::nullopt},

@@ -10,10 +10,10 @@ namespace {
 using nlohmann::json;
 using Parts = httplib::MultipartFormDataItems;
 
-Parts Profile(std::vector<std::pair<std::string, std::string>> changes) {
-    std::vector<std::pair<std::string, std::string>> fields = {{"name", "Rina"},        {"username", "rina"},
+Parts Profile(const std::vector<std::pair<std::string, std::string>>& changes) {
+    std::vector<std::pair<std::string, std::string>> fields = {{"name", "Rina"},           {"username", "rina"},
                                                                {"email", "r@example.com"}, {"age", "25"},
-                                                               {"gender", "FEMALE"},    {"user_policy_accept", "1"}};
+                                                               {"gender", "FEMALE"},       {"user_policy_accept", "1"}};
     for (const auto& [key, value] : changes) {
         bool found = false;
         for (auto& field : fields) {
@@ -75,14 +75,14 @@ TEST(Validation, BadRecordAndQueryValuesAreRefusedAndNothingIsStored) {
     TestBackend backend;
     const std::string token = backend.SignInAndRegister("rina");
     const int compId = backend.Get("/event/getActiveCompetition", token).json["id"];
-    auto compForm = [compId](Parts parts, std::string comp = "") {
+    auto compForm = [compId](Parts parts, const std::string& comp = "") {
         parts.push_back({"comp_id", comp.empty() ? std::to_string(compId) : comp, "", ""});
         return parts;
     };
     struct Case {
         const char* what;
         std::string path;
-        Parts form;      // posted when not empty, else a GET
+        Parts form;  // posted when not empty, else a GET
         int status;
     };
     const std::string ok = "00:01:00.000";
@@ -96,7 +96,8 @@ TEST(Validation, BadRecordAndQueryValuesAreRefusedAndNothingIsStored) {
         {"bad time", "/race/addRecord", RaceForm("101", "00:61:00.000", "1", "0", "0", ok), 400},
         {"bad final time", "/race/addRecord", RaceForm("101", ok, "1", "0", "0", "soon"), 400},
         {"unknown competition", "/competition/addRecord", compForm(RaceForm("901", ok, "1", "0", "0", ok), "999"), 400},
-        {"track outside the competition", "/competition/addRecord", compForm(RaceForm("101", ok, "1", "0", "0", ok)), 400},
+        {"track outside the competition", "/competition/addRecord", compForm(RaceForm("101", ok, "1", "0", "0", ok)),
+         400},
         {"missing comp_id", "/competition/addRecord", RaceForm("901", ok, "1", "0", "0", ok), 400},
         {"track query not a number", "/race/getAllUserRecordOnTrack?track=x&offset=0", {}, 400},
         {"negative offset", "/race/getRecordOnTrack?track=101&offset=-1", {}, 400},
@@ -118,12 +119,12 @@ TEST(Validation, BadRecordAndQueryValuesAreRefusedAndNothingIsStored) {
         EXPECT_EQ(backend.Get(path, token).json, json::array()) << path;
     }
     const Reply playTime = backend.PutMultipart(
-        "/playtime/updatePlaytime", {{"total_playtime", "-00:00:01", "", ""}, {"last_play", "2025-03-05 10:05:00", "", ""}},
-        token);
+        "/playtime/updatePlaytime",
+        {{"total_playtime", "-00:00:01", "", ""}, {"last_play", "2025-03-05 10:05:00", "", ""}}, token);
     EXPECT_EQ(playTime.status, 400);
     const Reply lastPlay = backend.PutMultipart(
-        "/playtime/updatePlaytime", {{"total_playtime", "00:00:01", "", ""}, {"last_play", "2025-13-01 10:05:00", "", ""}},
-        token);
+        "/playtime/updatePlaytime",
+        {{"total_playtime", "00:00:01", "", ""}, {"last_play", "2025-13-01 10:05:00", "", ""}}, token);
     EXPECT_EQ(lastPlay.status, 400);
     EXPECT_EQ(backend.Get("/playtime/getPlaytime", token).json["total_playtime"], "00:00:00.000");
 }
@@ -135,19 +136,21 @@ TEST(Validation, SqlLookingTextsAreStoredLiterally) {
     const std::string name = "Robert'); DROP TABLE players;--";
     const std::string username = "x' OR '1'='1";
     const std::string email = "a\"b'--@example.com";
-    ASSERT_EQ(backend.PutMultipart("/profile/update",
-                                   Profile({{"name", name}, {"username", username}, {"email", email}}), first)
-                  .status,
-              200);
+    ASSERT_EQ(
+        backend
+            .PutMultipart("/profile/update", Profile({{"name", name}, {"username", username}, {"email", email}}), first)
+            .status,
+        200);
     const json profile = backend.Get("/profile/getProfile", first).json;
     EXPECT_EQ(profile["name"], name);
     EXPECT_EQ(profile["username"], username);
     EXPECT_EQ(profile["email"], email);
     // The other player is untouched, and the tables are all still there.
     EXPECT_EQ(backend.Get("/profile/getProfile", second).json["name"], "");
-    ASSERT_EQ(backend.PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "1", "0", "0", "00:01:00.000"), first)
-                  .status,
-              200);
+    ASSERT_EQ(
+        backend.PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "1", "0", "0", "00:01:00.000"), first)
+            .status,
+        200);
     EXPECT_EQ(backend.Get("/race/getAllUserRecordOnTrack?track=101&offset=0", second).json[0]["username"], username);
 }
 
@@ -158,10 +161,11 @@ TEST(Validation, RequestLinesNameMethodPathAndStatusButNoSecret) {
     backend.PutMultipart("/profile/update", Profile({{"email", "secret.mail@example.com"}}), tokens.idToken);
     backend.PostForm("/auth/refresh", {{"refresh_token", tokens.refreshToken}});
     backend.PostForm("/register/bind/fcm", {{"token", "push-token-123"}}, tokens.idToken);
+    backend.Get("/nothing?token=" + tokens.idToken);
     const auto lines = backend.Lines();
-    const std::vector<std::string> expected = {"POST /auth/code 200", "POST /auth/token 200", "POST /register 200",
-                                               "PUT /profile/update 200", "POST /auth/refresh 200",
-                                               "POST /register/bind/fcm 200"};
+    const std::vector<std::string> expected = {"POST /auth/code 200",    "POST /auth/token 200",
+                                               "POST /register 200",     "PUT /profile/update 200",
+                                               "POST /auth/refresh 200", "POST /register/bind/fcm 200"};
     EXPECT_EQ(lines, expected);
 }
 
