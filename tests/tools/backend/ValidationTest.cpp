@@ -163,9 +163,9 @@ TEST(Validation, RequestLinesNameMethodPathAndStatusButNoSecret) {
     backend.PostForm("/register/bind/fcm", {{"token", "push-token-123"}}, tokens.idToken);
     backend.Get("/nothing?token=" + tokens.idToken);
     const auto lines = backend.Lines();
-    const std::vector<std::string> expected = {"POST /auth/code 200",    "POST /auth/token 200",
-                                               "POST /register 200",     "PUT /profile/update 200",
-                                               "POST /auth/refresh 200", "POST /register/bind/fcm 200"};
+    const std::vector<std::string> expected = {
+        "POST /auth/code 200",    "POST /auth/token 200",        "POST /register 200", "PUT /profile/update 200",
+        "POST /auth/refresh 200", "POST /register/bind/fcm 200", "GET /nothing 404"};
     EXPECT_EQ(lines, expected);
 }
 
