@@ -5,7 +5,10 @@
 namespace Quillfen::Menu {
 
 void PopupStack::DropDead() const {
+    if (stack.empty()) return;
+    const bool topGone = !stack.front();
     std::erase_if(stack, [](const Utility::InterfaceRef<IPopupController<>>& p) { return !p; });
+    if (topGone && !stack.empty()) stack.front()->Unhide();
 }
 
 std::size_t PopupStack::Count() const {

@@ -20,7 +20,8 @@ public:
     void Push(IPopupController<>* popup);
 
 private:
-    // A popup object destroyed behind the stack's back leaves its place.
+    // A popup object destroyed behind the stack's back leaves its place; when it was the shown
+    // one, the next is unhidden.
     void DropDead() const;
 
     mutable std::vector<Utility::InterfaceRef<IPopupController<>>> stack;  // index 0 is the top
