@@ -1,0 +1,20 @@
+// Raw DEFLATE (RFC 1951) streams of the compressed local files: no zlib or gzip header, no trailer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
+
+namespace Zorvik::LocalData {
+
+class RawDeflate {
+public:
+    // Compresses bytes into one complete raw DEFLATE stream at the optimal (default) level.
+    static Engine::Result<std::string> Compress(std::string_view bytes);
+    // Inflates one complete stream. Empty input, a stream cut off before its final block or
+    // damaged data are failures, never an empty or partial result.
+    static Engine::Result<std::string> Inflate(std::string_view compressed);
+};
+
+}  // namespace Zorvik::LocalData
