@@ -22,10 +22,10 @@ public:
     std::string ToJson() const;
     static Engine::Result<HistoryData> FromJsonNode(const nlohmann::ordered_json& node);
 
-    Engine::DateTime RaceDate;              // local date of the race (time of day 00:00:00)
+    Engine::DateTime RaceDate;                      // local date of the race (time of day 00:00:00)
     Stage::StageId StageId = Stage::StageId::NONE;  // the stage raced
-    Engine::TimeSpan Time;                  // final time of the run
-    Engine::TimeSpan TimeScore;             // score as a time span
+    Engine::TimeSpan Time;                          // final time of the run
+    Engine::TimeSpan TimeScore;                     // score as a time span
 };
 
 }  // namespace Zorvik::LocalData

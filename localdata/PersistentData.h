@@ -12,11 +12,11 @@
 namespace Zorvik::LocalData {
 
 struct PersistentData {
-    SettingsData settingsData;                       // settings (fresh defaults until loaded)
-    ProfileData profileData;                         // local profile
-    ModificationData modificationData;               // car modification
-    std::vector<HistoryData> historyData;            // local races in the order added
-    std::vector<PlayerStageData> playerStageDatas;   // stage progress in file order
+    SettingsData settingsData;                      // settings (fresh defaults until loaded)
+    ProfileData profileData;                        // local profile
+    ModificationData modificationData;              // car modification
+    std::vector<HistoryData> historyData;           // local races in the order added
+    std::vector<PlayerStageData> playerStageDatas;  // stage progress in file order
 };
 
 }  // namespace Zorvik::LocalData

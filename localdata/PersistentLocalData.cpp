@@ -193,8 +193,8 @@ Engine::Status PersistentLocalData::LoadData() {
     state.damaged.clear();
     // Each record on its own: one damaged file must not keep the others from loading.
     std::string failures;
-    for (Engine::Status (*loader)() : {&LoadSettingsData, &LoadProfileData, &LoadHistoryData, &LoadPlayerStageData,
-                                       &LoadModificationData}) {
+    for (Engine::Status (*loader)() :
+         {&LoadSettingsData, &LoadProfileData, &LoadHistoryData, &LoadPlayerStageData, &LoadModificationData}) {
         Engine::Status status = loader();
         if (status.Ok()) continue;
         Engine::Log::Error("Local data not loaded: " + status.ErrorMessage());

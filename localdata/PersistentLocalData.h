@@ -41,7 +41,7 @@ public:
     class Game {
     public:
         static constexpr std::string_view CameraView = "CameraView";  // camera height choice
-        static inline Engine::Event<> GameSettingChanged;            // camera or control scheme changed
+        static inline Engine::Event<> GameSettingChanged;             // camera or control scheme changed
         static void TriggerGameSettingChanged() { GameSettingChanged.Invoke(); }
     };
     class Popup {

@@ -23,23 +23,23 @@ public:
     // The stored fields; gameVolume and version stay 0 and are never written.
     ProtoSettingsData ToProto() const;
 
-    int graphic = 1;                                                 // graphics quality tier 0..2
-    int cameraDistance = 1;                                          // camera distance choice
-    bool shadow = true;                                              // shadows on
-    bool damageText = true;                                          // not stored
-    bool highFrameRate = false;                                      // high frame rate on
-    bool networkSpeedMode = false;                                   // not stored
-    bool equipInfo = true;                                           // not stored
-    bool targetInfo = false;                                         // not stored
-    int controlType = static_cast<int>(ControllerType::DPad);        // a ControllerType value
-    float controlSensitivity = 70.0f;                                // tilt sensitivity
-    bool bgm = true;                                                 // music on
-    bool sfx = true;                                                 // effects on
-    float bgmVolume = 100.0f;                                        // music volume (0..100)
-    float sfxVolume = 100.0f;                                        // effects volume (0..100)
-    float micVolume = 0.0f;                                          // not stored
-    float chatVolume = 0.0f;                                         // not stored
-    int language = 0;                                                // language choice
+    int graphic = 1;                                           // graphics quality tier 0..2
+    int cameraDistance = 1;                                    // camera distance choice
+    bool shadow = true;                                        // shadows on
+    bool damageText = true;                                    // not stored
+    bool highFrameRate = false;                                // high frame rate on
+    bool networkSpeedMode = false;                             // not stored
+    bool equipInfo = true;                                     // not stored
+    bool targetInfo = false;                                   // not stored
+    int controlType = static_cast<int>(ControllerType::DPad);  // a ControllerType value
+    float controlSensitivity = 70.0f;                          // tilt sensitivity
+    bool bgm = true;                                           // music on
+    bool sfx = true;                                           // effects on
+    float bgmVolume = 100.0f;                                  // music volume (0..100)
+    float sfxVolume = 100.0f;                                  // effects volume (0..100)
+    float micVolume = 0.0f;                                    // not stored
+    float chatVolume = 0.0f;                                   // not stored
+    int language = 0;                                          // language choice
 
 private:
     struct NoTier {};

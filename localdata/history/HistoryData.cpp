@@ -47,7 +47,8 @@ const nlohmann::ordered_json& HistoryData::GetHistoryData(std::string_view playe
 nlohmann::ordered_json HistoryData::Get(std::string_view playerID, std::string_view key, int idx) {
     const auto& entry = Entry(playerID, idx);
     if (key == HistoryParameterUtil::AsString(HistoryParameter::TrackName)) {
-        const auto& stageId = Stage::JsonValue::Member(entry, HistoryParameterUtil::AsString(HistoryParameter::StageId));
+        const auto& stageId =
+            Stage::JsonValue::Member(entry, HistoryParameterUtil::AsString(HistoryParameter::StageId));
         const auto id = static_cast<Stage::StageId>(Stage::JsonValue::AsInt(stageId));
         return Stage::StageData::GetString(id, Stage::StageParameter::Name);
     }

@@ -5,10 +5,8 @@ namespace {
 
 const Stage::EnumNameTable<HistoryParameter>& Table() {
     static const Stage::EnumNameTable<HistoryParameter> table{
-        {HistoryParameter::StageId, "StageId"},
-        {HistoryParameter::RaceDate, "RaceDate"},
-        {HistoryParameter::Time, "Time"},
-        {HistoryParameter::TimeScore, "TimeScore"},
+        {HistoryParameter::StageId, "StageId"},     {HistoryParameter::RaceDate, "RaceDate"},
+        {HistoryParameter::Time, "Time"},           {HistoryParameter::TimeScore, "TimeScore"},
         {HistoryParameter::TrackName, "TrackName"},
     };
     return table;

@@ -59,9 +59,9 @@ public:
     const std::vector<E>& Values() const { return values_; }
 
 private:
-    std::vector<E> values_;                                   // named values in declaration order
-    std::vector<std::string> names_;                          // their names, same order
-    mutable std::unordered_map<int, std::string> cache_;      // names handed out so far
+    std::vector<E> values_;                               // named values in declaration order
+    std::vector<std::string> names_;                      // their names, same order
+    mutable std::unordered_map<int, std::string> cache_;  // names handed out so far
 };
 
 // Reading an enumeration from its value name or number; specialised next to each enumeration's

@@ -91,7 +91,7 @@ std::pair<Engine::Vector3, Engine::Vector3> StageData::GetPositionRotation(Stage
 std::string StageData::SkidMarkId(StageId id) { return StageIdUtil::AsString(id) + "_skidMark_"; }
 
 std::vector<std::pair<std::string, std::string>> StageData::LoadAllContains(std::string_view folder,
-                                                                           std::string_view containName) {
+                                                                            std::string_view containName) {
     std::vector<std::pair<std::string, std::string>> texts;
     for (auto& [name, asset] : Engine::Runtime::Current().Resources().LoadAll<Engine::TextAsset>(folder)) {
         if (asset && name.find(containName) != std::string::npos) texts.emplace_back(name, asset->text);

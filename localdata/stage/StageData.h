@@ -2,8 +2,8 @@
 // and of the skid-mark point lists ("data/SkidMark") drawn on each course.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,8 +23,8 @@ class StageData {
 public:
     StageData() = delete;
 
-    static constexpr std::string_view stagePath = "data/Stage";         // resource folder of definitions
-    static constexpr std::string_view skidmarkPath = "data/SkidMark";   // resource folder of skid marks
+    static constexpr std::string_view stagePath = "data/Stage";        // resource folder of definitions
+    static constexpr std::string_view skidmarkPath = "data/SkidMark";  // resource folder of skid marks
 
     // The parsed definition, loaded on first use; the null node when the stage has none (or its
     // text is not JSON). References stay valid until ClearData.
@@ -67,7 +67,7 @@ public:
 private:
     // Every text in folder whose name contains containName, in the loader's order.
     static std::vector<std::pair<std::string, std::string>> LoadAllContains(std::string_view folder,
-                                                                         std::string_view containName);
+                                                                            std::string_view containName);
 };
 
 }  // namespace Zorvik::Stage

@@ -6,9 +6,9 @@ namespace Zorvik::LocalData::Testing {
 namespace {
 
 using P = PersistentLocalData;
-using Stage::StageId;
 using Engine::DateTime;
 using Engine::TimeSpan;
+using Stage::StageId;
 
 TEST_F(LocalDataTest, DefaultProfileFileIsTheSpelledOutText) {
     ASSERT_TRUE(P::EnsureLoaded().Ok());
@@ -21,8 +21,9 @@ TEST_F(LocalDataTest, ProfileSettersSaveAndReload) {
     ASSERT_TRUE(P::SetEmail("budi@example.com").Ok());
     ASSERT_TRUE(P::SetAge(27).Ok());
     ASSERT_TRUE(P::SetSex(1).Ok());
-    EXPECT_EQ(Read(P::ProfileFile),
-              R"({"FullName":"Budi Santoso","UserName":"budi","VerifiedEmail":"budi@example.com","Age":"27","Sex":"1"})");
+    EXPECT_EQ(
+        Read(P::ProfileFile),
+        R"({"FullName":"Budi Santoso","UserName":"budi","VerifiedEmail":"budi@example.com","Age":"27","Sex":"1"})");
     ASSERT_TRUE(Reload().Ok());
     EXPECT_EQ(P::GetProfileUserName(), "budi");
     EXPECT_EQ(P::playerID(), "budi");
@@ -31,7 +32,8 @@ TEST_F(LocalDataTest, ProfileSettersSaveAndReload) {
     ProfileData replaced;
     replaced.FullName = "Sari \"Ayu\"";
     ASSERT_TRUE(P::SetProfileData(replaced).Ok());
-    EXPECT_EQ(Read(P::ProfileFile), R"({"FullName":"Sari \"Ayu\"","UserName":"","VerifiedEmail":"","Age":"0","Sex":"0"})");
+    EXPECT_EQ(Read(P::ProfileFile),
+              R"({"FullName":"Sari \"Ayu\"","UserName":"","VerifiedEmail":"","Age":"0","Sex":"0"})");
 }
 
 TEST_F(LocalDataTest, ProfileNumbersAreReadLeniently) {
@@ -40,9 +42,9 @@ TEST_F(LocalDataTest, ProfileNumbersAreReadLeniently) {
         int age;
     };
     const std::vector<Case> cases{
-        {R"("42")", 42},  {R"("abc")", 0},         {R"("")", 0},     {"", 0},        {R"("-3")", -3},
-        {R"(" 7 ")", 7},  {R"("12.9")", 12},       {R"("1e3")", 0},  {R"(19)", 19},  {R"("99999999999")", 0},
-        {"null", 0},      {R"("+5")", 5},
+        {R"("42")", 42}, {R"("abc")", 0},         {R"("")", 0},      {"", 0},
+        {R"("-3")", -3}, {R"(" 7 ")", 7},         {R"("12.9")", 12}, {R"("1e3")", 0},
+        {R"(19)", 19},   {R"("99999999999")", 0}, {"null", 0},       {R"("+5")", 5},
     };
     for (const Case& c : cases) {
         std::string file = R"({"FullName":"A","UserName":"","VerifiedEmail":"",)";
@@ -106,9 +108,10 @@ TEST_F(LocalDataTest, RaceDateTextIsTheSameWhateverTheLocale) {
     ASSERT_TRUE(back.Ok());
     EXPECT_EQ(back.Value().RaceDate, DateTime(2024, 1, 31));
     EXPECT_EQ(back.Value().Time, TimeSpan::FromSeconds(61));
-    EXPECT_FALSE(HistoryData::FromJsonNode(nlohmann::ordered_json::parse(
-                                               R"({"RaceDate":"31/01/2024","StageId":"STG001","Time":"0","TimeScore":"0"})"))
-                     .Ok());
+    EXPECT_FALSE(
+        HistoryData::FromJsonNode(
+            nlohmann::ordered_json::parse(R"({"RaceDate":"31/01/2024","StageId":"STG001","Time":"0","TimeScore":"0"})"))
+            .Ok());
 }
 
 TEST_F(LocalDataTest, AUserNameCannotLeadTheHistoryFileOutOfTheDataFolder) {

@@ -19,10 +19,10 @@ const std::string kMiddleTierSettings =
            0x98, 0x01, 0x01, 0xD5, 0x01, 0x00, 0x00, 0xC8, 0x42, 0xDD, 0x01, 0x00, 0x00, 0xC8, 0x42});
 // Below 1250 MB: graphic 0 and shadow false are not written.
 const std::string kLowTierSettings =
-    Bytes({0x18, 0x01, 0x50, 0x02, 0x5D, 0x00, 0x00, 0x8C, 0x42, 0x90, 0x01, 0x01, 0x98, 0x01, 0x01,
-           0xD5, 0x01, 0x00, 0x00, 0xC8, 0x42, 0xDD, 0x01, 0x00, 0x00, 0xC8, 0x42});
-const std::string kDefaultModification = Bytes({0x1A, 0x07, 'D', 'e', 'c', 'a', 'l', 's', '1', 0x2A, 0x06, 'W', 'h',
-                                                'e', 'e', 'l', '1'});
+    Bytes({0x18, 0x01, 0x50, 0x02, 0x5D, 0x00, 0x00, 0x8C, 0x42, 0x90, 0x01, 0x01, 0x98, 0x01,
+           0x01, 0xD5, 0x01, 0x00, 0x00, 0xC8, 0x42, 0xDD, 0x01, 0x00, 0x00, 0xC8, 0x42});
+const std::string kDefaultModification =
+    Bytes({0x1A, 0x07, 'D', 'e', 'c', 'a', 'l', 's', '1', 0x2A, 0x06, 'W', 'h', 'e', 'e', 'l', '1'});
 
 struct TierCase {
     int memory;                  // device memory (MB)
@@ -44,8 +44,7 @@ TEST_P(SettingsTierTest, FreshDefaultsEncodeAndAreWrittenByTheStoreByteForByte) 
 
 INSTANTIATE_TEST_SUITE_P(MemoryTiers, SettingsTierTest,
                          ::testing::Values(TierCase{1249, &kLowTierSettings}, TierCase{1250, &kMiddleTierSettings},
-                                           TierCase{2499, &kMiddleTierSettings},
-                                           TierCase{2500, &kHighTierSettings}),
+                                           TierCase{2499, &kMiddleTierSettings}, TierCase{2500, &kHighTierSettings}),
                          [](const ::testing::TestParamInfo<TierCase>& info) {
                              return std::to_string(info.param.memory) + "MB";
                          });

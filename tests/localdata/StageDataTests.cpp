@@ -79,7 +79,8 @@ TEST_F(StageDataTest, ReadsEveryKindOfValueOfADefinition) {
     const IConeData& asInterface = cones[2];
     EXPECT_EQ(asInterface.position(), Vector3(4, 0, 50));
 
-    const auto [startPosition, startRotation] = StageData::GetPositionRotation(StageId::STG101, StageParameter::StartPosition);
+    const auto [startPosition, startRotation] =
+        StageData::GetPositionRotation(StageId::STG101, StageParameter::StartPosition);
     EXPECT_EQ(startPosition, Vector3(0, 0.5f, -5));
     EXPECT_EQ(startRotation, Vector3(0, 10, 0));
     const auto finish = StageData::GetPositionRotation(StageId::STG101, StageParameter::FinishPosition);
@@ -118,7 +119,8 @@ TEST_F(StageDataTest, MissingKeysAndMissingDefinitionsReadAsEmptyAndAreLogged) {
 }
 
 TEST_F(StageDataTest, SkidMarksAreTheTextsWhoseNamesContainTheStageId) {
-    Asset("data/SkidMark/STG101_SkidMark_1.json", R"({"position": [{"x": 1, "y": 0.1, "z": 2}, {"x": 3, "y": 0.1, "z": 4}]})");
+    Asset("data/SkidMark/STG101_SkidMark_1.json",
+          R"({"position": [{"x": 1, "y": 0.1, "z": 2}, {"x": 3, "y": 0.1, "z": 4}]})");
     Asset("data/SkidMark/STG101_SkidMark_2.json", R"({"position": [{"x": 5, "y": 0.1, "z": 6}]})");
     Asset("data/SkidMark/STG102_SkidMark_1.json", R"({"position": [{"x": 7, "y": 0, "z": 8}]})");
     Asset("data/SkidMark/STG001_SkidMark_1.json", R"({"position": []})");

@@ -47,7 +47,8 @@ TEST_F(ShippedStageTest, EveryShippedDefinitionIsReadCompletely) {
         }
         EXPECT_EQ(StageData::GetEnum<StageId>(id, StageParameter::Id), id);
         EXPECT_FALSE(StageData::GetString(id, StageParameter::Name).empty());
-        const int required = StageData::GetInt(id, StageParameter::Minute) * 60 + StageData::GetInt(id, StageParameter::Second);
+        const int required =
+            StageData::GetInt(id, StageParameter::Minute) * 60 + StageData::GetInt(id, StageParameter::Second);
         EXPECT_GT(required, 0);
         const auto cones = StageData::GetConeData(id, StageParameter::ConesData);
         EXPECT_EQ(cones.size(), definition["ConesData"].size());

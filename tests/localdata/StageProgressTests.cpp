@@ -10,8 +10,8 @@ namespace Zorvik::LocalData::Testing {
 namespace {
 
 using P = PersistentLocalData;
-using Stage::StageId;
 using Engine::TimeSpan;
+using Stage::StageId;
 
 constexpr const char* kStageFile = "PlayerStage_Dovrel.json";
 
@@ -23,12 +23,12 @@ std::string Entry(const char* id, bool unlocked) {
 // The default stage file, spelled out.
 const std::string kDefaultStageFile =
     "[" + Entry("STG001", true) + "," + Entry("STG002", false) + "," + Entry("STG003", false) + "," +
-    Entry("STG101", true) + "," + Entry("STG102", false) + "," + Entry("STG103", false) + "," +
-    Entry("STG201", true) + "," + Entry("STG202", false) + "," + Entry("STG203", false) + "," +
-    Entry("STG301", true) + "," + Entry("STG302", false) + "," + Entry("STG303", false) + "," +
-    Entry("STG401", true) + "," + Entry("STG402", false) + "," + Entry("STG403", false) + "," +
-    Entry("STG501", true) + "," + Entry("STG502", false) + "," + Entry("STG503", false) + "," +
-    Entry("STG601", true) + "," + Entry("STG602", false) + "," + Entry("STG603", false) + "]";
+    Entry("STG101", true) + "," + Entry("STG102", false) + "," + Entry("STG103", false) + "," + Entry("STG201", true) +
+    "," + Entry("STG202", false) + "," + Entry("STG203", false) + "," + Entry("STG301", true) + "," +
+    Entry("STG302", false) + "," + Entry("STG303", false) + "," + Entry("STG401", true) + "," + Entry("STG402", false) +
+    "," + Entry("STG403", false) + "," + Entry("STG501", true) + "," + Entry("STG502", false) + "," +
+    Entry("STG503", false) + "," + Entry("STG601", true) + "," + Entry("STG602", false) + "," + Entry("STG603", false) +
+    "]";
 
 const std::vector<StageId> kTier1{StageId::STG001, StageId::STG101, StageId::STG201, StageId::STG301,
                                   StageId::STG401, StageId::STG501, StageId::STG601};
@@ -129,8 +129,10 @@ TEST_F(LocalDataTest, UnlockAllAndTextForms) {
                           Case{"abc", false, false}, Case{"901", false, false}}) {
         auto result = P::GetIsStageUnlocked(c.text);
         ASSERT_EQ(result.Ok(), c.found) << c.text;
-        if (c.found) EXPECT_EQ(result.Value(), c.unlocked) << c.text;
-        else EXPECT_EQ(result.ErrorMessage(), "no stage found");
+        if (c.found)
+            EXPECT_EQ(result.Value(), c.unlocked) << c.text;
+        else
+            EXPECT_EQ(result.ErrorMessage(), "no stage found");
     }
 
     ASSERT_TRUE(P::UnlockAllStage().Ok());
@@ -179,8 +181,8 @@ TEST_F(LocalDataTest, StageFileRebuildCases) {
         {"missing file", std::nullopt, true},
         {"empty array", std::string("[]"), true},
         {"first entry without BestTime",
-         std::string("[{\"StageId\":\"STG001\",\"Unlocked\":\"True\",\"Completed\":\"True\"},") + Entry("STG002", true) +
-             "]",
+         std::string("[{\"StageId\":\"STG001\",\"Unlocked\":\"True\",\"Completed\":\"True\"},") +
+             Entry("STG002", true) + "]",
          true},
         {"an object instead of an array", std::string("{\"StageId\":\"STG001\"}"), true},
         {"first element not an object", std::string("[1]"), true},
@@ -221,8 +223,9 @@ TEST_F(LocalDataTest, TimeSpanTextsOfTheStageFile) {
     for (const Case& c : cases) {
         PlayerStageData entry(StageId::STG303, true, false, c.span);
         const std::string json = entry.ToJson();
-        EXPECT_EQ(json, std::string("{\"StageId\":\"STG303\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"") +
-                            c.text + "\"}");
+        EXPECT_EQ(json,
+                  std::string("{\"StageId\":\"STG303\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"") +
+                      c.text + "\"}");
         auto back = PlayerStageData::FromJsonNode(nlohmann::ordered_json::parse(json));
         ASSERT_TRUE(back.Ok()) << c.text;
         EXPECT_EQ(back.Value().BestTime, c.span) << c.text;

@@ -9,8 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using P = PersistentLocalData;
-using Stage::StageId;
 using Engine::TimeSpan;
+using Stage::StageId;
 
 constexpr const char* kStageFile = "PlayerStage_Dovrel.json";
 
@@ -99,7 +99,7 @@ TEST_F(StoreFaultTest, OnlyAChangeOfTheDamagedRecordReplacesItsFile) {
     EXPECT_TRUE(runtime.Logs().Contains("PlayerSettingsFile.dat", Engine::LogLevel::Error));
     EXPECT_EQ(P::Modification().model, CarId::QuenLumo);  // the others loaded all the same
     EXPECT_EQ(P::GetProfileUserName(), "dewi");
-    EXPECT_EQ(P::Settings().bgmVolume, 100.0f);          // defaults in memory
+    EXPECT_EQ(P::Settings().bgmVolume, 100.0f);  // defaults in memory
 
     EXPECT_FALSE(P::SaveSettingsData().Ok());
     EXPECT_EQ(Read(P::SettingsFile), "");
@@ -121,14 +121,17 @@ TEST_F(StoreFaultTest, DamagedJsonRecordsFailTheirLoadAndAreKept) {
     };
     const std::vector<Case> cases{
         {kStageFile, "[{\"StageId\":", [] { return P::InitializeStageData().Ok(); }},
-        {kStageFile, "[" "{\"StageId\":\"STG001\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"},"
-                     "{\"StageId\":\"STG002\",\"Unlocked\":\"Yes\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"}]",
+        {kStageFile,
+         "["
+         "{\"StageId\":\"STG001\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"},"
+         "{\"StageId\":\"STG002\",\"Unlocked\":\"Yes\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"}]",
          [] { return P::InitializeStageData().Ok(); }},
         {kStageFile, "[{\"StageId\":\"STG777X\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"x\"}]",
          [] { return P::InitializeStageData().Ok(); }},
         {"PlayerProfile.json", "{\"FullName\":", [] { return P::SetAge(3).Ok(); }},
         {"PlayerProfile.json", "[]", [] { return P::SetAge(3).Ok(); }},
-        {"PlayerHistory_dewi.json", "[{\"RaceDate\":\"yesterday\",\"StageId\":\"STG001\",\"Time\":\"0\",\"TimeScore\":\"0\"}]",
+        {"PlayerHistory_dewi.json",
+         "[{\"RaceDate\":\"yesterday\",\"StageId\":\"STG001\",\"Time\":\"0\",\"TimeScore\":\"0\"}]",
          [] { return P::AddHistory(StageId::STG001, TimeSpan::FromSeconds(9), TimeSpan::MaxValue()).Ok(); }},
         {"PlayerHistory_dewi.json", "{}",
          [] { return P::AddHistory(StageId::STG001, TimeSpan::FromSeconds(9), TimeSpan::MaxValue()).Ok(); }},
