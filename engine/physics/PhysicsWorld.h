@@ -1,0 +1,114 @@
+// The physics simulation of one runtime, over Bullet: stepped once per fixed step after every
+// FixedUpdate, it syncs transforms into the simulation (a pose written outside physics teleports
+// its body), drives the wheel colliders, steps, writes the bodies' poses back and then calls the
+// collision and trigger callbacks. Get it with Runtime::Module<PhysicsWorld>() or use Physics.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+
+class PhysicsWorld : public RuntimeModule {
+public:
+    static constexpr int kLayerCount = 32;
+    // Contacts closer than this count as touching (m).
+    static constexpr float kContactOffset = 0.01f;
+
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void FixedStep(float dt) override;
+
+    Vector3 Gravity() const { return gravity_; }  // m/s²
+    void SetGravity(Vector3 gravity) { gravity_ = gravity; }
+
+    // The collision matrix: colliders on two layers that ignore each other never touch.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    // Bit mask of the layers that collide with layer.
+    std::uint32_t CollisionMask(int layer) const;
+
+    // Closest hit along the ray within maxDistance (m; infinity allowed) on the layers of layerMask.
+    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    // Every hit along the ray, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+
+    // Brings component changes and transform writes into the simulation now (steps and ray casts
+    // do it themselves).
+    void SyncTransforms();
+    // Fixed steps simulated so far.
+    std::uint64_t StepCount() const { return stepCount_; }
+
+    // Called by the components as they wake and die.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
+    Bounds BoundsOf(const Collider& collider) const;
+
+    // Whether objects on the layers of two bit masks may touch.
+    bool LayersCollide(std::uint32_t layersA, std::uint32_t layersB) const;
+
+private:
+    struct Bullet;
+    // A pair of colliders touching after a step; a has the lower instance id.
+    struct PairState {
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+    using PairKey = std::tuple<std::uint64_t, std::uint64_t, bool>;  // collider ids (low first), trigger
+
+    void ResolveAttachments();
+    void SyncCollider(Collider& collider);
+    void SyncBody(Rigidbody& body);
+    void RebuildBody(Rigidbody& body);
+    void UpdateMass(Rigidbody& body);
+    void DetachBody(Rigidbody& body);
+    void RemoveStandalone(Collider& collider);
+    void PlaceStandalone(Collider& collider);
+    void TeleportBody(Rigidbody& body);
+    void StepVehicles(float dt);
+    void StepVehicle(Rigidbody& body, float dt);
+    void ApplyPendingForces(float dt);
+    void AfterStep();
+    void ReportContacts();
+    std::optional<RaycastHit> WheelRay(const WheelCollider& wheel, Vector3 origin, Vector3 direction, float length);
+    float RayLength(Vector3 origin, float maxDistance) const;
+
+    Runtime& runtime_;
+    std::unique_ptr<Bullet> bullet_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<std::uint32_t, kLayerCount> collisionMask_{};  // per layer: layers it touches
+    std::vector<Collider*> colliders_;   // registered solid and trigger colliders, in order
+    std::vector<WheelCollider*> wheels_; // registered wheels, in order
+    std::vector<Rigidbody*> bodies_;     // registered bodies, in order
+    bool attachmentsDirty_ = true;
+    std::uint64_t stepCount_ = 0;
+    std::map<PairKey, PairState> touching_;  // pairs touching after the last step
+};
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+// Integrates the wheel spin and tyre forces of one vehicle body across one fixed step in
+// sub-steps. Each sub-step every grounded tyre takes the force its friction curves give for its
+// current slips (combined slip shares one grip budget by the similarity method), limited to the
+// force that would just stop the contact sliding within the sub-step, and the contact velocities
+// of all tyres are updated through the body at once (Gauss-Seidel). The limit makes it stable at
+// any sub-step count: one sub-step rests and rolls as calmly as a thousand.
+#pragma once
+
+#include <span>
+
+#include "engine/physics/TyreContact.h"
+#include "engine/physics/VehicleBodyState.h"
+
+namespace Engine {
+
+class VehicleSolver {
+public:
+    // Wheels beyond this many touching the ground push with their suspension only.
+    static constexpr int kMaxGroundedWheels = 8;
+    // Ground speed below which slips are measured against this speed instead (m/s).
+    static constexpr float kSlipSpeedFloor = 0.5f;
+
+    // Fills every contact's impulses, slips and spin for a step of dt seconds in substeps parts.
+    static void Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps);
+};
+
+}  // namespace Engine

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "PhysicsScene.h"
+
+namespace Engine {
+namespace {
+
+using PhysicsScene::kStep;
+
+// Writes every physics callback it receives as "Kind:other-name:other-tag".
+class ContactLog : public Behaviour {
+public:
+    std::vector<std::string> events;
+    std::vector<Collision> collisions;
+
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& e : events) n += e.rfind(prefix, 0) == 0;
+        return n;
+    }
+
+    void OnCollisionEnter(const Collision& c) override { Note("CollisionEnter", c); }
+    void OnCollisionStay(const Collision& c) override { Note("CollisionStay", c); }
+    void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c); }
+    void OnTriggerEnter(Collider& other) override { events.push_back("TriggerEnter:" + other.Name()); }
+    void OnTriggerStay(Collider& other) override { events.push_back("TriggerStay:" + other.Name()); }
+    void OnTriggerExit(Collider& other) override { events.push_back("TriggerExit:" + other.Name()); }
+
+private:
+    void Note(const char* kind, const Collision& c) {
+        events.push_back(std::string(kind) + ":" + (c.gameObject ? c.gameObject->Name() : "?") + ":" + c.tag);
+        collisions.push_back(c);
+    }
+};
+
+class ContactTest : public ::testing::Test {
+protected:
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) runtime.Step(kStep);
+    }
+    Testing::TestRuntime runtime;
+};
+
+TEST_F(ContactTest, TriggerReportsEnterStayAndExitOnceEachForABodyPassingThrough) {
+    Physics::SetGravity({0, 0, 0});
+    GameObject& gate = GameObject::Create("Gate");
+    gate.AddComponent<BoxCollider>(Vector3{4, 4, 1}).SetIsTrigger(true);
+    auto& gateLog = gate.AddComponent<ContactLog>();
+
+    GameObject& car = PhysicsScene::Box("Car", {0, 0, -5}, {1, 1, 1});
+    auto& carLog = car.AddComponent<ContactLog>();
+    car.GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});  // 0.1 m per step, inside for ~20 steps
+    Steps(120);
+
+    EXPECT_EQ(gateLog.Count("TriggerEnter:Car"), 1);
+    EXPECT_EQ(gateLog.Count("TriggerExit:Car"), 1);
+    EXPECT_GT(gateLog.Count("TriggerStay:Car"), 10);
+    EXPECT_EQ(gateLog.Count("Collision"), 0);  // a trigger never collides
+    // Enter first, exit last, stays only between them; the body hears the same.
+    ASSERT_FALSE(gateLog.events.empty());
+    EXPECT_EQ(gateLog.events.front(), "TriggerEnter:Car");
+    EXPECT_EQ(gateLog.events.back(), "TriggerExit:Car");
+    EXPECT_EQ(carLog.Count("TriggerEnter:Gate"), 1);
+    EXPECT_EQ(carLog.Count("TriggerExit:Gate"), 1);
+    EXPECT_EQ(carLog.Count("TriggerStay:Gate"), gateLog.Count("TriggerStay:Car"));
+    // Passing through without being slowed.
+    EXPECT_NEAR(car.GetComponent<Rigidbody>()->Velocity().z, 5.0f, 1e-4f);
+}
+
+TEST_F(ContactTest, StaticTriggersIgnoreStaticColliders) {
+    GameObject& zone = GameObject::Create("Zone");
+    zone.AddComponent<BoxCollider>(Vector3{4, 4, 4}).SetIsTrigger(true);
+    auto& log = zone.AddComponent<ContactLog>();
+    GameObject& wall = GameObject::Create("Wall");
+    wall.AddComponent<BoxCollider>(Vector3{1, 1, 1});
+    Steps(5);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(ContactTest, CollisionCallbacksCarryTheOtherObjectsTagOnBothSides) {
+    GameObject& ground = PhysicsScene::Ground(0.0f, "Road");
+    GameObject& cone = PhysicsScene::Box("Cone", {0, 2, 0}, {0.5f, 0.5f, 0.5f});
+    cone.SetTag("Cone");
+    auto& coneLog = cone.AddComponent<ContactLog>();
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    Steps(100);
+
+    EXPECT_EQ(coneLog.Count("CollisionEnter:Ground:Road"), 1);
+    EXPECT_EQ(groundLog.Count("CollisionEnter:Cone:Cone"), 1);
+    EXPECT_GT(coneLog.Count("CollisionStay:Ground:Road"), 10);
+    ASSERT_FALSE(coneLog.collisions.empty());
+    const Collision& hit = coneLog.collisions.front();
+    ASSERT_FALSE(hit.contacts.empty());
+    EXPECT_NEAR(hit.contacts[0].normal.y, 1.0f, 1e-3f);  // from the ground towards the cone
+    const Collision& resting = coneLog.collisions.back();
+    ASSERT_FALSE(resting.contacts.empty());
+    EXPECT_NEAR(resting.contacts[0].point.y, 0.0f, 0.01f);
+    EXPECT_NEAR(resting.contacts[0].separation, 0.0f, 0.01f);
+    EXPECT_GT(hit.relativeVelocity.y, 3.0f);              // seen from the falling cone, the ground comes up
+    EXPECT_GT(hit.impulse.y, 0.0f);                       // the ground pushed the cone up
+    EXPECT_FALSE(hit.rigidbody);                          // the ground has no body
+    EXPECT_EQ(groundLog.collisions.front().rigidbody.Get(), cone.GetComponent<Rigidbody>());
+
+    // Lifting the cone off ends the contact once.
+    cone.transform().SetPosition({0, 5, 0});
+    Steps(2);
+    EXPECT_EQ(coneLog.Count("CollisionExit:Ground:Road"), 1);
+    EXPECT_EQ(groundLog.Count("CollisionExit:Cone:Cone"), 1);
+}
+
+TEST_F(ContactTest, ChildColliderReportsToItselfAndToItsBodysObject) {
+    PhysicsScene::Ground();
+    GameObject& car = GameObject::Create("Car");
+    car.transform().SetPosition({0, 1, 0});
+    car.AddComponent<Rigidbody>();
+    auto& carLog = car.AddComponent<ContactLog>();
+    GameObject& bumper = GameObject::Create("Bumper", &car.transform());
+    bumper.AddComponent<BoxCollider>(Vector3{1, 0.5f, 1});
+    auto& bumperLog = bumper.AddComponent<ContactLog>();
+    Steps(60);
+    EXPECT_EQ(carLog.Count("CollisionEnter:Ground:Land"), 1);
+    EXPECT_EQ(bumperLog.Count("CollisionEnter:Ground:Land"), 1);
+}
+
+TEST_F(ContactTest, IgnoredLayerPairsPassThroughEachOther) {
+    PhysicsScene::Ground();
+    GameObject& ghost = PhysicsScene::Box("Ghost", {0, 1, 0});
+    ghost.SetLayer(9);
+    GameObject& solid = PhysicsScene::Box("Solid", {3, 1, 0});
+    solid.SetLayer(10);
+    Physics::IgnoreLayerCollision(0, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 0));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(10, 0));
+    Steps(50);
+    EXPECT_LT(ghost.transform().Position().y, -1.0f);  // fell through the ground (layer 0)
+    EXPECT_NEAR(solid.transform().Position().y, 0.5f, 0.02f);
+    // Ray casts are not affected by the matrix, only by their mask.
+    EXPECT_TRUE(Physics::Raycast({0, 50, 0}, Vector3::Down(), 100, 1u << 0).has_value());
+}
+
+TEST_F(ContactTest, ExitIsReportedWhenTheOtherColliderIsDisabledButNotAfterItIsDestroyed) {
+    Physics::SetGravity({0, 0, 0});
+    GameObject& zone = GameObject::Create("Zone");
+    zone.AddComponent<SphereCollider>(2.0f).SetIsTrigger(true);
+    auto& log = zone.AddComponent<ContactLog>();
+    GameObject& a = PhysicsScene::Box("A", {0, 0, 0});
+    GameObject& b = PhysicsScene::Box("B", {0.5f, 0, 0});
+    b.GetComponent<BoxCollider>()->SetIsTrigger(true);  // keeps A and B from pushing each other
+    Steps(3);
+    EXPECT_EQ(log.Count("TriggerEnter:A"), 1);
+    a.GetComponent<BoxCollider>()->SetEnabled(false);
+    Steps(3);
+    EXPECT_EQ(log.Count("TriggerExit:A"), 1);
+    runtime->DestroyImmediate(b);
+    log.events.clear();
+    Steps(3);
+    EXPECT_TRUE(log.events.empty());
+}
+
+}  // namespace
+}  // namespace Engine
