@@ -1,0 +1,23 @@
+// Sprite look of a radio option: the true or the false sprite.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "framework/input/IToggleButtonView.h"
+
+namespace Quillfen::Input {
+
+class RadioToggleButtonView : public Engine::Behaviour, public IToggleButtonView {
+public:
+    Engine::Ref<Engine::UI::Image> image;  // shows the sprite of the value
+    std::shared_ptr<const Engine::UI::Sprite> trueSprite;
+    std::shared_ptr<const Engine::UI::Sprite> falseSprite;
+
+    void SetView(bool value) override;
+};
+
+}  // namespace Quillfen::Input
