@@ -17,6 +17,7 @@
 #include "engine/physics/BulletSpace.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ExactRay.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleSolver.h"
 #include "engine/physics/WheelCollider.h"
@@ -84,6 +85,20 @@ struct PhysicsAccess {
     static Rigidbody* Body(const Collider& c) { return c.body_; }
     static std::uint32_t Layers(const Rigidbody& b) { return b.layerBits_; }
     static PhysicsWorld* World(const Collider& c) { return c.world_; }
+    static const btCollisionShape* Shape(const Collider& c) { return c.shape_.get(); }
+    // Where a collider's shape lies in Bullet's world.
+    static bool ShapeTransform(const Collider& c, btTransform& out) {
+        if (c.object_) {
+            out = c.object_->getWorldTransform();
+            return true;
+        }
+        const Rigidbody* b = c.body_;
+        if (c.childIndex_ < 0 || !b || !b->body_ || !b->compound_ || c.childIndex_ >= b->compound_->getNumChildShapes()) {
+            return false;
+        }
+        out = b->body_->getWorldTransform() * b->compound_->getChildTransform(c.childIndex_);
+        return true;
+    }
     static Collider* Part(const Rigidbody& b, int index) {
         if (index >= 0 && static_cast<std::size_t>(index) < b.parts_.size()) return b.parts_[index];
         return b.parts_.size() == 1 ? b.parts_[0] : nullptr;
@@ -235,20 +250,25 @@ public:
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = ColliderOf(r.m_collisionObject, child);
         if (!c || (LayerBit(c->gameObject().Layer()) & mask_) == 0) return m_closestHitFraction;
-        if (!all_ && r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btScalar fraction = r.m_hitFraction;
+        btTransform place;
+        if (const btCollisionShape* shape = PhysicsAccess::Shape(*c); shape && PhysicsAccess::ShapeTransform(*c, place)) {
+            ExactRay::Test(*shape, place, from_, to_, fraction, normal);  // keeps Bullet's answer when it cannot say
+        }
+        if (!all_ && fraction > m_closestHitFraction) return m_closestHitFraction;
         if (normal.length2() > 0) normal.normalize();
-        Hit hit{r.m_hitFraction, c, normal};
+        Hit hit{fraction, c, normal};
         if (all_) {
             hits.push_back(hit);
             return m_closestHitFraction;  // keep looking
         } else {
-            m_closestHitFraction = r.m_hitFraction;
+            m_closestHitFraction = fraction;
             m_collisionObject = r.m_collisionObject;
             hits.assign(1, hit);
         }
-        return r.m_hitFraction;
+        return fraction;
     }
 
     struct Hit {

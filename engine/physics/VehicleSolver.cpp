@@ -112,7 +112,6 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
             const int rx = 2 * k, ry = 2 * k + 1;
             const float invI = invInertia[k];
             float omega = spin[k] + h * (w.motorTorque - w.dampingRate * spin[k]) * invI;
-            omega = Brake(omega, w.brakeTorque, h, invI);
 
             const float vx = u[rx];
             const float vy = u[ry];
@@ -135,7 +134,8 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
             const float jy = h * fy;
             for (int c = 0; c < rows; ++c) u[c] += K[ry][c] * jy;
 
-            spin[k] = omega;
+            // The brake acts last, so a locked wheel stays locked whatever the road does to it.
+            spin[k] = Brake(omega, w.brakeTorque, h, invI);
             impulseX[k] += jx;
             impulseY[k] += jy;
         }
