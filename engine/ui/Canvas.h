@@ -1,0 +1,32 @@
+// The root of a UI tree drawn over the screen, or a nested canvas inside one. Root canvases are
+// sized to the screen (scaled by their CanvasScaler) and drawn in sortingOrder; a nested canvas
+// with overrideSorting takes its own place in that order. Disabled, it hides its whole subtree.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+namespace Engine::UI {
+
+class Canvas : public Behaviour {
+public:
+    int sortingOrder = 0;           // higher draws on top and is hit first
+    bool overrideSorting = false;   // nested canvases: sort by their own sortingOrder
+
+    bool IsRootCanvas() const;
+    // The outermost canvas above (or this one).
+    const Canvas& RootCanvas() const;
+    // Screen px per canvas unit.
+    float ScaleFactor() const { return RootCanvas().scaleFactor_; }
+
+    // Root canvases: takes the screen size and the scaler's factor.
+    void ApplyScreen(Vector2 screen);
+
+protected:
+    void Awake() override;
+
+private:
+    float scaleFactor_ = 1.0f;  // px per canvas unit (root canvases)
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,41 @@
+// Base of everything the UI draws (images, labels, the input caret): its colour, whether it is a
+// hit target, and the quads it adds to the frame.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/QuadBuilder.h"
+
+namespace Engine::UI {
+
+class Canvas;
+class RectTransform;
+
+inline constexpr Color MultiplyColor(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::White();   // the graphic's own colour (alpha 0..1)
+    bool raycastTarget = true;      // takes pointer events (the hit target flag)
+    Color tint = Color::White();    // set by a selectable's colour transition; multiplies color
+
+    RectTransform& rectTransform() const;
+    // The nearest canvas above (or on) this object; null outside a canvas.
+    Canvas* GetCanvas() const;
+    // Screen px per canvas unit of the canvas this graphic is in (1 outside a canvas).
+    float CanvasScale() const;
+    Color DrawColor() const { return MultiplyColor(color, tint); }
+
+    // Adds the graphic's quads (in its own space).
+    virtual void Populate(QuadBuilder& builder) = 0;
+    // Whether a point of the graphic's own space inside its rectangle hits it.
+    virtual bool HitTest(Vector2 /*local*/) const { return true; }
+    // Sizes the rectangle to the content (images: the sprite's native size).
+    virtual void SetNativeSize() {}
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Engine::UI

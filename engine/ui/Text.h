@@ -1,0 +1,71 @@
+// A label: rich text (see RichText) in a font and size, aligned in its rectangle, wrapped or
+// overflowing, optionally shrunk or grown to fit (best fit).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextGenerator.h"
+
+namespace Engine::UI {
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class HorizontalWrapMode { Wrap, Overflow };
+    enum class VerticalWrapMode { Truncate, Overflow };
+
+    std::shared_ptr<const Font> font;                        // null: the UI's default font
+    float fontSize = 28.0f;                                  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    float lineSpacing = 1.0f;                                // factor on the line height
+    bool resizeTextForBestFit = false;
+    float resizeTextMinSize = 10.0f;                         // canvas units
+    float resizeTextMaxSize = 40.0f;                         // canvas units
+    float horizontalScroll = 0.0f;                           // content shifted left (canvas units; input fields)
+    bool clipToRect = false;                                 // draw only inside the own rectangle
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    // Layout for the current rectangle and canvas scale (cached until something changes).
+    const TextLayout& Layout() const;
+    // The font size actually used (best fit may change it).
+    float UsedFontSize() const { return Layout(), usedSize_; }
+    // Width without wrapping, and height when wrapped at the current width (canvas units).
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    float MinWidth() const override { return 0.0f; }
+    float MinHeight() const override { return 0.0f; }
+
+    void Populate(QuadBuilder& builder) override;
+
+private:
+    struct CacheKey {
+        std::string text;
+        const Font* font = nullptr;
+        float fontSize = 0, lineSpacing = 0, minSize = 0, maxSize = 0, ppu = 0;
+        Vector2 extents;
+        int alignment = 0;
+        bool rich = false, wrap = false, truncate = false, bestFit = false;
+        std::uint64_t atlasGeneration = 0;
+        Color color;
+        bool operator==(const CacheKey&) const = default;
+    };
+    TextLayout Generate(bool wrap, Vector2 extents, float ppu, float scale) const;
+    std::shared_ptr<const Font> ResolvedFont() const;
+
+    std::string text_;
+    mutable std::optional<CacheKey> cacheKey_;
+    mutable TextLayout cache_;
+    mutable float usedSize_ = 0.0f;
+};
+
+}  // namespace Engine::UI

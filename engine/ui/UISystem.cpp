@@ -1,0 +1,238 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ResourceRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DefaultSprites.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine::UI {
+namespace {
+
+// Affine map of 3D space (columns and translation), enough to place UI through any transform.
+struct Matrix {
+    Vector3 cx{1, 0, 0}, cy{0, 1, 0}, cz{0, 0, 1}, t{};
+
+    Vector3 Point(Vector3 p) const { return cx * p.x + cy * p.y + cz * p.z + t; }
+    Vector3 Direction(Vector3 d) const { return cx * d.x + cy * d.y + cz * d.z; }
+    Matrix operator*(const Matrix& o) const { return {Direction(o.cx), Direction(o.cy), Direction(o.cz), Point(o.t)}; }
+
+    static Matrix Local(const Transform& tr) {
+        const Quaternion q = tr.LocalRotation();
+        const Vector3 s = tr.LocalScale();
+        return {q * Vector3{s.x, 0, 0}, q * Vector3{0, s.y, 0}, q * Vector3{0, 0, s.z}, tr.LocalPosition()};
+    }
+    static Matrix World(const GameObject& object) {
+        const Matrix local = Local(object.transform());
+        return object.Parent() ? World(*object.Parent()) * local : local;
+    }
+    Affine2D Flat() const { return {{t.x, t.y}, {cx.x, cx.y}, {cy.x, cy.y}}; }
+};
+
+Rect ScreenBounds(const Affine2D& m, const Rect& r) {
+    const Vector2 c[4] = {m.Apply(r.Min()), m.Apply({r.x, r.YMax()}), m.Apply(r.Max()), m.Apply({r.XMax(), r.y})};
+    Vector2 lo = c[0], hi = c[0];
+    for (const Vector2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+template <class T>
+bool Live(const T* b) {
+    return b && b->IsActiveAndEnabled() && !b->IsDestroying();
+}
+
+void LayoutAxis(GameObject& object, int axis) {
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    const auto controllers = object.GetComponents<ILayoutController>();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (ILayoutController* c : controllers) {
+            if (c->ControlsSelf() != (pass == 0)) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
+            if (axis == 0) {
+                c->SetLayoutHorizontal();
+            } else {
+                c->SetLayoutVertical();
+            }
+        }
+    }
+    for (const auto& child : object.Children()) LayoutAxis(*child, axis);
+}
+
+void SyncTree(GameObject& object) {
+    if (object.IsDestroying()) return;
+    if (auto* rt = object.GetComponent<RectTransform>()) rt->Sync();
+    for (const auto& child : object.Children()) SyncTree(*child);
+}
+
+}  // namespace
+
+// State carried down the hierarchy while collecting what to draw.
+struct UISystem::Walk {
+    float alpha = 1.0f;
+    bool blocks = true;
+    bool raycasterOn = true;
+    std::optional<Rect> clip;
+};
+
+UISystem::UISystem(Runtime& runtime) : runtime_(runtime), fonts_(std::make_unique<FontLibrary>()) {
+    ResourceRegistry& resources = runtime_.Resources();
+    for (const char* stem : {"DejaVuSans", "DejaVuSansCondensed", "DejaVuSansMono"}) {
+        resources.Register<Font>(std::string("Fonts/") + stem, Font::DejaVu(stem));
+    }
+    defaultFont_ = resources.Load<Font>("Fonts/DejaVuSans");
+    DefaultSprites::Register(resources);
+}
+
+UISystem::~UISystem() = default;
+
+UISystem& UISystem::Current() { return Runtime::Current().Module<UISystem>(); }
+
+void UISystem::SetScreenSize(Vector2 px) {
+    screen_ = {std::max(1.0f, px.x), std::max(1.0f, px.y)};
+    for (Canvas* c : RootCanvases()) c->ApplyScreen(screen_);
+}
+
+void UISystem::RegisterCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    canvases_.emplace_back(canvas);
+}
+
+std::vector<Canvas*> UISystem::RootCanvases() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas* c = ref.Get();
+        if (!c->IsDestroying() && c->IsRootCanvas()) roots.push_back(c);
+    }
+    return roots;
+}
+
+void UISystem::UpdateLayout() {
+    for (Canvas* canvas : RootCanvases()) {
+        if (!canvas->gameObject().ActiveInHierarchy()) continue;
+        canvas->ApplyScreen(screen_);
+        LayoutAxis(canvas->gameObject(), 0);
+        LayoutAxis(canvas->gameObject(), 1);
+        SyncTree(canvas->gameObject());
+    }
+}
+
+std::vector<UISystem::Element> UISystem::CollectElements() {
+    UpdateLayout();
+    std::vector<Group> groups;
+
+    // Visits an object below (or at) a canvas; nested canvases with their own sorting start a group.
+    auto visit = [&](auto&& self, GameObject& object, const Matrix& parent, Walk walk, std::size_t group,
+                     const Canvas* groupCanvas) -> void {
+        if (!object.ActiveSelf() || object.IsDestroying()) return;
+        const Matrix m = &object == &groupCanvas->gameObject() ? Matrix::World(object)
+                                                                : parent * Matrix::Local(object.transform());
+        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas != groupCanvas) {
+            if (!canvas->enabled()) return;
+            if (const auto* raycaster = object.GetComponent<GraphicRaycaster>()) walk.raycasterOn = raycaster->enabled();
+            if (canvas->overrideSorting) {
+                groups.push_back({canvas->sortingOrder, canvas->InstanceId(), {}});
+                walk.clip.reset();
+                self(self, object, parent, walk, groups.size() - 1, canvas);
+                return;
+            }
+        }
+        if (const auto* cg = object.GetComponent<CanvasGroup>()) {
+            walk.alpha = cg->ignoreParentGroups ? cg->alpha : walk.alpha * cg->alpha;
+            walk.blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : walk.blocks && cg->blocksRaycasts;
+        }
+        const Affine2D flat = m.Flat();
+        if (const auto* mask = object.GetComponent<RectMask2D>(); Live(mask)) {
+            if (const auto* rt = object.GetComponent<RectTransform>()) {
+                const Rect bounds = ScreenBounds(flat, rt->GetRect());
+                walk.clip = walk.clip ? Rect::Intersect(*walk.clip, bounds) : bounds;
+            }
+        }
+        const float ppu = std::sqrt(std::fabs(flat.axisX.x * flat.axisY.y - flat.axisX.y * flat.axisY.x));
+        for (Graphic* g : object.GetComponents<Graphic>()) {
+            if (!Live(g)) continue;
+            groups[group].elements.push_back({g, flat, walk.alpha, walk.clip, walk.blocks && walk.raycasterOn,
+                                              ppu > 0 ? ppu : 1.0f});
+        }
+        for (const auto& child : object.Children()) self(self, *child, m, walk, group, groupCanvas);
+    };
+
+    for (Canvas* canvas : RootCanvases()) {
+        GameObject& root = canvas->gameObject();
+        if (!root.ActiveInHierarchy() || !canvas->enabled()) continue;
+        Walk walk;
+        if (const auto* raycaster = root.GetComponent<GraphicRaycaster>()) walk.raycasterOn = raycaster->enabled();
+        // Groups above the canvas still count (a canvas inside a faded container).
+        for (GameObject* p = root.Parent(); p; p = p->Parent()) {
+            if (const auto* cg = p->GetComponent<CanvasGroup>()) {
+                walk.alpha *= cg->alpha;
+                walk.blocks = walk.blocks && cg->blocksRaycasts;
+            }
+        }
+        groups.push_back({canvas->sortingOrder, canvas->InstanceId(), {}});
+        visit(visit, root, Matrix{}, walk, groups.size() - 1, canvas);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
+    });
+    std::vector<Element> all;
+    for (Group& g : groups) {
+        for (Element& e : g.elements) all.push_back(e);
+    }
+    return all;
+}
+
+std::vector<RaycastResult> UISystem::RaycastAll(Vector2 screen) {
+    const std::vector<Element> elements = CollectElements();
+    std::vector<RaycastResult> hits;
+    for (std::size_t i = elements.size(); i-- > 0;) {
+        const Element& e = elements[i];
+        if (!e.raycastable || !e.graphic->raycastTarget) continue;
+        if (e.clip && !e.clip->Contains(screen)) continue;
+        const auto local = e.toScreen.Inverse(screen);
+        if (!local || !e.graphic->rectTransform().GetRect().Contains(*local)) continue;
+        if (!e.graphic->HitTest(*local)) continue;
+        hits.push_back({Ref<GameObject>(e.graphic->gameObject()), e.graphic, screen, i});
+    }
+    return hits;
+}
+
+const DrawList& UISystem::BuildDrawList() {
+    std::uint64_t generation = fonts_->Atlas().Generation();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        drawList_.Clear();
+        drawList_.screenSize = screen_;
+        for (const Element& e : CollectElements()) {
+            QuadBuilder builder(drawList_, e.toScreen, e.alpha, e.clip, e.pixelsPerUnit);
+            e.graphic->Populate(builder);
+        }
+        // Labels drawn before the glyph atlas was refilled point at stale areas: once more.
+        if (fonts_->Atlas().Generation() == generation) break;
+        generation = fonts_->Atlas().Generation();
+    }
+    return drawList_;
+}
+
+void UISystem::Render() {
+    if (!backend_) {
+        UpdateLayout();
+        return;
+    }
+    backend_->Draw(BuildDrawList());
+}
+
+}  // namespace Engine::UI
