@@ -21,6 +21,10 @@
 #include "framework/menu/PopupStack.h"
 #include "framework/utility/InterfaceRef.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Quillfen::Menu {
 
 class MenuManager : public Engine::Behaviour {
@@ -42,6 +46,11 @@ public:
     static void RemoveWidget(IWidget* widget);
     // The manager of the current scene, or null.
     static MenuManager* Instance();
+    // The camera the scene's menus are shown with (canvases here draw in screen space, so none
+    // of them needs it handed over).
+    Engine::Camera* UICamera() const { return uiCamera.Get(); }
+
+    Engine::Ref<Engine::Camera> uiCamera;  // set by the scene
 
     // Instance operations.
     IMenuController* InternalShow(const std::string& path, const MenuData& data);

@@ -9,6 +9,8 @@
 
 #include "engine/core/ResourceRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 class Scene;
@@ -25,6 +27,15 @@ public:
     template <class T>
     static std::shared_ptr<T> Load(AssetSource /*source*/, std::string_view path, std::string_view name) {
         return Engine::Runtime::Current().Resources().Load<T>(path, name);
+    }
+
+    static std::shared_ptr<Engine::UI::Sprite> LoadSprite(std::string_view path, std::string_view name) {
+        return Load<Engine::UI::Sprite>(AssetSource::Resource, path, name);
+    }
+
+    static std::shared_ptr<Engine::Material> LoadMaterial(AssetSource source, std::string_view path,
+                                                          std::string_view name) {
+        return Load<Engine::Material>(source, path, name);
     }
 
     // Every T under the folder whose name contains text (case-sensitive), in load order.

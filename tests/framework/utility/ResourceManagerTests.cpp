@@ -36,6 +36,23 @@ TEST(ResourceManager, LoadReadsTheResourcesWhateverTheSource) {
     EXPECT_FALSE(ResourceManager::Load<Engine::TextAsset>(Source::Resource, "data/responsemessage", "402"));
 }
 
+TEST(ResourceManager, SpritesAndMaterialsByFolderAndName) {
+    Engine::Testing::TestRuntime rt;
+    auto sprite = std::make_shared<Engine::UI::Sprite>();
+    sprite->name = "Home";
+    rt->Resources().Register<Engine::UI::Sprite>("Backgrounds/Home", sprite);
+    auto material = std::make_shared<Engine::Material>();
+    material->name = "Sign_01";
+    rt->Resources().Register<Engine::Material>("Monuments/Sign_01", material);
+
+    EXPECT_EQ(ResourceManager::LoadSprite("Backgrounds", "Home"), sprite);
+    EXPECT_EQ(ResourceManager::LoadMaterial(Source::AssetBundle, "Monuments", "Sign_01"), material);
+    EXPECT_EQ(ResourceManager::LoadMaterial(Source::Resource, "Monuments", "Sign_02"), nullptr);
+    // Types are kept apart: a sprite path holds no material.
+    EXPECT_EQ(ResourceManager::LoadMaterial(Source::Resource, "Backgrounds", "Home"), nullptr);
+    EXPECT_TRUE(rt.Logs().Contains("Monuments/Sign_02"));
+}
+
 TEST(ResourceManager, LoadAllContainsKeepsMatchingNamesInLoadOrder) {
     Engine::Testing::TestRuntime rt;
     for (const char* path : {"data/SkidMarkTest/STG101_SkidMark_2", "data/SkidMarkTest/STG101_SkidMark_1",
