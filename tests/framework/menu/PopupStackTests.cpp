@@ -5,6 +5,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/testing/TestRuntime.h"
 #include "framework/menu/MenuManager.h"
 #include "tests/framework/menu/RecordingParts.h"
@@ -98,7 +99,10 @@ TEST_F(Popups, TheBackKeyClosesTheTopPopupWithItsCurrentResult) {
     EXPECT_EQ(second.answer.Result(), 1);
     EXPECT_FALSE(first.answer.IsCompleted());
     EXPECT_TRUE(first.popup->shown);
-    MenuManager::Back();
+    auto& input = rt->Module<Engine::InputSystem>();
+    input.QueueKeyDown(Engine::KeyCode::Escape);
+    rt.Step();
+    ASSERT_TRUE(first.answer.IsCompleted());
     EXPECT_EQ(first.answer.Result(), -1);
     EXPECT_EQ(manager->MenuStack(), Strings{"stageselect"});
 }
