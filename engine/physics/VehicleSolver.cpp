@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -13,22 +17,49 @@ Vector3 Apply(const Vector3 (&rows)[3], Vector3 v) {
     return {Vector3::Dot(rows[0], v), Vector3::Dot(rows[1], v), Vector3::Dot(rows[2], v)};
 }
 
-// Grip fractions (force per newton of load, stiffness included) under combined slip: the
-// normalised slips share one curve position, each direction gets its part of it. With one slip
-// zero this is exactly the plain curve of the other.
-void CombinedGrip(const TyreContact& w, float slip, float angle, float& gripX, float& gripY) {
-    const float ex = std::max(w.forwardCurve.extremumSlip, 1e-4f);
-    const float ey = std::max(w.sidewaysCurve.extremumSlip, 1e-4f);
-    const float sx = std::fabs(slip) / ex;
-    const float sy = std::fabs(angle) / ey;
-    const float sigma = std::sqrt(sx * sx + sy * sy);
-    if (sigma <= 0.0f) {
-        gripX = gripY = 0.0f;
+// atan within 1e-5 rad, without the library call (the loop runs it a few thousand times a step).
+float FastAtan(float x) {
+    const float a = std::fabs(x);
+    const bool wide = a > 1.0f;
+    const float t = wide ? 1.0f / a : a;
+    const float t2 = t * t;
+    float p = -0.01172120f;
+    p = p * t2 + 0.05265332f;
+    p = p * t2 - 0.11643287f;
+    p = p * t2 + 0.19354346f;
+    p = p * t2 - 0.33262347f;
+    p = p * t2 + 0.99997726f;
+    float r = p * t;
+    if (wide) r = 1.57079633f - r;
+    return std::copysign(r, x);
+}
+
+// Per wheel, what the grip computation needs, fixed for the whole step.
+struct GripConstants {
+    float extremumX, extremumY;            // extremum slips (floored)
+    float inverseExtremumX, inverseExtremumY;
+    float forceX, forceY;                  // stiffness × load (N per unit of curve)
+};
+
+// Tyre force magnitudes (N) under combined slip: the normalised slips share one curve position,
+// each direction gets its part of it. With one slip zero this is exactly the plain curve of the other.
+void CombinedGrip(const TyreContact& w, const GripConstants& g, float slip, float angle, float& forceX, float& forceY) {
+    const float sx = std::fabs(slip) * g.inverseExtremumX;
+    const float sy = std::fabs(angle) * g.inverseExtremumY;
+    if (sy == 0.0f) {
+        forceX = w.forwardCurve.Evaluate(sx * g.extremumX) * g.forceX;
+        forceY = 0.0f;
         return;
     }
+    if (sx == 0.0f) {
+        forceX = 0.0f;
+        forceY = w.sidewaysCurve.Evaluate(sy * g.extremumY) * g.forceY;
+        return;
+    }
+    const float sigma = std::sqrt(sx * sx + sy * sy);
     const float inv = 1.0f / sigma;
-    gripX = w.forwardCurve.Evaluate(sigma * ex) * w.forwardCurve.stiffness * sx * inv;
-    gripY = w.sidewaysCurve.Evaluate(sigma * ey) * w.sidewaysCurve.stiffness * sy * inv;
+    forceX = w.forwardCurve.Evaluate(sigma * g.extremumX) * g.forceX * sx * inv;
+    forceY = w.sidewaysCurve.Evaluate(sigma * g.extremumY) * g.forceY * sy * inv;
 }
 
 // The brake takes spin away but never turns the wheel the other way.
@@ -38,9 +69,24 @@ float Brake(float spin, float brakeTorque, float h, float inverseInertia) {
     return spin - std::copysign(stop, spin);
 }
 
+// Sliding speeds decay towards zero geometrically; as subnormal floats every operation on them
+// costs a hundred cycles. Flushing them to zero for the solve keeps a step cheap (and still
+// deterministic: the mode is the same on every run).
+class FlushSubnormals {
+public:
+#if defined(__SSE__)
+    FlushSubnormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040u); }  // FTZ | DAZ
+    ~FlushSubnormals() { _mm_setcsr(saved_); }
+
+private:
+    unsigned saved_;
+#endif
+};
+
 }  // namespace
 
 void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps) {
+    const FlushSubnormals flush;
     const int n = std::max(1, substeps);
     const float h = dt / static_cast<float>(n);
 
@@ -77,15 +123,29 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         drift[r] = Vector3::Dot(linear[r], body.acceleration) + Vector3::Dot(angular[r], body.angularAcceleration);
     }
 
-    // Per-wheel constants: the largest force each row may take in one sub-step per m/s of sliding.
+    // Per-wheel constants. Every row's force is limited so that, even with all rows pushing at
+    // once, no contact velocity is driven past zero: the limit divides by the row's absolute sum
+    // through K (a Gershgorin bound, so the update never overshoots), plus the wheel's own spin
+    // inertia on the forward row.
     std::array<float, kMaxGroundedWheels> stopX{}, stopY{}, invInertia{};
+    std::array<GripConstants, kMaxGroundedWheels> grip{};
     for (int k = 0; k < grounded; ++k) {
         const TyreContact& w = wheels[index[k]];
+        GripConstants& g = grip[k];
+        g.extremumX = std::max(w.forwardCurve.extremumSlip, 1e-4f);
+        g.extremumY = std::max(w.sidewaysCurve.extremumSlip, 1e-4f);
+        g.inverseExtremumX = 1.0f / g.extremumX;
+        g.inverseExtremumY = 1.0f / g.extremumY;
+        g.forceX = w.forwardCurve.stiffness * w.load;
+        g.forceY = w.sidewaysCurve.stiffness * w.load;
         invInertia[k] = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
-        const float ex = K[2 * k][2 * k] + w.radius * w.radius * invInertia[k];
-        const float ey = K[2 * k + 1][2 * k + 1];
-        stopX[k] = ex > 1e-9f ? 1.0f / (h * ex) : 0.0f;
-        stopY[k] = ey > 1e-9f ? 1.0f / (h * ey) : 0.0f;
+        float sumX = w.radius * w.radius * invInertia[k], sumY = 0.0f;
+        for (int c = 0; c < rows; ++c) {
+            sumX += std::fabs(K[2 * k][c]);
+            sumY += std::fabs(K[2 * k + 1][c]);
+        }
+        stopX[k] = sumX > 1e-9f ? 1.0f / (h * sumX) : 0.0f;
+        stopY[k] = sumY > 1e-9f ? 1.0f / (h * sumY) : 0.0f;
     }
 
     // Wheels in the air only spin under their torques.
@@ -105,39 +165,37 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
     std::array<float, kMaxGroundedWheels> spin{}, impulseX{}, impulseY{}, lastSlip{}, lastTan{};
     for (int k = 0; k < grounded; ++k) spin[k] = wheels[index[k]].spin;
 
+    alignas(32) float impulse[kMaxRows] = {};  // this sub-step's impulse per row (N·s)
     for (int s = 0; s < n; ++s) {
-        for (int r = 0; r < rows; ++r) u[r] += h * drift[r];
+        // Every tyre from the same state (Jacobi): the wheels do not wait for each other.
         for (int k = 0; k < grounded; ++k) {
             const TyreContact& w = wheels[index[k]];
             const int rx = 2 * k, ry = 2 * k + 1;
             const float invI = invInertia[k];
-            float omega = spin[k] + h * (w.motorTorque - w.dampingRate * spin[k]) * invI;
-
+            const float omega = spin[k] + h * (w.motorTorque - w.dampingRate * spin[k]) * invI;
             const float vx = u[rx];
             const float vy = u[ry];
             const float inv = 1.0f / std::max(std::fabs(vx), kSlipSpeedFloor);
             const float sliding = vx - omega * w.radius;  // patch speed over the ground (m/s)
             const float slip = sliding * inv;
             const float tanAngle = vy * inv;
-            float gripX, gripY;
-            CombinedGrip(w, slip, std::atan(tanAngle), gripX, gripY);
+            float forceX, forceY;
+            CombinedGrip(w, grip[k], slip, FastAtan(tanAngle), forceX, forceY);
             lastSlip[k] = slip;
             lastTan[k] = tanAngle;
-
-            const float fx = -std::copysign(std::min(gripX * w.load, std::fabs(sliding) * stopX[k]), sliding);
-            const float jx = h * fx;
-            for (int c = 0; c < rows; ++c) u[c] += K[rx][c] * jx;
-            omega -= jx * w.radius * invI;
-
-            const float vyNow = u[ry];
-            const float fy = -std::copysign(std::min(gripY * w.load, std::fabs(vyNow) * stopY[k]), vyNow);
-            const float jy = h * fy;
-            for (int c = 0; c < rows; ++c) u[c] += K[ry][c] * jy;
-
-            // The brake acts last, so a locked wheel stays locked whatever the road does to it.
-            spin[k] = Brake(omega, w.brakeTorque, h, invI);
+            const float jx = -h * std::copysign(std::min(forceX, std::fabs(sliding) * stopX[k]), sliding);
+            const float jy = -h * std::copysign(std::min(forceY, std::fabs(vy) * stopY[k]), vy);
+            impulse[rx] = jx;
+            impulse[ry] = jy;
             impulseX[k] += jx;
             impulseY[k] += jy;
+            // The brake acts last, so a locked wheel stays locked whatever the road does to it.
+            spin[k] = Brake(omega - jx * w.radius * invI, w.brakeTorque, h, invI);
+        }
+        for (int c = 0; c < rows; ++c) {
+            float du = h * drift[c];
+            for (int r = 0; r < rows; ++r) du += K[c][r] * impulse[r];
+            u[c] += du;
         }
     }
 

@@ -1,9 +1,9 @@
 // Integrates the wheel spin and tyre forces of one vehicle body across one fixed step in
 // sub-steps. Each sub-step every grounded tyre takes the force its friction curves give for its
-// current slips (combined slip shares one grip budget by the similarity method), limited to the
-// force that would just stop the contact sliding within the sub-step, and the contact velocities
-// of all tyres are updated through the body at once (Gauss-Seidel). The limit makes it stable at
-// any sub-step count: one sub-step rests and rolls as calmly as a thousand.
+// current slips (combined slip shares one grip budget by the similarity method), limited so that
+// no contact is pushed past standing still even when all tyres push at once, and then the contact
+// velocities of all tyres are updated through the body together. The limit makes it stable at any
+// sub-step count: one sub-step rests and rolls as calmly as a thousand.
 #pragma once
 
 #include <span>
