@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -36,30 +37,46 @@ float FastAtan(float x) {
 
 // Per wheel, what the grip computation needs, fixed for the whole step.
 struct GripConstants {
-    float extremumX, extremumY;            // extremum slips (floored)
-    float inverseExtremumX, inverseExtremumY;
-    float forceX, forceY;                  // stiffness × load (N per unit of curve)
+    float inverseExtremumX, inverseExtremumY;  // 1 / extremum slip
+    float forceX, forceY;                      // stiffness × load (N per unit of curve)
+    // Both curves in units of their extremum slip: peak at 1, asymptote at end.
+    float peakX, fallX, endX, tailX;           // extremum value, (asymptote − extremum) value, asymptote slip / extremum slip, asymptote value
+    float peakY, fallY, endY, tailY;
 };
+
+void Prepare(const WheelFrictionCurve& c, float load, float& inverseExtremum, float& force, float& peak, float& fall,
+             float& end, float& tail) {
+    const float e = std::max(c.extremumSlip, 1e-4f);
+    inverseExtremum = 1.0f / e;
+    force = c.stiffness * load;
+    peak = c.extremumValue;
+    fall = c.asymptoteValue - c.extremumValue;
+    end = std::max(c.asymptoteSlip * inverseExtremum, 1.0f);
+    tail = c.asymptoteValue;
+}
+
+// WheelFrictionCurve::Evaluate at sigma × extremum slip, without divisions.
+float Curve(float sigma, float peak, float fall, float end, float tail) {
+    if (sigma < 1.0f) return peak * sigma * (2.0f - sigma);
+    if (sigma >= end) return sigma > 1.0f || end > 1.0f ? tail : peak;
+    const float v = (sigma - 1.0f) / (end - 1.0f);
+    return peak + fall * v * v * (3.0f - 2.0f * v);
+}
 
 // Tyre force magnitudes (N) under combined slip: the normalised slips share one curve position,
 // each direction gets its part of it. With one slip zero this is exactly the plain curve of the other.
-void CombinedGrip(const TyreContact& w, const GripConstants& g, float slip, float angle, float& forceX, float& forceY) {
+void CombinedGrip(const GripConstants& g, float slip, float angle, float& forceX, float& forceY) {
     const float sx = std::fabs(slip) * g.inverseExtremumX;
     const float sy = std::fabs(angle) * g.inverseExtremumY;
-    if (sy == 0.0f) {
-        forceX = w.forwardCurve.Evaluate(sx * g.extremumX) * g.forceX;
-        forceY = 0.0f;
+    const float s2 = sx * sx + sy * sy;
+    if (s2 <= 0.0f) {
+        forceX = forceY = 0.0f;
         return;
     }
-    if (sx == 0.0f) {
-        forceX = 0.0f;
-        forceY = w.sidewaysCurve.Evaluate(sy * g.extremumY) * g.forceY;
-        return;
-    }
-    const float sigma = std::sqrt(sx * sx + sy * sy);
+    const float sigma = std::sqrt(s2);
     const float inv = 1.0f / sigma;
-    forceX = w.forwardCurve.Evaluate(sigma * g.extremumX) * g.forceX * sx * inv;
-    forceY = w.sidewaysCurve.Evaluate(sigma * g.extremumY) * g.forceY * sy * inv;
+    forceX = Curve(sigma, g.peakX, g.fallX, g.endX, g.tailX) * g.forceX * sx * inv;
+    forceY = Curve(sigma, g.peakY, g.fallY, g.endY, g.tailY) * g.forceY * sy * inv;
 }
 
 // The brake takes spin away but never turns the wheel the other way.
@@ -132,12 +149,8 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
     for (int k = 0; k < grounded; ++k) {
         const TyreContact& w = wheels[index[k]];
         GripConstants& g = grip[k];
-        g.extremumX = std::max(w.forwardCurve.extremumSlip, 1e-4f);
-        g.extremumY = std::max(w.sidewaysCurve.extremumSlip, 1e-4f);
-        g.inverseExtremumX = 1.0f / g.extremumX;
-        g.inverseExtremumY = 1.0f / g.extremumY;
-        g.forceX = w.forwardCurve.stiffness * w.load;
-        g.forceY = w.sidewaysCurve.stiffness * w.load;
+        Prepare(w.forwardCurve, w.load, g.inverseExtremumX, g.forceX, g.peakX, g.fallX, g.endX, g.tailX);
+        Prepare(w.sidewaysCurve, w.load, g.inverseExtremumY, g.forceY, g.peakY, g.fallY, g.endY, g.tailY);
         invInertia[k] = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
         float sumX = w.radius * w.radius * invInertia[k], sumY = 0.0f;
         for (int c = 0; c < rows; ++c) {
@@ -165,38 +178,49 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
     std::array<float, kMaxGroundedWheels> spin{}, impulseX{}, impulseY{}, lastSlip{}, lastTan{};
     for (int k = 0; k < grounded; ++k) spin[k] = wheels[index[k]].spin;
 
-    alignas(32) float impulse[kMaxRows] = {};  // this sub-step's impulse per row (N·s)
-    for (int s = 0; s < n; ++s) {
-        // Every tyre from the same state (Jacobi): the wheels do not wait for each other.
-        for (int k = 0; k < grounded; ++k) {
-            const TyreContact& w = wheels[index[k]];
-            const int rx = 2 * k, ry = 2 * k + 1;
-            const float invI = invInertia[k];
-            const float omega = spin[k] + h * (w.motorTorque - w.dampingRate * spin[k]) * invI;
-            const float vx = u[rx];
-            const float vy = u[ry];
-            const float inv = 1.0f / std::max(std::fabs(vx), kSlipSpeedFloor);
-            const float sliding = vx - omega * w.radius;  // patch speed over the ground (m/s)
-            const float slip = sliding * inv;
-            const float tanAngle = vy * inv;
-            float forceX, forceY;
-            CombinedGrip(w, grip[k], slip, FastAtan(tanAngle), forceX, forceY);
-            lastSlip[k] = slip;
-            lastTan[k] = tanAngle;
-            const float jx = -h * std::copysign(std::min(forceX, std::fabs(sliding) * stopX[k]), sliding);
-            const float jy = -h * std::copysign(std::min(forceY, std::fabs(vy) * stopY[k]), vy);
-            impulse[rx] = jx;
-            impulse[ry] = jy;
-            impulseX[k] += jx;
-            impulseY[k] += jy;
-            // The brake acts last, so a locked wheel stays locked whatever the road does to it.
-            spin[k] = Brake(omega - jx * w.radius * invI, w.brakeTorque, h, invI);
+    // The sub-step loop, with the row count fixed at compile time for the common four wheels.
+    auto run = [&](auto rowsConstant) {
+        constexpr int kFixed = decltype(rowsConstant)::value;
+        const int R = kFixed > 0 ? kFixed : rows;
+        const int G = R / 2;
+        alignas(32) float impulse[kMaxRows] = {};  // this sub-step's impulse per row (N·s)
+        for (int s = 0; s < n; ++s) {
+            // Every tyre from the same state (Jacobi): the wheels do not wait for each other.
+            for (int k = 0; k < G; ++k) {
+                const TyreContact& w = wheels[index[k]];
+                const int rx = 2 * k, ry = 2 * k + 1;
+                const float invI = invInertia[k];
+                const float omega = spin[k] + h * (w.motorTorque - w.dampingRate * spin[k]) * invI;
+                const float vx = u[rx];
+                const float vy = u[ry];
+                const float inv = 1.0f / std::max(std::fabs(vx), kSlipSpeedFloor);
+                const float sliding = vx - omega * w.radius;  // patch speed over the ground (m/s)
+                const float slip = sliding * inv;
+                const float tanAngle = vy * inv;
+                float forceX, forceY;
+                CombinedGrip(grip[k], slip, FastAtan(tanAngle), forceX, forceY);
+                lastSlip[k] = slip;
+                lastTan[k] = tanAngle;
+                const float jx = -h * std::copysign(std::min(forceX, std::fabs(sliding) * stopX[k]), sliding);
+                const float jy = -h * std::copysign(std::min(forceY, std::fabs(vy) * stopY[k]), vy);
+                impulse[rx] = jx;
+                impulse[ry] = jy;
+                impulseX[k] += jx;
+                impulseY[k] += jy;
+                // The brake acts last, so a locked wheel stays locked whatever the road does to it.
+                spin[k] = Brake(omega - jx * w.radius * invI, w.brakeTorque, h, invI);
+            }
+            for (int c = 0; c < R; ++c) {
+                float du = h * drift[c];
+                for (int r = 0; r < R; ++r) du += K[c][r] * impulse[r];
+                u[c] += du;
+            }
         }
-        for (int c = 0; c < rows; ++c) {
-            float du = h * drift[c];
-            for (int r = 0; r < rows; ++r) du += K[c][r] * impulse[r];
-            u[c] += du;
-        }
+    };
+    if (rows == 8) {
+        run(std::integral_constant<int, 8>{});
+    } else {
+        run(std::integral_constant<int, 0>{});
     }
 
     for (int k = 0; k < grounded; ++k) {
