@@ -1,0 +1,20 @@
+// The competition that is active now.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Zorvik::Services::Competition {
+
+struct GetActiveCompetitionResponse {
+    int id = 0;
+    std::optional<std::string> event_name;
+    std::optional<std::string> date_start;  // server's notation
+    std::optional<std::string> date_end;
+    std::optional<std::string> errorMessage;
+
+    GetActiveCompetitionResponse() = default;
+    explicit GetActiveCompetitionResponse(std::string error) : errorMessage(std::move(error)) {}
+};
+
+}  // namespace Zorvik::Services::Competition

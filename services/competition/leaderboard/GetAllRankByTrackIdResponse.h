@@ -1,0 +1,23 @@
+// The ranking of one competition track, in the server's order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/competition/leaderboard/UserRecordOnCompetitionItem.h"
+
+namespace Zorvik::Services::Competition::Leaderboard {
+
+struct GetAllRankByTrackIdResponse {
+    std::optional<std::vector<UserRecordOnCompetitionItem>> userRecordOnCompetitionItems;  // absent on an error
+    std::optional<std::string> errorMessage;
+
+    GetAllRankByTrackIdResponse() : userRecordOnCompetitionItems(std::vector<UserRecordOnCompetitionItem>{}) {}
+    explicit GetAllRankByTrackIdResponse(std::string error) : errorMessage(std::move(error)) {}
+    void AddUserRecordOnCompetitionItem(UserRecordOnCompetitionItem item) {
+        userRecordOnCompetitionItems->push_back(std::move(item));
+    }
+};
+
+}  // namespace Zorvik::Services::Competition::Leaderboard

@@ -1,0 +1,25 @@
+// One row of a competition ranking.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Zorvik::Services::Competition::Leaderboard {
+
+struct UserRecordOnCompetitionItem {
+    int rank = 0;
+    std::optional<std::string> track_name;
+    std::optional<std::string> username;
+    std::optional<std::string> time;
+    int penalty = 0;     // s
+    int driftScore = 0;  // key "zorvik_points"
+    std::optional<std::string> final_points;
+
+    UserRecordOnCompetitionItem(int rank, std::optional<std::string> track_name, std::optional<std::string> username,
+                                std::optional<std::string> time, int penalty, int driftScore,
+                                std::optional<std::string> final_points)
+        : rank(rank), track_name(std::move(track_name)), username(std::move(username)), time(std::move(time)),
+          penalty(penalty), driftScore(driftScore), final_points(std::move(final_points)) {}
+};
+
+}  // namespace Zorvik::Services::Competition::Leaderboard

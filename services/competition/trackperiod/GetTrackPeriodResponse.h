@@ -1,0 +1,21 @@
+// The periods of one competition, in the server's order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/competition/trackperiod/TrackPeriodItem.h"
+
+namespace Zorvik::Services::Competition::TrackPeriod {
+
+struct GetTrackPeriodResponse {
+    std::optional<std::vector<TrackPeriodItem>> trackPeriodItems;  // absent on an error
+    std::optional<std::string> errorMessage;
+
+    GetTrackPeriodResponse() : trackPeriodItems(std::vector<TrackPeriodItem>{}) {}
+    explicit GetTrackPeriodResponse(std::string error) : errorMessage(std::move(error)) {}
+    void AddTrackPeriodItem(TrackPeriodItem trackPeriodItem) { trackPeriodItems->push_back(std::move(trackPeriodItem)); }
+};
+
+}  // namespace Zorvik::Services::Competition::TrackPeriod

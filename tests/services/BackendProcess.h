@@ -1,0 +1,96 @@
+// The real local backend as a child process on loopback: started on free ports (or on given
+// ones, to restart it where the clients expect it), its output lines collected, stopped with
+// SIGTERM.
+#pragma once
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace Zorvik::Services::Testing {
+
+class BackendProcess {
+public:
+    // port 0: a free port.
+    BackendProcess(const std::filesystem::path& executable, const std::filesystem::path& database,
+                   const std::filesystem::path& stages, int port = 0, int gameCenterPort = 0) {
+        int ends[2];
+        if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        std::vector<std::string> args = {executable.string(), "--host", "127.0.0.1", "--port", std::to_string(port),
+                                         "--gamecenter-port", std::to_string(gameCenterPort), "--db", database.string(),
+                                         "--stages", stages.string()};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        output_ = ::fdopen(ends[0], "r");
+        char line[512] = {};
+        if (pid_ > 0 && output_ && std::fgets(line, sizeof line, output_)) firstLine_ = line;
+        // "listening on 127.0.0.1:<port> gamecenter <port>"
+        int listening = 0;
+        int gameCenter = 0;
+        if (std::sscanf(firstLine_.c_str(), "listening on 127.0.0.1:%d gamecenter %d", &listening, &gameCenter) == 2) {
+            port_ = listening;
+            gameCenterPort_ = gameCenter;
+        }
+        // The program writes a line per request: keep reading so that it never blocks.
+        if (output_) reader_ = std::thread([this] { Drain(); });
+    }
+    ~BackendProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+        if (reader_.joinable()) reader_.join();
+        if (output_) std::fclose(output_);
+    }
+    BackendProcess(const BackendProcess&) = delete;
+    BackendProcess& operator=(const BackendProcess&) = delete;
+
+    bool Running() const { return port_ > 0; }
+    int Port() const { return port_; }
+    int GameCenterPort() const { return gameCenterPort_; }
+    const std::string& FirstLine() const { return firstLine_; }
+    std::vector<std::string> Lines() {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    void Drain() {
+        char line[4096];
+        while (std::fgets(line, sizeof line, output_)) {
+            std::lock_guard lock(mutex_);
+            lines_.emplace_back(line);
+        }
+    }
+
+    pid_t pid_ = -1;
+    std::FILE* output_ = nullptr;
+    std::string firstLine_;
+    int port_ = 0;
+    int gameCenterPort_ = 0;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace Zorvik::Services::Testing
