@@ -66,6 +66,7 @@ bool Platform::Open(const PlatformSettings& settings) {
 }
 
 void Platform::Close() {
+    if (window_) Closing();
     pump_.reset();
     window_.reset();
     if (headlessReason_.empty()) headlessReason_ = "window closed";

@@ -59,6 +59,8 @@ public:
     SdlWindow* Window() const { return window_.get(); }
     // Raised with the new drawable size (px).
     Event<int, int> Resized;
+    // Raised just before the window and its GL context go.
+    Event<> Closing;
 
 private:
     void ApplyVSync();

@@ -105,6 +105,7 @@ protected:
         settings.width = 640;
         settings.height = 360;
         if (!platform.Open(settings)) GTEST_SKIP() << "no window: " << platform.HeadlessReason();
+        Testing::PinDisplayDrivers();
         input = &runtime->Module<InputSystem>();
     }
 

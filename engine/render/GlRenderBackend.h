@@ -1,0 +1,79 @@
+// Draws frames with OpenGL 3.3 core into an off-screen target the size of the window, then
+// copies it to the window: a sky gradient, lit and unlit materials with one directional light
+// and distance fog, blended transparent items, and the screen overlays. Meshes and textures are
+// uploaded on first use and again when their version changes; ones unused for a while are freed.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/RenderBackend.h"
+
+namespace Engine {
+
+class Mesh;
+class SdlWindow;
+class Texture;
+
+class GlRenderBackend : public RenderBackend {
+public:
+    // Needs the window's context to be current.
+    static Result<std::unique_ptr<GlRenderBackend>> Create(SdlWindow& window);
+    ~GlRenderBackend() override;
+
+    bool IsNull() const override { return false; }
+    std::string Name() const override { return "OpenGL 3.3"; }
+    void BeginFrame(int width, int height) override;
+    void DrawCamera(const CameraFrame& frame) override;
+    void DrawOverlay(const DrawList2D& list) override;
+    void EndFrame(bool present) override;
+    Result<Image> ReadPixels() override;
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;  // first index, count per sub-mesh
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;  // frame number
+    };
+    struct GpuTexture {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct LitUniforms {
+        GLint model, viewProj, normalMatrix, uvTransform, color, texture, lit, lightDir, lightColor, ambient,
+            emission, specular, smoothness, cameraPos, fog, fogColor, transparent;
+    };
+
+    explicit GlRenderBackend(SdlWindow& window) : window_(window) {}
+    Status Initialise();
+    void EnsureTarget(int width, int height);
+    GpuMesh& Upload(const Mesh& mesh);
+    GLuint TextureFor(const Texture* texture);
+    void DrawSky(const CameraFrame& frame);
+    void DrawItems(const CameraFrame& frame, const std::vector<DrawItem>& items, bool transparent);
+    void Evict();
+
+    SdlWindow& window_;
+    GlProgram lit_;
+    GlProgram sky_;
+    GlProgram overlay_;
+    LitUniforms u_{};
+    GLuint emptyVao_ = 0;
+    GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+    GLuint fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+    int width_ = 0, height_ = 0;  // of the off-screen target (px)
+    GLuint white_ = 0;
+    float maxAnisotropy_ = 1.0f;  // 1: the driver has no anisotropic filtering
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace Engine

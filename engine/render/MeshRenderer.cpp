@@ -1,0 +1,27 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/TransformMatrix.h"
+
+namespace Engine {
+
+const Mesh* MeshRenderer::FindMesh() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->GetMesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    const Mesh* mesh = FindMesh();
+    const Vector3 position = transform().Position();
+    if (!mesh) return Bounds(position, Vector3::Zero());
+    return mesh->GetBounds().Transformed(TransformMatrix::LocalToWorld(transform()));
+}
+
+void MeshRenderer::CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) {
+    const Mesh* mesh = FindMesh();
+    if (!mesh) return;
+    AddMeshItems(*mesh, TransformMatrix::LocalToWorld(transform()), view, out);
+}
+
+}  // namespace Engine

@@ -1,0 +1,195 @@
+#include "engine/render/RenderModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFrame.h"
+#include "engine/render/Font.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+template <class T>
+void Add(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void Remove(std::vector<T*>& list, T& item) {
+    std::erase(list, &item);
+}
+
+}  // namespace
+
+RenderModule::RenderModule(Runtime& runtime) : runtime_(runtime), platform_(runtime.Module<Platform>()) {
+    closing_ = platform_.Closing.Subscribe([this] {
+        // GL objects go before the context that holds them.
+        if (backend_ && !backend_->IsNull()) backend_.reset();
+    });
+}
+
+RenderModule::~RenderModule() {
+    closing_.Disconnect();
+    backend_.reset();
+}
+
+void RenderModule::Register(Renderer& r) { Add(renderers_, r); }
+void RenderModule::Unregister(Renderer& r) { Remove(renderers_, r); }
+void RenderModule::Register(Camera& c) { Add(cameras_, c); }
+void RenderModule::Unregister(Camera& c) { Remove(cameras_, c); }
+void RenderModule::Register(Light& l) { Add(lights_, l); }
+void RenderModule::Unregister(Light& l) { Remove(lights_, l); }
+
+Camera* RenderModule::MainCamera() const {
+    for (Camera* c : cameras_) {
+        if (c->CompareTag("MainCamera")) return c;
+    }
+    return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+Light* RenderModule::MainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+void RenderModule::ForceNullBackend() {
+    forcedNull_ = true;
+    backend_.reset();
+}
+
+void RenderModule::EnsureBackend() {
+    const bool wantGl = !forcedNull_ && platform_.Window() != nullptr;
+    if (backend_ && backend_->IsNull() != wantGl) return;
+    if (wantGl) {
+        auto gl = GlRenderBackend::Create(*platform_.Window());
+        if (gl) {
+            backend_ = std::move(gl).Value();
+            return;
+        }
+        Log::Error("OpenGL renderer unavailable, drawing nothing: " + gl.ErrorMessage());
+        forcedNull_ = true;
+    }
+    backend_ = std::make_unique<NullRenderBackend>();
+}
+
+RenderBackend& RenderModule::Backend() {
+    EnsureBackend();
+    return *backend_;
+}
+
+void RenderModule::Render() { DrawFrame(true); }
+
+void RenderModule::DrawFrame(bool present) {
+    EnsureBackend();
+    const int width = std::max(1, platform_.Width());
+    const int height = std::max(1, platform_.Height());
+    stats_ = {};
+    backend_->BeginFrame(width, height);
+
+    std::vector<Camera*> cameras = cameras_;
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const Light* light = MainLight();
+    for (const Camera* camera : cameras) {
+        const CameraFrame frame = CameraFrame::Build(*camera, renderers_, light, settings_, width, height);
+        ++stats_.cameras;
+        stats_.opaqueItems += frame.opaque.size();
+        stats_.transparentItems += frame.transparent.size();
+        stats_.culledRenderers += frame.culled;
+        for (const auto* list : {&frame.opaque, &frame.transparent}) {
+            for (const DrawItem& item : *list) stats_.triangles += item.mesh->Triangles(item.subMesh).size() / 3;
+        }
+        backend_->DrawCamera(frame);
+    }
+
+    overlayList_.Clear();
+    std::vector<Overlay> overlays = overlays_;
+    std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    for (const Overlay& o : overlays) {
+        try {
+            o.draw(overlayList_);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
+    stats_.overlayTriangles = overlayList_.Indices().size() / 3;
+    if (!overlayList_.Empty()) backend_->DrawOverlay(overlayList_);
+    backend_->EndFrame(present);
+}
+
+Result<Image> RenderModule::RenderToImage() {
+    EnsureBackend();
+    if (backend_->IsNull()) return backend_->ReadPixels();
+    DrawFrame(false);
+    return backend_->ReadPixels();
+}
+
+Status RenderModule::CaptureScreenshot(const std::filesystem::path& path) {
+    auto image = RenderToImage();
+    if (!image) {
+        Log::Warning("Screenshot not taken: " + image.ErrorMessage());
+        return Error{image.ErrorMessage()};
+    }
+    Status written = image.Value().WritePng(path);
+    if (!written) Log::Warning("Screenshot not written: " + written.ErrorMessage());
+    return written;
+}
+
+std::uint64_t RenderModule::AddOverlay(int order, std::function<void(DrawList2D&)> draw) {
+    const std::uint64_t id = nextOverlayId_++;
+    overlays_.push_back({order, id, std::move(draw)});
+    return id;
+}
+
+void RenderModule::RemoveOverlay(std::uint64_t id) {
+    std::erase_if(overlays_, [&](const Overlay& o) { return o.id == id; });
+}
+
+std::shared_ptr<Texture> RenderModule::WhiteTexture() {
+    if (!white_) {
+        white_ = std::make_shared<Texture>(1, 1, Rgba8{255, 255, 255, 255});
+        white_->SetName("White");
+    }
+    return white_;
+}
+
+std::shared_ptr<Texture> RenderModule::ParticleTexture() {
+    if (!particle_) {
+        constexpr int kSize = 64;
+        Image image(kSize, kSize, {255, 255, 255, 0});
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+                image.SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(a * a * (3 - 2 * a) * 255.0f))});
+            }
+        }
+        particle_ = Texture::Create(std::move(image), "Particle");
+        particle_->wrap = TextureWrap::Clamp;
+    }
+    return particle_;
+}
+
+std::shared_ptr<Font> RenderModule::DefaultFont() {
+    if (!font_ && !fontFailed_) {
+        auto loaded = Font::Load(kDefaultFontPath);
+        if (loaded) {
+            font_ = std::move(loaded).Value();
+        } else {
+            fontFailed_ = true;
+            Log::Warning("Default font unavailable: " + loaded.ErrorMessage());
+        }
+    }
+    return font_;
+}
+
+}  // namespace Engine

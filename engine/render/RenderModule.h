@@ -1,0 +1,107 @@
+// Rendering as a runtime module: knows the scene's cameras, renderers and light, draws every
+// enabled camera in depth order each frame (then the screen overlays), and takes screenshots.
+// It draws through OpenGL when the platform has a window and through the null backend
+// otherwise; the scene side works the same either way.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Result.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderStats.h"
+
+namespace Engine {
+
+class Camera;
+class Font;
+class Light;
+class Platform;
+class Renderer;
+class Texture;
+
+class RenderModule : public RuntimeModule {
+public:
+    static constexpr int kOrder = 1000;
+
+    explicit RenderModule(Runtime& runtime);
+    ~RenderModule() override;
+
+    int Order() const override { return kOrder; }
+    void Render() override;
+
+    RenderSettings& Settings() { return settings_; }
+
+    // Scene registrations (components call these as they are enabled and disabled).
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
+    void Register(Camera& camera);
+    void Unregister(Camera& camera);
+    void Register(Light& light);
+    void Unregister(Light& light);
+    const std::vector<Renderer*>& Renderers() const { return renderers_; }
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
+    Camera* MainCamera() const;
+    Light* MainLight() const;
+
+    RenderBackend& Backend();
+    bool IsNullBackend() { return Backend().IsNull(); }
+    // Draw nothing from now on, even with a window (tests of the headless path).
+    void ForceNullBackend();
+
+    // Draws the scene now (without showing it) and reads the picture back. Fails headless.
+    Result<Image> RenderToImage();
+    // The game's screenshot: the current scene as a PNG file.
+    Status CaptureScreenshot(const std::filesystem::path& path);
+
+    // Screen overlays (the UI) drawn after the 3D scene, lower order first. The callback fills the
+    // frame's draw list; the overlay stays until its id is removed.
+    std::uint64_t AddOverlay(int order, std::function<void(DrawList2D&)> draw);
+    void RemoveOverlay(std::uint64_t id);
+
+    const RenderStats& LastFrame() const { return stats_; }
+
+    // Shared pictures: plain white, the soft round particle, the default font.
+    std::shared_ptr<Texture> WhiteTexture();
+    std::shared_ptr<Texture> ParticleTexture();
+    std::shared_ptr<Font> DefaultFont();
+
+private:
+    struct Overlay {
+        int order = 0;
+        std::uint64_t id = 0;
+        std::function<void(DrawList2D&)> draw;
+    };
+
+    void DrawFrame(bool present);
+    void EnsureBackend();
+
+    Runtime& runtime_;
+    Platform& platform_;
+    Connection closing_;  // drops the GL backend before the window goes
+    RenderSettings settings_;
+    std::unique_ptr<RenderBackend> backend_;
+    bool forcedNull_ = false;
+    std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Overlay> overlays_;
+    std::uint64_t nextOverlayId_ = 1;
+    DrawList2D overlayList_;
+    RenderStats stats_;
+    std::shared_ptr<Texture> white_;
+    std::shared_ptr<Texture> particle_;
+    std::shared_ptr<Font> font_;
+    bool fontFailed_ = false;
+};
+
+}  // namespace Engine
