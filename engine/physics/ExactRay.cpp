@@ -11,31 +11,31 @@
 namespace Engine::ExactRay {
 namespace {
 
-// Entry of o + t d into the sphere of radius r at c, t in 0..1; false from inside or on a miss.
-bool Sphere(const btVector3& o, const btVector3& d, const btVector3& c, btScalar r, btScalar& t, btVector3& n) {
+// Entry of o + t d into the sphere of radius r at c, t in 0..1.
+Outcome Sphere(const btVector3& o, const btVector3& d, const btVector3& c, btScalar r, btScalar& t, btVector3& n) {
     const btVector3 oc = o - c;
     const btScalar a = d.dot(d);
     const btScalar b = oc.dot(d);
     const btScalar k = oc.dot(oc) - r * r;
-    if (k < 0 || a <= 0) return false;
+    if (k < 0) return Outcome::Miss;  // starts inside
+    if (a <= 0) return Outcome::Miss;
     const btScalar disc = b * b - a * k;
-    if (disc < 0) return false;
+    if (disc < 0) return Outcome::Miss;
     const btScalar hit = (-b - std::sqrt(disc)) / a;
-    if (hit < 0 || hit > 1) return false;
+    if (hit < 0 || hit > 1) return Outcome::Miss;
     t = hit;
     n = (oc + d * hit) / r;
-    return true;
+    return Outcome::Hit;
 }
 
-bool Box(const btVector3& o, const btVector3& d, const btVector3& half, btScalar& t, btVector3& n) {
+Outcome Box(const btVector3& o, const btVector3& d, const btVector3& half, btScalar& t, btVector3& n) {
+    if (std::fabs(o[0]) <= half[0] && std::fabs(o[1]) <= half[1] && std::fabs(o[2]) <= half[2]) return Outcome::Miss;  // inside
     btScalar enter = 0, exit = 1;
     int axis = -1;
     btScalar sign = 0;
-    bool inside = true;
     for (int i = 0; i < 3; ++i) {
-        if (std::fabs(o[i]) > half[i]) inside = false;
         if (std::fabs(d[i]) < 1e-12f) {
-            if (std::fabs(o[i]) > half[i]) return false;
+            if (std::fabs(o[i]) > half[i]) return Outcome::Miss;
             continue;
         }
         btScalar t0 = (-half[i] - o[i]) / d[i];
@@ -51,16 +51,19 @@ bool Box(const btVector3& o, const btVector3& d, const btVector3& half, btScalar
             sign = s;
         }
         exit = std::min(exit, t1);
-        if (enter > exit) return false;
+        if (enter > exit) return Outcome::Miss;
     }
-    if (inside || axis < 0) return false;
+    if (axis < 0) return Outcome::Miss;
     t = enter;
     n.setValue(0, 0, 0);
     n[axis] = sign;
-    return true;
+    return Outcome::Hit;
 }
 
-bool Capsule(const btVector3& o, const btVector3& d, int up, btScalar r, btScalar h, btScalar& t, btVector3& n) {
+Outcome Capsule(const btVector3& o, const btVector3& d, int up, btScalar r, btScalar h, btScalar& t, btVector3& n) {
+    btVector3 axisPoint(0, 0, 0);
+    axisPoint[up] = std::fmax(-h, std::fmin(h, o[up]));
+    if ((o - axisPoint).length2() < r * r) return Outcome::Miss;  // starts inside
     bool found = false;
     btScalar best = 2;
     // Side: the infinite cylinder, kept where the hit lies between the caps.
@@ -87,30 +90,27 @@ bool Capsule(const btVector3& o, const btVector3& d, int up, btScalar r, btScala
         c[up] = end;
         btScalar hit;
         btVector3 normal;
-        if (Sphere(o, d, c, r, hit, normal) && hit < best && (o[up] + d[up] * hit) * end >= end * end) {
+        if (Sphere(o, d, c, r, hit, normal) == Outcome::Hit && hit < best && (o[up] + d[up] * hit) * end >= end * end) {
             best = hit;
             n = normal;
             found = true;
         }
     }
-    // From inside the capsule the caller falls back to Bullet.
-    btVector3 axisPoint(0, 0, 0);
-    axisPoint[up] = std::fmax(-h, std::fmin(h, o[up]));
-    if ((o - axisPoint).length2() < r * r) return false;
-    if (found) t = best;
-    return found;
+    if (!found) return Outcome::Miss;
+    t = best;
+    return Outcome::Hit;
 }
 
 }  // namespace
 
-bool Test(const btCollisionShape& shape, const btTransform& world, const btVector3& from, const btVector3& to,
-          btScalar& fraction, btVector3& normal) {
+Outcome Test(const btCollisionShape& shape, const btTransform& world, const btVector3& from, const btVector3& to,
+             btScalar& fraction, btVector3& normal) {
     const btTransform inverse = world.inverse();
     const btVector3 o = inverse * from;
     const btVector3 d = (inverse * to) - o;
     btVector3 n;
     btScalar t = 0;
-    bool hit = false;
+    Outcome hit = Outcome::Unknown;
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE:
             hit = Box(o, d, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), t, n);
@@ -123,12 +123,12 @@ bool Test(const btCollisionShape& shape, const btTransform& world, const btVecto
             hit = Capsule(o, d, c.getUpAxis(), c.getRadius(), c.getHalfHeight(), t, n);
             break;
         }
-        default: return false;
+        default: return Outcome::Unknown;
     }
-    if (!hit) return false;
+    if (hit != Outcome::Hit) return hit;
     fraction = t;
     normal = world.getBasis() * n;
-    return true;
+    return Outcome::Hit;
 }
 
 }  // namespace Engine::ExactRay

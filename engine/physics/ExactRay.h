@@ -8,10 +8,15 @@ class btCollisionShape;
 
 namespace Engine::ExactRay {
 
-// Hit of the segment from..to (world, Bullet space) with the shape placed at world. Fills the
-// fraction along the segment and the world normal. False when the shape is not one of the three
-// kinds, the segment starts inside it, or it misses.
-bool Test(const btCollisionShape& shape, const btTransform& world, const btVector3& from, const btVector3& to,
-          btScalar& fraction, btVector3& normal);
+enum class Outcome {
+    Hit,      // fraction and normal are filled
+    Miss,     // the segment misses the shape or starts inside it (a ray never hits from inside)
+    Unknown,  // not a box, sphere or capsule: ask Bullet
+};
+
+// Hit of the segment from..to (world, Bullet space) with the shape placed at world: the fraction
+// along the segment and the world normal.
+Outcome Test(const btCollisionShape& shape, const btTransform& world, const btVector3& from, const btVector3& to,
+             btScalar& fraction, btVector3& normal);
 
 }  // namespace Engine::ExactRay

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
@@ -252,11 +253,7 @@ public:
         if (!c || (LayerBit(c->gameObject().Layer()) & mask_) == 0) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        btScalar fraction = r.m_hitFraction;
-        btTransform place;
-        if (const btCollisionShape* shape = PhysicsAccess::Shape(*c); shape && PhysicsAccess::ShapeTransform(*c, place)) {
-            ExactRay::Test(*shape, place, from_, to_, fraction, normal);  // keeps Bullet's answer when it cannot say
-        }
+        const btScalar fraction = r.m_hitFraction;
         if (!all_ && fraction > m_closestHitFraction) return m_closestHitFraction;
         if (normal.length2() > 0) normal.normalize();
         Hit hit{fraction, c, normal};
@@ -294,6 +291,69 @@ private:
     bool triggers_;
     const Rigidbody* exclude_;
     bool all_;
+};
+
+// Walks the broadphase along a ray: boxes, spheres and capsules (also inside compounds) are
+// tested exactly here, anything else (meshes) by Bullet's own ray test.
+class RayVisitor : public btBroadphaseRayCallback {
+public:
+    RayVisitor(const btVector3& from, const btVector3& to, RayCollector& collector)
+        : from_(from), to_(to), collector_(collector) {
+        btVector3 dir = to - from;
+        if (dir.length2() > 0) dir.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (collector_.m_closestHitFraction == btScalar(0)) return false;
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!collector_.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& place = object->getWorldTransform();
+        if (shape->isCompound()) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                Leaf(object, compound->getChildShape(i), place * compound->getChildTransform(i), i);
+            }
+        } else {
+            Leaf(object, shape, place, -1);
+        }
+        return true;
+    }
+
+private:
+    void Leaf(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& place, int child) {
+        btScalar fraction = 1;
+        btVector3 normal;
+        switch (ExactRay::Test(*shape, place, from_, to_, fraction, normal)) {
+            case ExactRay::Outcome::Hit: {
+                if (fraction > collector_.m_closestHitFraction) return;
+                btCollisionWorld::LocalShapeInfo info{-1, child};
+                btCollisionWorld::LocalRayResult result(object, child >= 0 ? &info : nullptr, normal, fraction);
+                collector_.addSingleResult(result, true);
+                return;
+            }
+            case ExactRay::Outcome::Miss: return;
+            case ExactRay::Outcome::Unknown: {
+                if (child >= 0) return;  // compounds hold only boxes, spheres and capsules
+                btTransform fromT, toT;
+                fromT.setIdentity();
+                fromT.setOrigin(from_);
+                toT.setIdentity();
+                toT.setOrigin(to_);
+                const btCollisionObjectWrapper wrap(nullptr, shape, object, place, -1, -1);
+                btCollisionWorld::rayTestSingleInternal(fromT, toT, &wrap, collector_);
+                return;
+            }
+        }
+    }
+
+    btVector3 from_, to_;
+    RayCollector& collector_;
 };
 
 // Full chain of a transform up to the scene root, and the part below a body's transform.
@@ -992,7 +1052,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     if (dir.SqrMagnitude() == 0 || length <= 0) return std::nullopt;
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
     RayCollector collector(from, to, layerMask, triggers == QueryTriggerInteraction::Collide, nullptr, false);
-    bullet_->world.rayTest(from, to, collector);
+    RayVisitor visitor(from, to, collector);
+    bullet_->broadphase.rayTest(from, to, visitor);
     if (collector.hits.empty()) return std::nullopt;
     return collector.Convert(collector.hits.front(), length);
 }
@@ -1006,7 +1067,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     if (dir.SqrMagnitude() == 0 || length <= 0) return out;
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
     RayCollector collector(from, to, layerMask, triggers == QueryTriggerInteraction::Collide, nullptr, true);
-    bullet_->world.rayTest(from, to, collector);
+    RayVisitor visitor(from, to, collector);
+    bullet_->broadphase.rayTest(from, to, visitor);
     std::stable_sort(collector.hits.begin(), collector.hits.end(),
                      [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     for (const auto& h : collector.hits) out.push_back(collector.Convert(h, length));
@@ -1033,7 +1095,8 @@ std::optional<RaycastHit> PhysicsWorld::WheelRay(const WheelCollider& wheel, Vec
                                                  float length) {
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * length);
     RayCollector collector(from, to, CollisionMask(wheel.gameObject().Layer()), false, wheel.body_, false);
-    bullet_->world.rayTest(from, to, collector);
+    RayVisitor visitor(from, to, collector);
+    bullet_->broadphase.rayTest(from, to, visitor);
     if (collector.hits.empty()) return std::nullopt;
     return collector.Convert(collector.hits.front(), length);
 }

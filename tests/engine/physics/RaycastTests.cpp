@@ -72,6 +72,9 @@ TEST_F(RaycastTest, StopsAtItsLengthAndIgnoresTriggersUnlessAsked) {
     EXPECT_EQ(withTriggers->gameObject(), &zone);
     EXPECT_NEAR(withTriggers->distance, 2.0f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::Zero()).has_value());
+    // A ray never hits a collider it starts inside.
+    const auto fromInside = Physics::Raycast({0, 0, 20}, Vector3::Forward(), 100);
+    EXPECT_FALSE(fromInside.has_value());
 }
 
 TEST_F(RaycastTest, RaycastAllReturnsEveryHitNearestFirst) {
