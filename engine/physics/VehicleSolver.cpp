@@ -5,8 +5,8 @@
 #include <cmath>
 #include <type_traits>
 
-#if defined(__SSE__)
-#include <xmmintrin.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace Engine {
@@ -91,7 +91,7 @@ float Brake(float spin, float brakeTorque, float h, float inverseInertia) {
 // deterministic: the mode is the same on every run).
 class FlushSubnormals {
 public:
-#if defined(__SSE__)
+#if defined(__SSE2__)
     FlushSubnormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040u); }  // FTZ | DAZ
     ~FlushSubnormals() { _mm_setcsr(saved_); }
 
@@ -99,6 +99,116 @@ private:
     unsigned saved_;
 #endif
 };
+
+
+#if defined(__SSE2__)
+// The sub-step loop for exactly four grounded wheels, one wheel per SSE lane: the same arithmetic
+// as the generic loop, without its branches.
+struct FourWheels {
+    __m128 radius, invInertia, motor, damping, brakeStop;  // brakeStop: spin a sub-step of braking removes (rad/s)
+    __m128 stopX, stopY;                                    // see the generic loop
+    __m128 invExX, invExY, forceX, forceY;
+    __m128 peakX, fallX, endX, tailX, spanX;                // spanX: 1 / (end − 1), 0 when end is 1
+    __m128 peakY, fallY, endY, tailY, spanY;
+    __m128 kx[8], ky[8];  // column r of K for the forward rows and for the sideways rows
+    __m128 driftX, driftY;
+};
+
+inline __m128 Abs4(__m128 v) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), v); }
+inline __m128 Select4(__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
+
+inline __m128 Atan4(__m128 x) {  // |atan(x)|, as FastAtan
+    const __m128 a = Abs4(x);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 wide = _mm_cmpgt_ps(a, one);
+    const __m128 t = Select4(wide, _mm_div_ps(one, _mm_max_ps(a, one)), a);
+    const __m128 t2 = _mm_mul_ps(t, t);
+    __m128 p = _mm_set1_ps(-0.01172120f);
+    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(0.05265332f));
+    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(-0.11643287f));
+    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(0.19354346f));
+    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(-0.33262347f));
+    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(0.99997726f));
+    const __m128 r = _mm_mul_ps(p, t);
+    return Select4(wide, _mm_sub_ps(_mm_set1_ps(1.57079633f), r), r);
+}
+
+inline __m128 Curve4(__m128 sigma, __m128 peak, __m128 fall, __m128 end, __m128 tail, __m128 span) {
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 rise = _mm_mul_ps(peak, _mm_mul_ps(sigma, _mm_sub_ps(_mm_set1_ps(2.0f), sigma)));
+    const __m128 v = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(sigma, one), span), _mm_setzero_ps()), one);
+    const __m128 smooth = _mm_mul_ps(_mm_mul_ps(v, v), _mm_sub_ps(_mm_set1_ps(3.0f), _mm_add_ps(v, v)));
+    const __m128 falling = _mm_add_ps(peak, _mm_mul_ps(fall, smooth));
+    const __m128 beyond = Select4(_mm_or_ps(_mm_cmpgt_ps(sigma, one), _mm_cmpgt_ps(end, one)), tail, peak);
+    return Select4(_mm_cmplt_ps(sigma, one), rise, Select4(_mm_cmpge_ps(sigma, end), beyond, falling));
+}
+
+template <int Lane>
+inline __m128 Broadcast(__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane)); }
+
+void RunFour(const FourWheels& c, int n, float h, float (&u)[16], float* spinOut, float* impulseXOut,
+             float* impulseYOut, float* slipOut, float* tanOut) {
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 hv = _mm_set1_ps(h);
+    const __m128 floor = _mm_set1_ps(VehicleSolver::kSlipSpeedFloor);
+    const __m128 one = _mm_set1_ps(1.0f);
+    __m128 ux = _mm_setr_ps(u[0], u[2], u[4], u[6]);
+    __m128 uy = _mm_setr_ps(u[1], u[3], u[5], u[7]);
+    __m128 spin = _mm_loadu_ps(spinOut);
+    __m128 sumX = _mm_setzero_ps(), sumY = _mm_setzero_ps(), slip = _mm_setzero_ps(), tan = _mm_setzero_ps();
+    for (int s = 0; s < n; ++s) {
+        const __m128 omega = _mm_add_ps(
+            spin, _mm_mul_ps(_mm_mul_ps(hv, _mm_sub_ps(c.motor, _mm_mul_ps(c.damping, spin))), c.invInertia));
+        const __m128 inv = _mm_div_ps(one, _mm_max_ps(Abs4(ux), floor));
+        const __m128 sliding = _mm_sub_ps(ux, _mm_mul_ps(omega, c.radius));
+        slip = _mm_mul_ps(sliding, inv);
+        tan = _mm_mul_ps(uy, inv);
+        const __m128 sx = _mm_mul_ps(Abs4(slip), c.invExX);
+        const __m128 sy = _mm_mul_ps(Atan4(tan), c.invExY);
+        const __m128 s2 = _mm_add_ps(_mm_mul_ps(sx, sx), _mm_mul_ps(sy, sy));
+        const __m128 some = _mm_cmpgt_ps(s2, _mm_setzero_ps());
+        const __m128 sigma = _mm_sqrt_ps(s2);
+        const __m128 invSigma = _mm_and_ps(some, _mm_div_ps(one, _mm_max_ps(sigma, _mm_set1_ps(1e-30f))));
+        const __m128 fx = _mm_mul_ps(_mm_mul_ps(Curve4(sigma, c.peakX, c.fallX, c.endX, c.tailX, c.spanX), c.forceX),
+                                     _mm_mul_ps(sx, invSigma));
+        const __m128 fy = _mm_mul_ps(_mm_mul_ps(Curve4(sigma, c.peakY, c.fallY, c.endY, c.tailY, c.spanY), c.forceY),
+                                     _mm_mul_ps(sy, invSigma));
+        // Impulses oppose the sliding: −copysign(h × min(force, limit), velocity).
+        const __m128 jx = _mm_xor_ps(_mm_mul_ps(hv, _mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX))),
+                                     _mm_xor_ps(_mm_and_ps(sliding, sign), sign));
+        const __m128 jy = _mm_xor_ps(_mm_mul_ps(hv, _mm_min_ps(fy, _mm_mul_ps(Abs4(uy), c.stopY))),
+                                     _mm_xor_ps(_mm_and_ps(uy, sign), sign));
+        sumX = _mm_add_ps(sumX, jx);
+        sumY = _mm_add_ps(sumY, jy);
+        // Spin after the road's torque, then the brake, which never reverses it.
+        const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(_mm_mul_ps(jx, c.radius), c.invInertia));
+        const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
+        spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
+        // Contact velocities through the body.
+        __m128 dx = _mm_mul_ps(hv, c.driftX), dy = _mm_mul_ps(hv, c.driftY);
+        const __m128 b[8] = {Broadcast<0>(jx), Broadcast<0>(jy), Broadcast<1>(jx), Broadcast<1>(jy),
+                             Broadcast<2>(jx), Broadcast<2>(jy), Broadcast<3>(jx), Broadcast<3>(jy)};
+        for (int r = 0; r < 8; ++r) {
+            dx = _mm_add_ps(dx, _mm_mul_ps(c.kx[r], b[r]));
+            dy = _mm_add_ps(dy, _mm_mul_ps(c.ky[r], b[r]));
+        }
+        ux = _mm_add_ps(ux, dx);
+        uy = _mm_add_ps(uy, dy);
+    }
+    _mm_storeu_ps(spinOut, spin);
+    _mm_storeu_ps(impulseXOut, sumX);
+    _mm_storeu_ps(impulseYOut, sumY);
+    _mm_storeu_ps(slipOut, slip);
+    _mm_storeu_ps(tanOut, tan);
+    alignas(16) float x[4], y[4];
+    _mm_store_ps(x, ux);
+    _mm_store_ps(y, uy);
+    for (int k = 0; k < 4; ++k) {
+        u[2 * k] = x[k];
+        u[2 * k + 1] = y[k];
+    }
+}
+#endif
 
 }  // namespace
 
@@ -217,11 +327,52 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
             }
         }
     };
+#if defined(__SSE2__)
+    if (rows == 8) {
+        FourWheels c;
+        auto lanes = [&](auto field) {
+            alignas(16) float v[4];
+            for (int k = 0; k < 4; ++k) v[k] = field(k);
+            return _mm_load_ps(v);
+        };
+        c.radius = lanes([&](int k) { return wheels[index[k]].radius; });
+        c.invInertia = lanes([&](int k) { return invInertia[k]; });
+        c.motor = lanes([&](int k) { return wheels[index[k]].motorTorque; });
+        c.damping = lanes([&](int k) { return wheels[index[k]].dampingRate; });
+        c.brakeStop = lanes([&](int k) { return wheels[index[k]].brakeTorque * h * invInertia[k]; });
+        c.stopX = lanes([&](int k) { return stopX[k]; });
+        c.stopY = lanes([&](int k) { return stopY[k]; });
+        c.invExX = lanes([&](int k) { return grip[k].inverseExtremumX; });
+        c.invExY = lanes([&](int k) { return grip[k].inverseExtremumY; });
+        c.forceX = lanes([&](int k) { return grip[k].forceX; });
+        c.forceY = lanes([&](int k) { return grip[k].forceY; });
+        c.peakX = lanes([&](int k) { return grip[k].peakX; });
+        c.fallX = lanes([&](int k) { return grip[k].fallX; });
+        c.endX = lanes([&](int k) { return grip[k].endX; });
+        c.tailX = lanes([&](int k) { return grip[k].tailX; });
+        c.spanX = lanes([&](int k) { return grip[k].endX > 1.0f ? 1.0f / (grip[k].endX - 1.0f) : 0.0f; });
+        c.peakY = lanes([&](int k) { return grip[k].peakY; });
+        c.fallY = lanes([&](int k) { return grip[k].fallY; });
+        c.endY = lanes([&](int k) { return grip[k].endY; });
+        c.tailY = lanes([&](int k) { return grip[k].tailY; });
+        c.spanY = lanes([&](int k) { return grip[k].endY > 1.0f ? 1.0f / (grip[k].endY - 1.0f) : 0.0f; });
+        for (int r = 0; r < 8; ++r) {
+            c.kx[r] = lanes([&](int k) { return K[2 * k][r]; });
+            c.ky[r] = lanes([&](int k) { return K[2 * k + 1][r]; });
+        }
+        c.driftX = lanes([&](int k) { return drift[2 * k]; });
+        c.driftY = lanes([&](int k) { return drift[2 * k + 1]; });
+        RunFour(c, n, h, u, spin.data(), impulseX.data(), impulseY.data(), lastSlip.data(), lastTan.data());
+    } else {
+        run(std::integral_constant<int, 0>{});
+    }
+#else
     if (rows == 8) {
         run(std::integral_constant<int, 8>{});
     } else {
         run(std::integral_constant<int, 0>{});
     }
+#endif
 
     for (int k = 0; k < grounded; ++k) {
         TyreContact& w = wheels[index[k]];

@@ -157,6 +157,31 @@ TEST_F(WheelColliderTest, TurningCircleShrinksWithTheSteerAngle) {
     }
 }
 
+// Six wheels take the solver's general path (the four-wheel case has its own).
+TEST_F(WheelColliderTest, SixWheelBodySettlesLevelAndDrives) {
+    PhysicsScene::Ground();
+    Vehicle truck = PhysicsScene::MakeVehicle(50);
+    for (float x : {-0.8f, 0.8f}) {
+        GameObject& w = GameObject::Create("Middle", &truck.root->transform());
+        w.transform().SetLocalPosition({x, 0, 0.2f});
+        auto& wheel = w.AddComponent<WheelCollider>();
+        wheel.SetRadius(0.35f);
+        wheel.SetSuspensionDistance(0.2f);
+        wheel.SetMass(Vehicle::kMass / 15.0f);
+        wheel.ConfigureVehicleSubsteps(500.0f, 50, 50);
+        truck.wheels.push_back(&wheel);
+    }
+    Steps(200);
+    EXPECT_NEAR(truck.root->transform().Position().y, Vehicle::kRestHeight, 0.003f);
+    float sprung = 0;
+    for (WheelCollider* w : truck.wheels) sprung += w->SprungMass();
+    EXPECT_NEAR(sprung, Vehicle::kMass, 1.0f);
+    EXPECT_LT(Vector3::Angle(truck.root->transform().Up(), Vector3::Up()), 0.05f);  // level
+    truck.Drive(600.0f);
+    Steps(100);
+    EXPECT_GT(truck.Speed(), 3.0f);
+}
+
 class GroundContacts : public Behaviour {
 public:
     int count = 0;
