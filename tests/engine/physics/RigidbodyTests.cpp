@@ -245,6 +245,23 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsMovePositionAndPushesOthers) {
     EXPECT_GT(ball.transform().Position().x, 1.95f);
 }
 
+TEST_F(RigidbodyTest, SleepingBodyHangsUntilWokenAndMoveRotationTurnsIt) {
+    GameObject& o = PhysicsScene::Box("Box", {0, 5, 0});
+    auto& body = *o.GetComponent<Rigidbody>();
+    runtime.Step(kStep);
+    body.Sleep();
+    EXPECT_TRUE(body.IsSleeping());
+    const float y = o.transform().Position().y;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(o.transform().Position().y, y);
+    body.WakeUp();
+    EXPECT_FALSE(body.IsSleeping());
+    body.MoveRotation(Quaternion::Euler(0, 90, 0));
+    Seconds(0.2f);
+    EXPECT_LT(o.transform().Position().y, y - 0.1f);
+    EXPECT_NEAR(o.transform().EulerAngles().y, 90.0f, 0.01f);
+}
+
 TEST_F(RigidbodyTest, ChildCollidersShapeTheirParentsBody) {
     PhysicsScene::Ground();
     GameObject& root = GameObject::Create("Dumbbell");
