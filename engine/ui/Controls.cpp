@@ -131,6 +131,7 @@ Toggle& Controls::CreateToggle(GameObject& parent, const std::string& label, con
     Text& text = CreateText(o, label, UIStyle::kFontSize, "Label");
     RectTransform::Of(text.gameObject()).Stretch(64, 0, 0, 0);
     text.alignment = TextAnchor::MiddleLeft;
+    text.raycastTarget = true;  // the label toggles too
 
     toggle.targetGraphic = background;
     toggle.graphic = check;

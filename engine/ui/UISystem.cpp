@@ -12,6 +12,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputBridge.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectMask2D.h"
@@ -95,6 +96,8 @@ UISystem::UISystem(Runtime& runtime) : runtime_(runtime), fonts_(std::make_uniqu
     }
     defaultFont_ = resources.Load<Font>("Fonts/DejaVuSans");
     DefaultSprites::Register(resources);
+    // Pointers, keys and the window size reach the UI from now on.
+    runtime_.Module<InputBridge>();
 }
 
 UISystem::~UISystem() = default;
