@@ -1,0 +1,53 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Engine {
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
+    : name_(std::move(name)),
+      channels_(std::clamp(channels, 1, 2)),
+      frequency_(std::max(1, frequency)),
+      samples_(std::move(samples)) {
+    samples_.resize(samples_.size() / static_cast<std::size_t>(channels_) * static_cast<std::size_t>(channels_));
+    for (float& s : samples_) {
+        if (!std::isfinite(s)) s = 0.0f;
+        s = std::clamp(s, -1.0f, 1.0f);
+    }
+    frames_ = samples_.size() / static_cast<std::size_t>(channels_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency, std::vector<float> samples) {
+    return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(samples));
+}
+
+Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::path& path) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+        return Error{"cannot read " + path.filename().string() + ": " + SDL_GetError()};
+    }
+    const Uint8 outChannels = static_cast<Uint8>(std::min<int>(spec.channels, 2));
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, outChannels, spec.freq) < 0) {
+        SDL_FreeWAV(buffer);
+        return Error{std::string("unsupported WAV format: ") + SDL_GetError()};
+    }
+    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::copy(buffer, buffer + length, work.begin());
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return Error{std::string("WAV conversion failed: ") + SDL_GetError()};
+    const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
+    std::vector<float> samples(bytes / sizeof(float));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+    return Create(path.stem().string(), outChannels, spec.freq, std::move(samples));
+}
+
+}  // namespace Engine

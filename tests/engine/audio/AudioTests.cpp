@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ResourceRegistry.h"
+#include "engine/testing/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kRate = 22050;
+
+// A clip holding one value throughout (easy to recognise in the mix).
+std::shared_ptr<AudioClip> Constant(float value, float seconds, int channels = 1) {
+    const auto frames = static_cast<std::size_t>(seconds * kRate);
+    return AudioClip::Create("constant", channels, kRate, std::vector<float>(frames * static_cast<std::size_t>(channels), value));
+}
+
+// A ramp 0..1 over the clip (the position can be read from the sample).
+std::shared_ptr<AudioClip> Ramp(float seconds) {
+    const auto frames = static_cast<std::size_t>(seconds * kRate);
+    std::vector<float> s(frames);
+    for (std::size_t i = 0; i < frames; ++i) s[i] = static_cast<float>(i) / static_cast<float>(frames);
+    return AudioClip::Create("ramp", 1, kRate, std::move(s));
+}
+
+std::vector<float> Pull(AudioMixer& mixer, float seconds) {
+    std::vector<float> out(static_cast<std::size_t>(seconds * mixer.OutputFrequency()) * 2);
+    mixer.Mix(out.data(), out.size() / 2);
+    return out;
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    AudioSource& NewSource(std::shared_ptr<AudioClip> clip) {
+        AudioSource& s = GameObject::Create("source").AddComponent<AudioSource>();
+        s.SetClip(std::move(clip));
+        return s;
+    }
+
+    Testing::TestRuntime runtime;
+    AudioSystem& audio = runtime->Module<AudioSystem>();
+};
+
+TEST_F(AudioTest, HeadlessRunPlaysOnTheNullDevice) {
+    EXPECT_TRUE(audio.Device().IsNull());
+    EXPECT_TRUE(runtime.Logs().Contains("null device", LogLevel::Info));
+}
+
+// The null device consumes real frame time: the source advances and ends without a sound card.
+TEST_F(AudioTest, NullDeviceConsumesTimeWithoutSound) {
+    AudioSource& s = NewSource(Constant(0.5f, 1.0f));
+    EXPECT_FLOAT_EQ(s.Length(), 1.0f);
+    s.Play();
+    runtime.Frames(25, 0.02f);
+    EXPECT_TRUE(s.IsPlaying());
+    EXPECT_NEAR(s.Time(), 0.5f, 1e-3f);
+    runtime->Time().timeScale = 0.0f;  // a paused game does not pause the sound
+    runtime.Frames(20, 0.02f);
+    EXPECT_NEAR(s.Time(), 0.9f, 1e-3f);
+    runtime.Frames(10, 0.02f);
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_EQ(s.Time(), 0.0f);
+}
+
+TEST_F(AudioTest, PitchTwoPlaysTheClipInHalfTheTime) {
+    struct Case { float pitch; float endsAfter; };
+    for (const Case c : {Case{1.0f, 1.0f}, Case{2.0f, 0.5f}, Case{0.5f, 2.0f}}) {
+        AudioSource& s = NewSource(Constant(0.5f, 1.0f));
+        s.SetPitch(c.pitch);
+        s.Play();
+        runtime.Frames(static_cast<int>(std::lround(c.endsAfter / 0.02f)) - 2, 0.02f);
+        EXPECT_TRUE(s.IsPlaying()) << c.pitch;
+        runtime.Frames(4, 0.02f);
+        EXPECT_FALSE(s.IsPlaying()) << c.pitch;
+        runtime->Destroy(s.gameObject());
+        runtime.Step(0.0f);
+    }
+}
+
+TEST_F(AudioTest, PitchResamplesTheClip) {
+    AudioMixer mixer(kRate);  // same rate as the clip: pitch 1 copies samples
+    auto clip = Ramp(1.0f);
+    auto voice = std::make_shared<AudioVoice>();
+    voice->clip = clip;
+    voice->playing = true;
+    voice->pitch = 2.0f;
+    mixer.Add(voice);
+    const auto out = Pull(mixer, 0.25f);
+    // At pitch 2, a quarter second of output has read half the clip.
+    EXPECT_NEAR(out[out.size() - 2], 0.5f, 1e-3f);
+    EXPECT_NEAR(voice->position, kRate * 0.5, 1.0);
+    // Between samples the mixer interpolates.
+    voice->pitch = 0.5f;
+    voice->position = 100.0;
+    const auto slow = Pull(mixer, 2.0f / kRate);
+    EXPECT_NEAR(slow[2], clip->Samples()[100] + (clip->Samples()[101] - clip->Samples()[100]) * 0.5f, 1e-6f);
+}
+
+TEST_F(AudioTest, VolumeIsClampedAndScalesTheMix) {
+    AudioSource& s = NewSource(Constant(0.8f, 1.0f));
+    struct Case { float set; float expected; };
+    for (const Case c : {Case{2.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{0.25f, 0.25f}, Case{NAN, 0.0f}, Case{1.0f, 1.0f}}) {
+        s.SetVolume(c.set);
+        EXPECT_EQ(s.Volume(), c.expected) << c.set;
+    }
+    s.SetVolume(0.5f);
+    s.Play();
+    const auto out = Pull(audio.Mixer(), 0.01f);
+    EXPECT_NEAR(out[10], 0.4f, 1e-6f);  // left and right alike for a mono clip
+    EXPECT_NEAR(out[11], 0.4f, 1e-6f);
+    audio.SetMasterVolume(0.5f);
+    EXPECT_NEAR(Pull(audio.Mixer(), 0.01f)[10], 0.2f, 1e-6f);
+    s.SetMute(true);
+    EXPECT_EQ(Pull(audio.Mixer(), 0.01f)[10], 0.0f);
+    EXPECT_TRUE(s.IsPlaying());  // muted sources keep going
+}
+
+TEST_F(AudioTest, SourcesAddUpAndTheMixIsLimited) {
+    AudioSource& a = NewSource(Constant(0.3f, 1.0f));
+    AudioSource& b = NewSource(Constant(0.2f, 1.0f, 2));
+    a.Play();
+    b.Play();
+    EXPECT_NEAR(Pull(audio.Mixer(), 0.01f)[20], 0.5f, 1e-6f);
+    AudioSource& c = NewSource(Constant(0.9f, 1.0f));
+    c.Play();
+    EXPECT_EQ(Pull(audio.Mixer(), 0.01f)[20], 1.0f);  // clipped, not wrapped
+}
+
+TEST_F(AudioTest, PauseAndResumeContinueWhereTheyStopped) {
+    AudioSource& s = NewSource(Constant(0.5f, 1.0f));
+    s.Play();
+    runtime.Frames(15, 0.02f);
+    s.Pause();
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_TRUE(s.IsPaused());
+    runtime.Frames(50, 0.02f);
+    EXPECT_NEAR(s.Time(), 0.3f, 1e-3f);
+    s.UnPause();
+    runtime.Frames(10, 0.02f);
+    EXPECT_NEAR(s.Time(), 0.5f, 1e-3f);
+
+    // Play on a paused source goes on from the pause point; on a playing one it restarts.
+    s.Pause();
+    s.Play();
+    EXPECT_NEAR(s.Time(), 0.5f, 1e-3f);
+    s.Play();
+    EXPECT_EQ(s.Time(), 0.0f);
+    runtime.Frames(10, 0.02f);
+    s.Stop();
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_FALSE(s.IsPaused());
+    EXPECT_EQ(s.Time(), 0.0f);
+    s.UnPause();  // nothing to resume after a stop
+    EXPECT_FALSE(s.IsPlaying());
+}
+
+TEST_F(AudioTest, LoopingWrapsAndNeverEnds) {
+    AudioSource& s = NewSource(Constant(0.5f, 0.5f));
+    s.SetLoop(true);
+    s.Play();
+    runtime.Frames(60, 0.02f);
+    EXPECT_TRUE(s.IsPlaying());
+    EXPECT_NEAR(s.Time(), 0.2f, 2e-3f);
+}
+
+TEST_F(AudioTest, SetTimeAndClipChangesAndDisabling) {
+    AudioSource& s = NewSource(Constant(0.5f, 2.0f));
+    s.SetTime(1.5f);
+    EXPECT_NEAR(s.Time(), 1.5f, 1e-4f);
+    s.SetTime(9.0f);
+    EXPECT_NEAR(s.Time(), 2.0f, 1e-4f);
+    s.Play();
+    EXPECT_TRUE(s.IsPlaying());
+    s.SetClip(Constant(0.1f, 1.0f));  // a new clip stops the old one
+    EXPECT_FALSE(s.IsPlaying());
+    s.Play();
+    s.gameObject().SetActive(false);  // a disabled source falls silent
+    EXPECT_FALSE(s.IsPlaying());
+    AudioSource& empty = GameObject::Create("no clip").AddComponent<AudioSource>();
+    empty.Play();
+    EXPECT_FALSE(empty.IsPlaying());
+    EXPECT_EQ(empty.Length(), 0.0f);
+    empty.SetPitch(7.0f);
+    EXPECT_EQ(empty.Pitch(), 3.0f);
+    empty.SetPitch(-1.0f);
+    EXPECT_EQ(empty.Pitch(), 0.0f);
+}
+
+void WriteWav16(const std::filesystem::path& path, int channels, int rate, const std::vector<std::int16_t>& samples) {
+    std::ofstream f(path, std::ios::binary);
+    const auto put32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto put16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    f.write("RIFF", 4);
+    put32(36 + bytes);
+    f.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(static_cast<std::uint16_t>(channels));
+    put32(static_cast<std::uint32_t>(rate));
+    put32(static_cast<std::uint32_t>(rate * channels * 2));
+    put16(static_cast<std::uint16_t>(channels * 2));
+    put16(16);
+    f.write("data", 4);
+    put32(bytes);
+    f.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+TEST_F(AudioTest, WavFilesLoadAsClips) {
+    const auto folder = runtime.DataFolder() / "Sound";
+    std::filesystem::create_directories(folder);
+    std::vector<std::int16_t> stereo;
+    for (int i = 0; i < 11025; ++i) {
+        stereo.push_back(16384);
+        stereo.push_back(-16384);
+    }
+    WriteWav16(folder / "beep.wav", 2, 11025, stereo);
+    auto clip = AudioClip::LoadWav(folder / "beep.wav");
+    ASSERT_TRUE(clip.Ok()) << clip.ErrorMessage();
+    EXPECT_EQ(clip.Value()->Name(), "beep");
+    EXPECT_EQ(clip.Value()->Channels(), 2);
+    EXPECT_EQ(clip.Value()->Frequency(), 11025);
+    EXPECT_FLOAT_EQ(clip.Value()->Length(), 1.0f);
+    EXPECT_NEAR(clip.Value()->Samples()[0], 0.5f, 1e-3f);
+    EXPECT_NEAR(clip.Value()->Samples()[1], -0.5f, 1e-3f);
+
+    std::ofstream(folder / "broken.wav") << "not a wave";
+    EXPECT_FALSE(AudioClip::LoadWav(folder / "broken.wav").Ok());
+    EXPECT_FALSE(AudioClip::LoadWav(folder / "missing.wav").Ok());
+
+    // Through the resources of a runtime whose assets folder holds the file.
+    RuntimeOptions options;
+    options.assetsDirectory = runtime.DataFolder();
+    options.dataDirectory = runtime.DataFolder() / "data";
+    Runtime game(options);
+    game.Module<AudioSystem>();  // registers the WAV loader
+    auto viaResources = game.Resources().Load<AudioClip>("Sound", "beep");
+    ASSERT_NE(viaResources, nullptr);
+    EXPECT_EQ(viaResources->SampleCount(), 11025u);
+    EXPECT_EQ(game.Resources().Load<AudioClip>("Sound", "broken"), nullptr);  // logged, no crash
+}
+
+TEST(AudioDeviceTest, FallsBackToTheNullDeviceWhenNoDriverOpens) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        Testing::TestRuntime runtime;
+        AudioSystem& audio = runtime->Module<AudioSystem>();
+        EXPECT_FALSE(audio.OpenDevice());
+        EXPECT_TRUE(audio.Device().IsNull());
+        EXPECT_TRUE(runtime.Logs().Contains("null device", LogLevel::Warning));
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // SDL's silent driver: a real device thread
+    {
+        Testing::TestRuntime runtime;
+        AudioSystem& audio = runtime->Module<AudioSystem>();
+        ASSERT_TRUE(audio.OpenDevice());
+        EXPECT_FALSE(audio.Device().IsNull());
+        EXPECT_EQ(audio.Device().Name(), "SDL dummy");
+        AudioSource& s = GameObject::Create("s").AddComponent<AudioSource>();
+        s.SetClip(AudioClip::Create("c", 1, 22050, std::vector<float>(22050, 0.1f)));
+        s.Play();
+        EXPECT_TRUE(s.IsPlaying());
+        audio.UseNullDevice();
+        EXPECT_TRUE(audio.Device().IsNull());
+    }
+    if (old) {
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+}
+
+}  // namespace
+}  // namespace Engine
