@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "engine/core/Paths.h"
+#include "engine/identity/BackendIdentity.h"
+#include "engine/net/HttpTransfers.h"
+#include "engine/testing/TestRuntime.h"
+#include "facade/SessionData.h"
+#include "services/Credential.h"
+#include "services/ServiceConnections.h"
+#include "services/localdata/ServicePersistentLocalData.h"
+#include "tools/backend/BackendServer.h"
+
+namespace Zorvik {
+namespace {
+
+using ::Service::LocalData::ServicePersistentLocalData;
+
+// The real local backend, one per process (the service clients keep their address), with a
+// clock the test moves to expire tokens.
+struct Backend {
+    std::atomic<std::int64_t> now{1'800'000'000};
+    std::mutex logMutex;
+    std::vector<std::string> requestLog;
+    std::unique_ptr<Zorvik::Backend::BackendServer> server;
+    std::filesystem::path folder;
+
+    Backend() {
+        folder = std::filesystem::temp_directory_path() / ("zorvik-facade-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        Zorvik::Backend::BackendOptions options;
+        options.port = 0;
+        options.gameCenterPort = 0;
+        options.databasePath = (folder / "backend.sqlite").string();
+        options.tokenLifetimeSeconds = 60;
+        options.clock = [this] { return now.load(); };
+        options.requestLog = [this](const std::string& line) {
+            std::lock_guard lock(logMutex);
+            requestLog.push_back(line);
+        };
+        std::vector<std::string> warnings;
+        auto started = Zorvik::Backend::BackendServer::Start(options, warnings);
+        if (!started.Ok()) throw std::runtime_error(started.ErrorMessage());
+        server = std::move(started).Value();
+        Services::ServiceConnections::Configure({"127.0.0.1", server->Port(), server->GameCenterPort()});
+    }
+    ~Backend() {
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::vector<std::string> Log() {
+        std::lock_guard lock(logMutex);
+        return requestLog;
+    }
+};
+
+Backend& TheBackend() {
+    static Backend backend;
+    return backend;
+}
+
+class SignInTest : public ::testing::Test {
+protected:
+    SignInTest() : backend(TheBackend()) {
+        ServicePersistentLocalData::ClearData();
+        address = Services::ServiceConnections::Current().LoginServiceUrl;
+        auth = std::make_shared<Engine::Identity::BackendAuthService>(address);
+        SessionData::SetAuthService(auth);
+    }
+    ~SignInTest() override {
+        SessionData::SetAuthService(nullptr);
+        Services::Credential::Clear();
+        ServicePersistentLocalData::ClearData();
+    }
+
+    template <class T>
+    T Await(Engine::Task<T> task) {
+        auto& transfers = runtime->Module<Engine::Net::HttpTransfers>();
+        for (int i = 0; i < 4000 && !task.IsCompleted(); ++i) {
+            transfers.Pump(std::chrono::milliseconds(1));
+            runtime.Step(0.05f);
+        }
+        EXPECT_TRUE(task.IsCompleted());
+        return task.Result();
+    }
+
+    // The login scene's road: platform code, ID token, credential, server login.
+    std::string SignIn() {
+        Engine::Identity::BackendSignInPlatform platform(address, "budi");
+        EXPECT_TRUE(Await(platform.Authenticate()));
+        const std::string code = Await(platform.RequestServerAuthCode());
+        EXPECT_TRUE(ServicePersistentLocalData::SetUserAuth(code).Ok());
+        const std::string token =
+            Await(SessionData::AuthenticateAccount(Services::Login::AccountType::GooglePlay, code));
+        EXPECT_TRUE(Services::Credential::New(token, "").Ok());
+        EXPECT_TRUE(Await(SessionData::Login(token)).has_value());
+        codeSeen = code;
+        return token;
+    }
+
+    Backend& backend;
+    Engine::Testing::TestRuntime runtime;
+    std::string address;
+    std::shared_ptr<Engine::Identity::BackendAuthService> auth;
+    std::string codeSeen;
+};
+
+TEST_F(SignInTest, PlayGamesSignInRegistersTheIdTokenWithoutLoggingSecrets) {
+    const std::string token = SignIn();
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(Services::Credential::Current()->UserId(), token);
+    EXPECT_FALSE(runtime.Logs().Contains(token));
+    EXPECT_FALSE(runtime.Logs().Contains(codeSeen));
+    EXPECT_TRUE(Await(SessionData::AuthenticateAccount(Services::Login::AccountType::Apple, "x")).empty());
+}
+
+TEST_F(SignInTest, AnExpiredTokenIsRefreshedAndTheOperationRepeatedWithTheNewBearer) {
+    const std::string first = SignIn();
+    backend.now += 120;  // past the token's life
+    const std::size_t logStart = backend.Log().size();
+    auto profile = Await(SessionData::GetProfile());
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_NE(Services::Credential::Current()->UserId(), first);
+    EXPECT_TRUE(runtime.Logs().Contains("isSuccessRefreshToken : True"));
+
+    const auto log = backend.Log();
+    std::vector<std::string> sequence(log.begin() + static_cast<std::ptrdiff_t>(logStart), log.end());
+    ASSERT_EQ(sequence.size(), 4u) << ::testing::PrintToString(sequence);
+    EXPECT_NE(sequence[0].find("/profile/getProfile 401"), std::string::npos);
+    EXPECT_NE(sequence[1].find("/auth/refresh 200"), std::string::npos);
+    EXPECT_NE(sequence[2].find("/register 200"), std::string::npos);
+    EXPECT_NE(sequence[3].find("/profile/getProfile 200"), std::string::npos);
+}
+
+TEST_F(SignInTest, ConcurrentExpiredCallsShareOneRefresh) {
+    SignIn();
+    backend.now += 120;
+    const std::size_t logStart = backend.Log().size();
+    auto a = SessionData::GetProfile();
+    auto b = SessionData::GetPlayTime();
+    EXPECT_TRUE(Await(std::move(a)).has_value());
+    EXPECT_TRUE(Await(std::move(b)).has_value());
+    const auto log = backend.Log();
+    int refreshes = 0;
+    int logins = 0;
+    for (std::size_t i = logStart; i < log.size(); ++i) {
+        refreshes += log[i].find("/auth/refresh") != std::string::npos;
+        logins += log[i].find("/register") != std::string::npos;
+    }
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(logins, 1);
+}
+
+}  // namespace
+}  // namespace Zorvik
