@@ -9,6 +9,7 @@
 namespace Engine::UI {
 
 struct Texture {
+    std::uint64_t id = NextId();        // unique in this process (backends key their copies by it)
     std::string name;
     int width = 0;                      // px
     int height = 0;                     // px
@@ -19,6 +20,11 @@ struct Texture {
     Texture() = default;
     Texture(std::string name_, int w, int h)
         : name(std::move(name_)), width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
+
+    static std::uint64_t NextId() {
+        static std::uint64_t next = 1;
+        return next++;
+    }
 
     std::uint8_t* Pixel(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
     const std::uint8_t* Pixel(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }

@@ -13,6 +13,8 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputBridge.h"
+#include "engine/ui/RenderOverlay.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectMask2D.h"
@@ -231,6 +233,9 @@ const DrawList& UISystem::BuildDrawList() {
 }
 
 void UISystem::Render() {
+    if (!overlay_) {
+        if (RenderModule* render = runtime_.FindModule<RenderModule>()) overlay_ = std::make_unique<RenderOverlay>(*this, *render);
+    }
     if (!backend_) {
         UpdateLayout();
         return;

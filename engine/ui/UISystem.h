@@ -21,6 +21,7 @@ namespace Engine::UI {
 class Canvas;
 class Graphic;
 class FontLibrary;
+class RenderOverlay;
 struct Font;
 
 class UISystem : public RuntimeModule {
@@ -34,7 +35,8 @@ public:
     // The current runtime's UI (created on first use).
     static UISystem& Current();
 
-    // Late in the frame: layout, then the draw list goes to the backend when there is one.
+    // Late in the frame: layout, then the draw list goes to the backend when there is one. With
+    // a render module the UI is drawn as its screen overlay, over the 3D scene.
     int Order() const override { return 900; }
     void Render() override;
 
@@ -80,6 +82,7 @@ private:
     Runtime& runtime_;
     Vector2 screen_ = kDefaultScreen;
     std::unique_ptr<IRenderBackend> backend_;
+    std::unique_ptr<RenderOverlay> overlay_;     // drawing through the render module, once there is one
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<FontLibrary> fonts_;
     std::shared_ptr<const Font> defaultFont_;

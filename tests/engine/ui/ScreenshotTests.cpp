@@ -1,24 +1,17 @@
 // The sample screen drawn on the CPU from the frame's draw list, checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/ui/SoftwareRenderer.h"
 #include "tests/engine/ui/SampleScreen.h"
+#include "tests/engine/ui/SampleScreenChecks.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace Engine::UI {
 namespace {
 
-float Distance(Color a, Color b) {
-    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
-
-// Over an opaque background a straight-alpha colour c with alpha a gives this.
-Color Over(Color c, Color under) {
-    return {c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a), c.b * c.a + under.b * (1 - c.a), 1};
-}
+using Testing::Distance;
 
 class Screenshot : public ::testing::Test, public Testing::UiFixture {
 protected:
@@ -39,48 +32,7 @@ TEST_F(Screenshot, TheSampleScreenHasItsColoursWhereExpected) {
     const Texture& frame = renderer->Frame();
     ASSERT_EQ(frame.width, 1280);
     ASSERT_EQ(frame.height, 720);
-    const Color background = Testing::SampleScreen::kBackground;
-    EXPECT_LT(Distance(At({5, 5}), background), 0.02f);
-
-    // Inside the panel, away from its content: the panel's navy over the background (its soft
-    // top-to-bottom shading allowed for).
-    const Rect panel = RectTransform::Of(screen.panel->gameObject()).ScreenRect();
-    EXPECT_LT(Distance(At({panel.x + 60, panel.y + 300}), Over(UIStyle::kPanel, background)), 0.15f);
-    EXPECT_GT(Distance(At({panel.x + 60, panel.y + 300}), background), 0.1f);
-
-    // A button's body is the accent teal (left of its label); the disabled one is grey.
-    const Rect save = RectTransform::Of(screen.save->gameObject()).ScreenRect();
-    const Color teal = At({save.x + 12, save.Center().y + 4});
-    EXPECT_GT(teal.g, teal.r + 0.25f);
-    EXPECT_GT(teal.b, teal.r + 0.25f);
-    const Rect cancel = RectTransform::Of(screen.cancel->gameObject()).ScreenRect();
-    const Color grey = At({cancel.x + 12, cancel.Center().y + 4});
-    EXPECT_LT(std::fabs(grey.g - grey.r), 0.1f);
-
-    // The music slider's fill (75 %) runs past its middle; the track beyond the handle is dark.
-    const Rect music = RectTransform::Of(screen.music->gameObject()).ScreenRect();
-    const Color fill = At({music.x + music.width * 0.5f, music.Center().y});
-    EXPECT_GT(fill.g, 0.5f);
-    const Color track = At({music.XMax() - 6, music.Center().y});
-    EXPECT_LT(track.g, 0.25f);
-
-    // The title's glyphs: white pixels in its box.
-    const Rect title = RectTransform::Of(screen.title->gameObject()).ScreenRect();
-    int bright = 0;
-    for (int y = static_cast<int>(title.y); y < static_cast<int>(title.YMax()); ++y) {
-        for (int x = static_cast<int>(title.x); x < static_cast<int>(title.x + 300); ++x) {
-            const Color c = At({static_cast<float>(x), static_cast<float>(y)});
-            bright += c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
-        }
-    }
-    EXPECT_GT(bright, 300);
-
-    // The list: a row shows inside the viewport; below the viewport the rows are clipped away.
-    const Rect view = screen.list->viewport->ScreenRect();
-    const Color row = At({view.x + 20, view.YMax() - 30});
-    EXPECT_LT(Distance(row, Testing::SampleScreen::kRow), 0.06f);
-    const Color belowView = At({view.x + 20, view.y - 2});
-    EXPECT_GT(Distance(belowView, Testing::SampleScreen::kRow), 0.1f);
+    Testing::CheckSampleScreen(screen, [this](Vector2 p) { return At(p); });
 }
 
 TEST_F(Screenshot, ScrollingMovesTheRowsUnderTheClip) {
@@ -91,12 +43,8 @@ TEST_F(Screenshot, ScrollingMovesTheRowsUnderTheClip) {
     runtime().Step();
     EXPECT_GT(Distance(At(probe), before), 0.05f);
 
-    // A screenshot of the screen for the documentation when a folder is given.
-    const char* folder = std::getenv("ZORVIK_SCREENSHOT_DIR");
-    screen.list->SetVerticalNormalizedPosition(1.0f);
-    runtime().Step();
-    const std::filesystem::path out = folder ? std::filesystem::path(folder) / "ui.png"
-                                             : runtime().DataFolder() / "ui.png";
+    // The CPU picture writes as a PNG (a headless screenshot of the UI).
+    const std::filesystem::path out = runtime().DataFolder() / "ui-cpu.png";
     std::filesystem::create_directories(out.parent_path());
     ASSERT_TRUE(renderer->SavePng(out));
     EXPECT_GT(std::filesystem::file_size(out), 10000u);
