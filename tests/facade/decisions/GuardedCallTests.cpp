@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "engine/identity/ScriptedIdentity.h"
 #include "engine/net/HttpTransfers.h"
 #include "engine/testing/TestRuntime.h"
@@ -46,13 +49,20 @@ protected:
         return Engine::GameObject::Create("handler").AddComponent<Testing::ScriptedErrorHandler>();
     }
 
-    template <class T>
-    T Await(Engine::Task<T> task) {
+    // Steps frames (and the network) until done holds, for at most 30 s of wall time: a loaded
+    // machine answers slowly.
+    void StepUntil(const std::function<bool()>& done) {
         auto& transfers = runtime->Module<Engine::Net::HttpTransfers>();
-        for (int i = 0; i < 4000 && !task.IsCompleted(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             transfers.Pump(std::chrono::milliseconds(1));
             runtime.Step(0.05f);
         }
+    }
+
+    template <class T>
+    T Await(Engine::Task<T> task) {
+        StepUntil([&] { return task.IsCompleted(); });
         EXPECT_TRUE(task.IsCompleted());
         return task.Result();
     }
@@ -104,10 +114,7 @@ TEST_F(GuardedCallTest, ConfirmedRepeatHandsTheRepeatedRecordToTheCaller) {
     handler.answers = {1};
     auto task = SessionData::GetProfile();
     // While the "popup" is up, the server recovers.
-    for (int i = 0; i < 200 && handler.shown.empty(); ++i) {
-        runtime->Module<Engine::Net::HttpTransfers>().Pump(std::chrono::milliseconds(1));
-        runtime.Step(0.05f);
-    }
+    StepUntil([&] { return !handler.shown.empty(); });
     server.Script("/profile/getProfile", {200, kProfile});
     auto record = Await(std::move(task));
     ASSERT_TRUE(record);

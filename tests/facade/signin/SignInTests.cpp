@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 #include "engine/core/Paths.h"
@@ -79,7 +80,8 @@ protected:
     template <class T>
     T Await(Engine::Task<T> task) {
         auto& transfers = runtime->Module<Engine::Net::HttpTransfers>();
-        for (int i = 0; i < 4000 && !task.IsCompleted(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
             transfers.Pump(std::chrono::milliseconds(1));
             runtime.Step(0.05f);
         }
