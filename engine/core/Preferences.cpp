@@ -89,8 +89,10 @@ Status Preferences::DeleteAll() {
 
 Status Preferences::Save() const {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+    // No structured binding here: clang before 16 cannot capture one in a lambda (fuzz build).
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { json[key] = v; }, entry.second);
     }
     Status status = Files::WriteAtomic(path_, json.dump(1));
     if (!status.Ok()) Log::Error("Cannot save preferences: " + status.ErrorMessage());
