@@ -1,0 +1,33 @@
+// The seven cities' landmarks that tower over their courses, and their welcome-sign colours:
+// a slender national monument with its golden flame (Jakarta), a long hall with a skewered
+// spire (Bandung), a heroes' obelisk (Surabaya), a white city pillar with a gilded crown
+// (Yogyakarta), a twin-towered colonial hall (Semarang), a domed grand mosque with its minaret
+// (Medan) and a mosque of many domes (Makassar).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+
+namespace Zorvik::Content {
+
+struct City {
+    std::string_view name;
+    Engine::Color accent;  // of its welcome sign
+};
+
+class CityMonuments {
+public:
+    // In stage number order: the city of stage number n is kCities[n - 1].
+    static const std::array<City, 7>& Cities();
+    // The city of a stage id: quick stages by id / 100, competition stages 901..907 by the last
+    // digit, anything else the first city.
+    static int CityIndexOfStage(int stageId);
+    // Builds the landmark of city index 0..6 under root, standing on its origin. Its front faces
+    // +Z, toward the course once the course turns it a quarter about the vertical.
+    static void Build(Engine::GameObject& root, int cityIndex);
+};
+
+}  // namespace Zorvik::Content

@@ -1,0 +1,26 @@
+// The game's music: ten short loops, one per screen group and one per city, each with its own
+// tempo, key, chords, groove and lead voice, written by a small seeded composer (chord pads,
+// bass, arpeggio, drums and a melody shaped A A' B A so it sticks).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Zorvik::Content {
+
+class GeneratedMusic {
+public:
+    static constexpr int kFrequency = 22050;  // (Hz)
+    static constexpr std::array<std::string_view, 10> kNames{
+        "BGM.Login",    "BGM.MainMenu", "BGM.Modification", "BGM.Stage_01", "BGM.Stage_02",
+        "BGM.Stage_03", "BGM.Stage_04", "BGM.Stage_05",     "BGM.Stage_06", "BGM.Stage_07"};
+    // The track of that name; none for other names.
+    static std::shared_ptr<Engine::AudioClip> Make(std::string_view name);
+    // Its tempo (beats per minute), 0 for other names.
+    static float Tempo(std::string_view name);
+};
+
+}  // namespace Zorvik::Content

@@ -1,0 +1,133 @@
+// The course scene from the generated assets, drawn for real in a window (a virtual X display
+// with Mesa's software renderer under the test suite) and headless with the null backend.
+#include <gtest/gtest.h>
+
+#include "content/generated/CourseShowcase.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/testing/TestRuntime.h"
+#include "tests/engine/platform/DisplayLeakSuppressions.h"
+
+namespace Zorvik::Content {
+namespace {
+
+using Engine::Rgba8;
+using Engine::Vector3;
+
+struct Hsv {
+    float hue = 0, saturation = 0, value = 0;  // degrees, 0..1, 0..1
+};
+
+Hsv ToHsv(Rgba8 p) {
+    const float r = p.r / 255.0f, g = p.g / 255.0f, b = p.b / 255.0f;
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    Hsv h;
+    h.value = hi;
+    h.saturation = hi > 0 ? (hi - lo) / hi : 0;
+    if (hi == lo) return h;
+    if (hi == r) h.hue = 60.0f * std::fmod((g - b) / (hi - lo), 6.0f);
+    else if (hi == g) h.hue = 60.0f * ((b - r) / (hi - lo) + 2.0f);
+    else h.hue = 60.0f * ((r - g) / (hi - lo) + 4.0f);
+    if (h.hue < 0) h.hue += 360.0f;
+    return h;
+}
+
+class CourseRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Engine::Platform::EnvironmentHeadlessReason()) GTEST_SKIP() << "no display";
+        Engine::PlatformSettings settings;  // 1280 x 720
+        if (!runtime->Module<Engine::Platform>().Open(settings)) GTEST_SKIP() << "no window";
+        Engine::Testing::PinDisplayDrivers();
+        scene = CourseShowcase::Build(0);
+    }
+
+    // The pixel of a world point, and a few around it (rows from the top).
+    Rgba8 PixelAt(const Engine::Image& image, Vector3 world) const {
+        const Vector3 s = scene.camera->WorldToScreenPoint(world);
+        return image.GetPixel(static_cast<int>(s.x), image.Height() - 1 - static_cast<int>(s.y));
+    }
+
+    Engine::Testing::TestRuntime runtime;
+    CourseShowcaseParts scene;
+};
+
+TEST_F(CourseRenderTest, CameraGroundConeAndCarShowInTheirColours) {
+    runtime.Frames(2);
+    auto shot = runtime->Module<Engine::RenderModule>().RenderToImage();
+    ASSERT_TRUE(shot.Ok()) << shot.ErrorMessage();
+    const Engine::Image& image = shot.Value();
+    ASSERT_EQ(image.Width(), 1280);
+    ASSERT_EQ(image.Height(), 720);
+
+    const Hsv sky = ToHsv(image.GetPixel(640, 10));
+    EXPECT_GT(sky.hue, 190.0f);
+    EXPECT_LT(sky.hue, 240.0f);  // blue
+    EXPECT_GT(sky.value, 0.7f);
+
+    const Hsv ground = ToHsv(image.GetPixel(640, 700));
+    EXPECT_LT(ground.saturation, 0.15f);  // grey asphalt
+    EXPECT_GT(ground.value, 0.15f);
+    EXPECT_LT(ground.value, 0.6f);
+
+    // The nearest cone: orange at the middle of its lowest band.
+    Engine::GameObject* nearest = scene.cones.front();
+    const Hsv cone = ToHsv(PixelAt(image, nearest->transform().Position() + Vector3{0, 0.17f, 0}));
+    EXPECT_GT(cone.hue, 10.0f);
+    EXPECT_LT(cone.hue, 40.0f);
+    EXPECT_GT(cone.saturation, 0.6f);
+
+    // The car's white paint on its tailgate, above the bumper.
+    const Vector3 tail = scene.car->transform().TransformPoint({0.0f, 0.88f, -1.95f});
+    const Hsv paint = ToHsv(PixelAt(image, tail));
+    EXPECT_LT(paint.saturation, 0.2f);
+    EXPECT_GT(paint.value, 0.6f);
+}
+
+TEST_F(CourseRenderTest, TransparentWallBlendsWithWhatIsBehind) {
+    Engine::MeshRenderer* wall = scene.walls.front();
+    const Vector3 onWall = wall->WorldBounds().center + Vector3{0, 0.2f, 0};
+    auto& render = runtime->Module<Engine::RenderModule>();
+    auto before = render.RenderToImage();
+    ASSERT_TRUE(before.Ok());
+    const Rgba8 solid = PixelAt(before.Value(), onWall);
+    wall->GetMaterial()->color.a = 0.0f;  // made see-through, as the camera does
+    auto clear = render.RenderToImage();
+    const Rgba8 behind = PixelAt(clear.Value(), onWall);
+    wall->GetMaterial()->color.a = 0.5f;
+    auto half = render.RenderToImage();
+    const Rgba8 blended = PixelAt(half.Value(), onWall);
+    for (int c = 0; c < 3; ++c) {
+        const int s = (&solid.r)[c], b = (&behind.r)[c], m = (&blended.r)[c];
+        EXPECT_NEAR(m, (s + b) / 2, 12) << "channel " << c << ": " << s << " " << b << " " << m;
+    }
+    EXPECT_NE(solid, behind);
+}
+
+TEST_F(CourseRenderTest, ScreenshotOfTheCourse) {
+    runtime.Frames(2);
+    const auto path = runtime.DataFolder() / "course.png";
+    ASSERT_TRUE(Engine::ScreenCapture::CaptureScreenshot(path).Ok());
+    auto image = Engine::Image::LoadPng(path);
+    ASSERT_TRUE(image.Ok());
+    EXPECT_EQ(image.Value().Width(), 1280);
+}
+
+TEST(CourseHeadlessTest, SameSceneRunsWithoutADisplay) {
+    Engine::Testing::TestRuntime runtime;
+    const CourseShowcaseParts scene = CourseShowcase::Build(3);
+    ASSERT_NE(scene.camera, nullptr);
+    runtime.Frames(5);
+    auto& render = runtime->Module<Engine::RenderModule>();
+    EXPECT_TRUE(render.IsNullBackend());
+    EXPECT_EQ(render.LastFrame().cameras, 1u);
+    EXPECT_GT(render.LastFrame().opaqueItems, 60u);
+    EXPECT_GT(render.LastFrame().transparentItems, 10u);
+    EXPECT_EQ(scene.cones.size(), static_cast<std::size_t>(CourseShowcase::kConeCount));
+    EXPECT_FALSE(Engine::ScreenCapture::CaptureScreenshot(runtime.DataFolder() / "none.png").Ok());
+}
+
+}  // namespace
+}  // namespace Zorvik::Content
