@@ -93,8 +93,12 @@ DeviceInfo DeviceInfo::Current() {
     if (pages > 0 && pageSize > 0) {
         info.systemMemorySize = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
     }
-    // No graphics device is opened for the report; the kind in use is named as such.
+    // No graphics device is opened for the report: its kind is named as none, the rest unknown.
     info.graphicsDeviceType = "Null";
+    info.graphicsDeviceVendor = "Unknown";
+    info.graphicsDeviceName = "Unknown";
+    if (info.deviceModel.empty()) info.deviceModel = "Unknown";
+    if (info.processorType.empty()) info.processorType = "Unknown";
     return info;
 }
 

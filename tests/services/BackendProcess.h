@@ -1,13 +1,15 @@
 // The real local backend as a child process on loopback: started on free ports (or on given
 // ones, to restart it where the clients expect it), its output lines collected, stopped with
-// SIGTERM.
+// SIGTERM, and never outliving the test program.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -26,19 +28,24 @@ public:
     BackendProcess(const std::filesystem::path& executable, const std::filesystem::path& database,
                    const std::filesystem::path& stages, int port = 0, int gameCenterPort = 0) {
         int ends[2];
-        if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         std::vector<std::string> args = {executable.string(), "--host", "127.0.0.1", "--port", std::to_string(port),
                                          "--gamecenter-port", std::to_string(gameCenterPort), "--db", database.string(),
                                          "--stages", stages.string()};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only async-signal-safe calls until exec. The program ends with the test program,
+            // even when that one is killed.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
+            ::dup2(ends[1], STDOUT_FILENO);
+            ::execve(argv[0], argv.data(), environ);
+            ::_exit(127);
+        }
         ::close(ends[1]);
         output_ = ::fdopen(ends[0], "r");
         char line[512] = {};
@@ -56,8 +63,18 @@ public:
     ~BackendProcess() {
         if (pid_ > 0) {
             ::kill(pid_, SIGTERM);
+            // A program that does not stop on SIGTERM is killed rather than waited for forever.
             int status = 0;
-            ::waitpid(pid_, &status, 0);
+            bool ended = false;
+            for (int i = 0; i < 1000 && !ended; ++i) {
+                ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+                if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (!ended) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+                std::fprintf(stderr, "the backend did not stop on SIGTERM and was killed\n");
+            }
         }
         if (reader_.joinable()) reader_.join();
         if (output_) std::fclose(output_);

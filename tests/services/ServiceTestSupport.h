@@ -43,6 +43,7 @@ public:
 
     BackendProcess& Process() { return *process_; }
     int Port() const { return port_; }
+    int GameCenterPort() const { return gameCenterPort_; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::string GameCenterBase() const { return "http://127.0.0.1:" + std::to_string(gameCenterPort_) + "/"; }
 
