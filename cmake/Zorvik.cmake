@@ -20,7 +20,8 @@ endfunction()
 # One GoogleTest executable from every .cpp of the calling test folder, registered with CTest.
 # XVFB: each test runs inside its own virtual X display (xvfb-run) when xvfb-run is installed, so
 # tests that open a window and an OpenGL context (Mesa's software renderer) run on headless
-# machines; such tests skip themselves when no display can be opened.
+# machines, even where ZORVIK_HEADLESS=1 tells the game itself to stay headless; such tests skip
+# themselves when no display can be opened.
 function(zorvik_test name)
   cmake_parse_arguments(ARG "XVFB" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -35,7 +36,7 @@ function(zorvik_test name)
     find_program(ZORVIK_XVFB_RUN xvfb-run)
     if(ZORVIK_XVFB_RUN)
       set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-        ${ZORVIK_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+        env ZORVIK_HEADLESS=0 ${ZORVIK_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp")
     endif()
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
