@@ -29,16 +29,16 @@ protected:
 
 private:
     struct Item {
-        float start = 0.0f;                 // s on the sequence's timeline
-        std::shared_ptr<TweenCore> tween;   // or a callback
+        float start = 0.0f;                // s on the sequence's timeline
+        std::shared_ptr<TweenCore> tween;  // or a callback
         std::function<void()> callback;
         bool fired = false;
-        std::size_t order = 0;              // insertion order among equal starts
+        std::size_t order = 0;  // insertion order among equal starts
     };
     void Add(Item item);
 
-    std::vector<Item> items_;               // sorted by start, then insertion
-    float lastStart_ = 0.0f;                // start of the item appended last
+    std::vector<Item> items_;  // sorted by start, then insertion
+    float lastStart_ = 0.0f;   // start of the item appended last
     std::size_t counter_ = 0;
 };
 

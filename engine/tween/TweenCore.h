@@ -18,11 +18,11 @@ public:
     virtual ~TweenCore() = default;
 
     // Settings.
-    float duration = 0.0f;            // one loop (s)
-    float delay = 0.0f;               // before the first loop (s)
+    float duration = 0.0f;  // one loop (s)
+    float delay = 0.0f;     // before the first loop (s)
     Ease ease = Ease::OutQuad;
-    bool realTime = false;            // true: unscaled time, runs while the game is paused
-    int loops = 1;                    // -1: forever
+    bool realTime = false;  // true: unscaled time, runs while the game is paused
+    int loops = 1;          // -1: forever
     LoopType loopType = LoopType::Restart;
     std::vector<std::weak_ptr<const void>> targets;  // any gone: the tween stops silently
     std::function<void()> onStart, onUpdate, onComplete, onKill;
@@ -32,9 +32,9 @@ public:
     bool completed = false;
     bool killed = false;
     bool paused = false;
-    bool nested = false;              // driven by a sequence, not by the runner
-    float delayElapsed = 0.0f;        // s
-    float position = 0.0f;            // s into the loops (delay excluded)
+    bool nested = false;        // driven by a sequence, not by the runner
+    float delayElapsed = 0.0f;  // s
+    float position = 0.0f;      // s into the loops (delay excluded)
 
     float FullDuration() const {
         return loops < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(loops);

@@ -66,7 +66,8 @@ Tween Tweens::Scale(Transform& transform, Vector3 end, float duration) {
 
 Tween Tweens::AnchorMove(UI::RectTransform& rect, Vector2 end, float duration) {
     UI::RectTransform* r = &rect;
-    Tween tween = To([r] { return r->AnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, end, duration);
+    Tween tween =
+        To([r] { return r->AnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, end, duration);
     return tween.SetTarget(rect);
 }
 

@@ -8,9 +8,9 @@
 namespace Engine::UI {
 
 struct Affine2D {
-    Vector2 origin;         // image of (0, 0)
-    Vector2 axisX{1, 0};    // image of a unit step along x
-    Vector2 axisY{0, 1};    // image of a unit step along y
+    Vector2 origin;       // image of (0, 0)
+    Vector2 axisX{1, 0};  // image of a unit step along x
+    Vector2 axisY{0, 1};  // image of a unit step along y
 
     constexpr Vector2 Apply(Vector2 p) const { return origin + axisX * p.x + axisY * p.y; }
     // The inverse map; empty when the map is degenerate (zero scale).

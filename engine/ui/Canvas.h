@@ -4,14 +4,17 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
 
 namespace Engine::UI {
 
 class Canvas : public Behaviour {
 public:
-    int sortingOrder = 0;           // higher draws on top and is hit first
-    bool overrideSorting = false;   // nested canvases: sort by their own sortingOrder
+    int sortingOrder = 0;          // higher draws on top and is hit first
+    bool overrideSorting = false;  // nested canvases: sort by their own sortingOrder
+    Ref<Camera> worldCamera;       // the menus' UI camera; canvases draw over the screen whatever it is
 
     bool IsRootCanvas() const;
     // The outermost canvas above (or this one).

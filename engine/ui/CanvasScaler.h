@@ -14,10 +14,10 @@ public:
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    Vector2 referenceResolution{1920.0f, 1080.0f};      // px the layout was made for
+    Vector2 referenceResolution{1920.0f, 1080.0f};  // px the layout was made for
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float matchWidthOrHeight = 0.5f;                    // 0: follow the width, 1: follow the height
-    float scaleFactor = 1.0f;                           // px per canvas unit in constant mode
+    float matchWidthOrHeight = 0.5f;  // 0: follow the width, 1: follow the height
+    float scaleFactor = 1.0f;         // px per canvas unit in constant mode
 
     // Screen px per canvas unit for a screen of the given size.
     float ScaleFor(Vector2 screen) const {
@@ -26,9 +26,12 @@ public:
         const float sx = screen.x / referenceResolution.x;
         const float sy = screen.y / referenceResolution.y;
         switch (screenMatchMode) {
-            case ScreenMatchMode::Expand: return sx < sy ? sx : sy;
-            case ScreenMatchMode::Shrink: return sx > sy ? sx : sy;
-            case ScreenMatchMode::MatchWidthOrHeight: break;
+            case ScreenMatchMode::Expand:
+                return sx < sy ? sx : sy;
+            case ScreenMatchMode::Shrink:
+                return sx > sy ? sx : sy;
+            case ScreenMatchMode::MatchWidthOrHeight:
+                break;
         }
         // Blended in log space so that doubling and halving weigh the same.
         const float m = matchWidthOrHeight < 0 ? 0 : (matchWidthOrHeight > 1 ? 1 : matchWidthOrHeight);

@@ -42,10 +42,12 @@ std::shared_ptr<Sprite> Button(const std::string& name, Color base, bool pressed
     const float top = pressed ? lip : 0.0f;
     const Vector2 centre{n / 2.0f, n / 2.0f + top / 2.0f - (pressed ? 0.0f : lip / 2.0f)};
     const Vector2 size{half, half - lip / 2.0f - (pressed ? lip / 2.0f : 0.0f)};
-    p.Fill(P::RoundedBox(centre, size, 21), Lighten(base, pressed ? 0.0f : 0.18f), Shade(base, pressed ? 0.85f : 0.92f));
+    p.Fill(P::RoundedBox(centre, size, 21), Lighten(base, pressed ? 0.0f : 0.18f),
+           Shade(base, pressed ? 0.85f : 0.92f));
     // A thin highlight along the top edge.
-    if (!pressed) p.Fill(P::Intersect(P::RoundedBox(centre, size, 21), P::RoundedBox(centre - Vector2{0, 3}, size, 21)),
-                         Lighten(base, 0.45f).WithAlpha(0.6f));
+    if (!pressed)
+        p.Fill(P::Intersect(P::RoundedBox(centre, size, 21), P::RoundedBox(centre - Vector2{0, 3}, size, 21)),
+               Lighten(base, 0.45f).WithAlpha(0.6f));
     return Make(name, p, 36);
 }
 
@@ -123,7 +125,8 @@ constexpr float kStroke = 5.5f;  // half width of strokes (px)
 
 P::Shape Chevron(float dir) {  // dir: +1 right, -1 left
     const Vector2 tip{48 + 14 * dir, 48};
-    return P::Union(P::Segment({48 - 12 * dir, 22}, tip, kStroke + 1), P::Segment(tip, {48 - 12 * dir, 74}, kStroke + 1));
+    return P::Union(P::Segment({48 - 12 * dir, 22}, tip, kStroke + 1),
+                    P::Segment(tip, {48 - 12 * dir, 74}, kStroke + 1));
 }
 
 std::vector<std::pair<std::string, IconShape>> Icons() {
@@ -138,8 +141,14 @@ std::vector<std::pair<std::string, IconShape>> Icons() {
              }
              return P::Subtract(gear, P::Circle({48, 48}, 12));
          }},
-        {"Pause", [] { return P::Union(P::RoundedBox({34, 48}, {8, 30}, 3), P::RoundedBox({62, 48}, {8, 30}, 3)); }},
-        {"Play", [] { return P::Grow(P::Polygon({{30, 20}, {76, 48}, {30, 76}}), 2); }},
+        {"Pause",
+         [] {
+             return P::Union(P::RoundedBox({34, 48}, {8, 30}, 3), P::RoundedBox({62, 48}, {8, 30}, 3));
+         }},
+        {"Play",
+         [] {
+             return P::Grow(P::Polygon({{30, 20}, {76, 48}, {30, 76}}), 2);
+         }},
         {"Restart",
          [] {
              const P::Shape ring = P::Ring({48, 50}, 26, kStroke);
@@ -155,10 +164,14 @@ std::vector<std::pair<std::string, IconShape>> Icons() {
          }},
         {"Back",
          [] {
-             return P::Union(P::Segment({76, 48}, {22, 48}, kStroke),
-                             P::Union(P::Segment({22, 48}, {44, 26}, kStroke), P::Segment({22, 48}, {44, 70}, kStroke)));
+             return P::Union(
+                 P::Segment({76, 48}, {22, 48}, kStroke),
+                 P::Union(P::Segment({22, 48}, {44, 26}, kStroke), P::Segment({22, 48}, {44, 70}, kStroke)));
          }},
-        {"Close", [] { return P::Union(P::Segment({24, 24}, {72, 72}, kStroke + 1), P::Segment({72, 24}, {24, 72}, kStroke + 1)); }},
+        {"Close",
+         [] {
+             return P::Union(P::Segment({24, 24}, {72, 72}, kStroke + 1), P::Segment({72, 24}, {24, 72}, kStroke + 1));
+         }},
         {"Camera",
          [] {
              const P::Shape body = P::Union(P::RoundedBox({48, 54}, {36, 24}, 7), P::RoundedBox({48, 28}, {13, 6}, 3));
@@ -167,14 +180,16 @@ std::vector<std::pair<std::string, IconShape>> Icons() {
         {"Music",
          [] {
              const P::Shape heads = P::Union(P::Circle({30, 72}, 10), P::Circle({68, 64}, 10));
-             const P::Shape stems = P::Union(P::Segment({38, 72}, {38, 22}, 3.5f), P::Segment({76, 64}, {76, 14}, 3.5f));
+             const P::Shape stems =
+                 P::Union(P::Segment({38, 72}, {38, 22}, 3.5f), P::Segment({76, 64}, {76, 14}, 3.5f));
              const P::Shape beam = P::Polygon({{35, 18}, {79, 9}, {79, 21}, {35, 30}});
              return P::Union(P::Union(heads, stems), beam);
          }},
         {"MusicOff",
          [] {
              const P::Shape heads = P::Union(P::Circle({30, 72}, 10), P::Circle({68, 64}, 10));
-             const P::Shape stems = P::Union(P::Segment({38, 72}, {38, 22}, 3.5f), P::Segment({76, 64}, {76, 14}, 3.5f));
+             const P::Shape stems =
+                 P::Union(P::Segment({38, 72}, {38, 22}, 3.5f), P::Segment({76, 64}, {76, 14}, 3.5f));
              const P::Shape beam = P::Polygon({{35, 18}, {79, 9}, {79, 21}, {35, 30}});
              const P::Shape note = P::Union(P::Union(heads, stems), beam);
              const P::Shape slash = P::Segment({14, 14}, {82, 82}, kStroke);
@@ -188,16 +203,23 @@ std::vector<std::pair<std::string, IconShape>> Icons() {
          }},
         {"Lock",
          [] {
-             const P::Shape shackle = P::Intersect(P::Ring({48, 40}, 18, kStroke), P::RoundedBox({48, 30}, {30, 22}, 0));
-             const P::Shape legs = P::Union(P::Segment({30, 40}, {30, 48}, kStroke), P::Segment({66, 40}, {66, 48}, kStroke));
+             const P::Shape shackle =
+                 P::Intersect(P::Ring({48, 40}, 18, kStroke), P::RoundedBox({48, 30}, {30, 22}, 0));
+             const P::Shape legs =
+                 P::Union(P::Segment({30, 40}, {30, 48}, kStroke), P::Segment({66, 40}, {66, 48}, kStroke));
              const P::Shape body = P::RoundedBox({48, 64}, {28, 22}, 5);
              return P::Subtract(P::Union(P::Union(shackle, legs), body), P::Circle({48, 62}, 6));
          }},
-        {"Check", [] { return P::Union(P::Segment({20, 50}, {40, 70}, kStroke + 1), P::Segment({40, 70}, {78, 28}, kStroke + 1)); }},
+        {"Check",
+         [] {
+             return P::Union(P::Segment({20, 50}, {40, 70}, kStroke + 1), P::Segment({40, 70}, {78, 28}, kStroke + 1));
+         }},
         {"ArrowLeft", [] { return Chevron(-1); }},
         {"ArrowRight", [] { return Chevron(1); }},
         {"ArrowDown",
-         [] { return P::Union(P::Segment({22, 36}, {48, 62}, kStroke + 1), P::Segment({48, 62}, {74, 36}, kStroke + 1)); }},
+         [] {
+             return P::Union(P::Segment({22, 36}, {48, 62}, kStroke + 1), P::Segment({48, 62}, {74, 36}, kStroke + 1));
+         }},
         {"Star",
          [] {
              std::vector<Vector2> pts;
@@ -237,17 +259,19 @@ void DefaultSprites::Register(ResourceRegistry& resources) {
     add(UIStyle::kButtonDisabled, [] { return Button(UIStyle::kButtonDisabled, UIStyle::kDisabled, false); });
     add(UIStyle::kToggleBox, [] { return ToggleBox(); });
     add(UIStyle::kCheckmark, [] { return Check(UIStyle::kCheckmark, UIStyle::kAccentDark, 0.8f); });
-    add(UIStyle::kSliderTrack, [] {
-        return Pill(UIStyle::kSliderTrack, Color::FromBytes(15, 21, 32), Color::FromBytes(30, 38, 54), true);
-    });
-    add(UIStyle::kSliderFill, [] { return Pill(UIStyle::kSliderFill, Lighten(UIStyle::kAccent, 0.2f), UIStyle::kAccentDark, false); });
+    add(UIStyle::kSliderTrack,
+        [] { return Pill(UIStyle::kSliderTrack, Color::FromBytes(15, 21, 32), Color::FromBytes(30, 38, 54), true); });
+    add(UIStyle::kSliderFill,
+        [] { return Pill(UIStyle::kSliderFill, Lighten(UIStyle::kAccent, 0.2f), UIStyle::kAccentDark, false); });
     add(UIStyle::kSliderHandle, [] { return Handle(); });
     add(UIStyle::kInputField, [] { return Field(); });
     add(UIStyle::kCircle, [] { return Circle(UIStyle::kCircle); });
 
-    const std::string icons = UIStyle::kIconFolder;
     for (auto& [name, shape] : Icons()) {
-        resources.RegisterFactory<Sprite>(icons + "/" + name, [name = name, shape = shape] {
+        std::string path = UIStyle::kIconFolder;
+        path += '/';
+        path += name;
+        resources.RegisterFactory<Sprite>(std::move(path), [name = name, shape = shape] {
             P p(static_cast<int>(kIcon), static_cast<int>(kIcon));
             p.Fill(shape(), Color::White());
             return Sprite::FromTexture(p.ToTexture(name));

@@ -25,8 +25,8 @@ struct DrawQuad {
 };
 
 struct DrawList {
-    Vector2 screenSize;                // px
-    std::vector<DrawQuad> quads;       // back to front
+    Vector2 screenSize;           // px
+    std::vector<DrawQuad> quads;  // back to front
 
     void Clear() { quads.clear(); }
 };

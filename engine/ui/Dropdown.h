@@ -23,11 +23,11 @@ public:
         std::shared_ptr<const Sprite> image;
     };
 
-    Ref<Text> captionText;             // shows the chosen option's text
-    Ref<Image> captionImage;           // shows its picture, when options have them
+    Ref<Text> captionText;    // shows the chosen option's text
+    Ref<Image> captionImage;  // shows its picture, when options have them
     std::vector<OptionData> options;
-    float itemHeight = 64.0f;          // list rows (canvas units)
-    float listFontSize = 0.0f;         // 0: the caption's font size
+    float itemHeight = 64.0f;   // list rows (canvas units)
+    float listFontSize = 0.0f;  // 0: the caption's font size
     Event<int> onValueChanged;
 
     int Value() const { return value_; }

@@ -3,7 +3,23 @@
 
 namespace Engine::UI {
 
-enum class EditKey { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, SelectAll, Copy, Cut, Paste };
+enum class EditKey {
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Enter,
+    Escape,
+    Tab,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste
+};
 
 // Held modifier keys.
 struct EditModifiers {

@@ -25,7 +25,7 @@ namespace Engine::UI {
 
 class EventSystem : public RuntimeModule {
 public:
-    static constexpr int kMouseId = -1;            // the mouse; fingers use ids from 0
+    static constexpr int kMouseId = -1;              // the mouse; fingers use ids from 0
     static constexpr double kDoubleClickTime = 0.3;  // s between presses that count together
 
     explicit EventSystem(Runtime& runtime);
@@ -79,8 +79,8 @@ private:
     Runtime& runtime_;
     std::map<int, PointerState> pointers_;
     Ref<GameObject> selected_;
-    bool selecting_ = false;    // inside SetSelectedGameObject
-    std::string clipboard_;     // when the platform gives none
+    bool selecting_ = false;  // inside SetSelectedGameObject
+    std::string clipboard_;   // when the platform gives none
 };
 
 }  // namespace Engine::UI

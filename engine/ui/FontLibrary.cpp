@@ -26,8 +26,8 @@ std::uint64_t GlyphKey(int face, int size, char32_t cp) {
 struct FontLibrary::Impl {
     FT_Library library = nullptr;
     std::vector<FT_Face> faces;
-    std::vector<int> faceSize;                       // pixel size last set on each face
-    std::map<std::string, int> byPath;               // opened (or failed: -1) files
+    std::vector<int> faceSize;          // pixel size last set on each face
+    std::map<std::string, int> byPath;  // opened (or failed: -1) files
     std::unordered_map<std::uint64_t, GlyphInfo> glyphs;
     std::unordered_map<std::uint64_t, LineMetrics> metrics;
     std::uint64_t cacheGeneration = 0;
@@ -69,9 +69,12 @@ FontLibrary::~FontLibrary() {
 
 int FontLibrary::Face(const Font& font, bool bold, bool italic) {
     const std::filesystem::path* wanted = &font.regular;
-    if (bold && italic && !font.boldItalic.empty()) wanted = &font.boldItalic;
-    else if (bold && !font.bold.empty()) wanted = &font.bold;
-    else if (italic && !font.italic.empty()) wanted = &font.italic;
+    if (bold && italic && !font.boldItalic.empty())
+        wanted = &font.boldItalic;
+    else if (bold && !font.bold.empty())
+        wanted = &font.bold;
+    else if (italic && !font.italic.empty())
+        wanted = &font.italic;
     int id = impl_->Open(*wanted);
     if (id < 0 && bold && italic && !font.bold.empty()) id = impl_->Open(font.bold);
     if (id < 0 && wanted != &font.regular) id = impl_->Open(font.regular);

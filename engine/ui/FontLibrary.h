@@ -12,12 +12,12 @@ namespace Engine::UI {
 
 // Metrics of one glyph at one pixel size (px; y up from the baseline).
 struct GlyphInfo {
-    float advance = 0.0f;    // pen movement to the next glyph
-    float bearingX = 0.0f;   // left edge of the bitmap from the pen
-    float bearingY = 0.0f;   // top edge of the bitmap above the baseline
-    int width = 0;           // bitmap size
+    float advance = 0.0f;   // pen movement to the next glyph
+    float bearingX = 0.0f;  // left edge of the bitmap from the pen
+    float bearingY = 0.0f;  // top edge of the bitmap above the baseline
+    int width = 0;          // bitmap size
     int height = 0;
-    Rect atlasArea;          // where the bitmap sits in the atlas (px, top-left origin)
+    Rect atlasArea;  // where the bitmap sits in the atlas (px, top-left origin)
 };
 
 // Vertical metrics of a face at one pixel size (px).

@@ -28,9 +28,9 @@ private:
     static constexpr int kPadding = 1;  // px between glyphs against bleeding when filtered
 
     std::shared_ptr<Texture> texture_;
-    int shelfY_ = kPadding;       // top of the current shelf (px)
-    int shelfHeight_ = 0;         // tallest glyph on the current shelf (px)
-    int cursorX_ = kPadding;      // next free column on the current shelf (px)
+    int shelfY_ = kPadding;   // top of the current shelf (px)
+    int shelfHeight_ = 0;     // tallest glyph on the current shelf (px)
+    int cursorX_ = kPadding;  // next free column on the current shelf (px)
     std::uint64_t generation_ = 1;
 };
 

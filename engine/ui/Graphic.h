@@ -16,9 +16,9 @@ inline constexpr Color MultiplyColor(Color a, Color b) { return {a.r * b.r, a.g 
 
 class Graphic : public Behaviour {
 public:
-    Color color = Color::White();   // the graphic's own colour (alpha 0..1)
-    bool raycastTarget = true;      // takes pointer events (the hit target flag)
-    Color tint = Color::White();    // set by a selectable's colour transition; multiplies color
+    Color color = Color::White();  // the graphic's own colour (alpha 0..1)
+    bool raycastTarget = true;     // takes pointer events (the hit target flag)
+    Color tint = Color::White();   // set by a selectable's colour transition; multiplies color
 
     RectTransform& rectTransform() const;
     // The nearest canvas above (or on) this object; null outside a canvas.

@@ -12,7 +12,8 @@ int GridLayoutGroup::Columns(bool preferred) const {
     const int count = static_cast<int>(Children().size());
     const int fixed = std::max(1, constraintCount);
     if (constraint == Constraint::FixedColumnCount) return fixed;
-    if (constraint == Constraint::FixedRowCount) return static_cast<int>(std::ceil(count / static_cast<float>(fixed) - 0.001f));
+    if (constraint == Constraint::FixedRowCount)
+        return static_cast<int>(std::ceil(count / static_cast<float>(fixed) - 0.001f));
     return preferred ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count)))) : 1;
 }
 
@@ -34,8 +35,8 @@ float GridLayoutGroup::Height() const {
         rows = fixed;
     } else {
         const float width = Self().GetRect().width;
-        const int perRow = std::max(
-            1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        const int perRow = std::max(1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) /
+                                                                   (cellSize.x + spacing.x))));
         rows = static_cast<int>(std::ceil(count / static_cast<float>(perRow)));
     }
     return padding.Vertical() + (cellSize.y + spacing.y) * rows - spacing.y;

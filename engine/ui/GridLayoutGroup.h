@@ -13,12 +13,12 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vector2 cellSize{100.0f, 100.0f};   // canvas units
-    Vector2 spacing;                    // between cells (canvas units)
+    Vector2 cellSize{100.0f, 100.0f};  // canvas units
+    Vector2 spacing;                   // between cells (canvas units)
     Corner startCorner = Corner::UpperLeft;
     Axis startAxis = Axis::Horizontal;  // fill rows first
     Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;            // columns or rows when fixed
+    int constraintCount = 2;  // columns or rows when fixed
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;

@@ -9,7 +9,7 @@
 namespace Engine::UI {
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
-                                                                                  int axis) const {
+                                                                                   int axis) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     Sizes s;
@@ -87,7 +87,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         }
     }
     float minMaxLerp = 0.0f;
-    if (totals.min != totals.preferred) minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
+    if (totals.min != totals.preferred)
+        minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
     for (RectTransform* child : children) {
         const Sizes s = ChildSizes(*child, axis);
         float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp);

@@ -8,8 +8,8 @@ namespace Engine::UI {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0.0f;               // canvas units between neighbours
-    bool childControlWidth = false;     // the group sets the children's widths
+    float spacing = 0.0f;            // canvas units between neighbours
+    bool childControlWidth = false;  // the group sets the children's widths
     bool childControlHeight = false;
     bool childForceExpandWidth = true;  // children share spare room even without flexible size
     bool childForceExpandHeight = true;

@@ -136,7 +136,8 @@ void Image::PopulateFilled(QuadBuilder& builder, const Rect& r, Color c) const {
     }
     // Radial: a fan of thin wedges around the centre, each a triangle (last corner repeated).
     constexpr int kSegments = 64;
-    const float start = static_cast<float>(fillOrigin) * 0.5f * std::numbers::pi_v<float> - 0.5f * std::numbers::pi_v<float>;
+    const float start =
+        static_cast<float>(fillOrigin) * 0.5f * std::numbers::pi_v<float> - 0.5f * std::numbers::pi_v<float>;
     const float direction = fillClockwise ? -1.0f : 1.0f;
     const Vector2 centre = r.Center();
     const float total = amount * 2.0f * std::numbers::pi_v<float>;
@@ -158,8 +159,8 @@ void Image::PopulateFilled(QuadBuilder& builder, const Rect& r, Color c) const {
         const Vector2 p0 = edgePoint(a0), p1 = edgePoint(a1);
         // Keep the corner between the two rays when a wedge spans one.
         const Vector2 mid = edgePoint((a0 + a1) * 0.5f);
-        const std::array<Vector2, 4> pts = fillClockwise ? std::array<Vector2, 4>{centre, p1, mid, p0}
-                                                         : std::array<Vector2, 4>{centre, p0, mid, p1};
+        const std::array<Vector2, 4> pts =
+            fillClockwise ? std::array<Vector2, 4>{centre, p1, mid, p0} : std::array<Vector2, 4>{centre, p0, mid, p1};
         builder.Add(pts, {uvOf(pts[0]), uvOf(pts[1]), uvOf(pts[2]), uvOf(pts[3])}, c, tex);
     }
 }

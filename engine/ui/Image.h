@@ -20,13 +20,13 @@ public:
     std::shared_ptr<const Sprite> sprite;          // null: plain colour
     std::shared_ptr<const Sprite> overrideSprite;  // shown instead while set (sprite-swap states)
     Type type = Type::Simple;
-    bool preserveAspect = false;            // simple and filled: fit the sprite's aspect inside
-    bool fillCenter = true;                 // sliced: draw the middle
-    float pixelsPerUnitMultiplier = 1.0f;   // sliced: larger draws thinner borders
+    bool preserveAspect = false;           // simple and filled: fit the sprite's aspect inside
+    bool fillCenter = true;                // sliced: draw the middle
+    float pixelsPerUnitMultiplier = 1.0f;  // sliced: larger draws thinner borders
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = 0;
-    float fillAmount = 1.0f;                // 0..1
-    bool fillClockwise = true;              // radial
+    float fillAmount = 1.0f;    // 0..1
+    bool fillClockwise = true;  // radial
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<const Sprite> s) { sprite = std::move(s); }

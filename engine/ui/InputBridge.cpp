@@ -13,17 +13,17 @@ struct KeyMap {
 };
 
 constexpr KeyMap kKeys[] = {
-    {KeyCode::Backspace, EditKey::Backspace}, {KeyCode::Delete, EditKey::Delete},
-    {KeyCode::LeftArrow, EditKey::Left},      {KeyCode::RightArrow, EditKey::Right},
-    {KeyCode::UpArrow, EditKey::Up},          {KeyCode::DownArrow, EditKey::Down},
-    {KeyCode::Home, EditKey::Home},           {KeyCode::End, EditKey::End},
-    {KeyCode::Return, EditKey::Enter},        {KeyCode::KeypadEnter, EditKey::Enter},
-    {KeyCode::Escape, EditKey::Escape},       {KeyCode::Tab, EditKey::Tab},
+    {KeyCode::Backspace, EditKey::Backspace}, {KeyCode::Delete, EditKey::Delete}, {KeyCode::LeftArrow, EditKey::Left},
+    {KeyCode::RightArrow, EditKey::Right},    {KeyCode::UpArrow, EditKey::Up},    {KeyCode::DownArrow, EditKey::Down},
+    {KeyCode::Home, EditKey::Home},           {KeyCode::End, EditKey::End},       {KeyCode::Return, EditKey::Enter},
+    {KeyCode::KeypadEnter, EditKey::Enter},   {KeyCode::Escape, EditKey::Escape}, {KeyCode::Tab, EditKey::Tab},
 };
 
 constexpr KeyMap kShortcuts[] = {
-    {KeyCode::A, EditKey::SelectAll}, {KeyCode::C, EditKey::Copy},
-    {KeyCode::X, EditKey::Cut},       {KeyCode::V, EditKey::Paste},
+    {KeyCode::A, EditKey::SelectAll},
+    {KeyCode::C, EditKey::Copy},
+    {KeyCode::X, EditKey::Cut},
+    {KeyCode::V, EditKey::Paste},
 };
 
 }  // namespace
@@ -45,11 +45,20 @@ void InputBridge::PollInput() {
             continue;
         }
         switch (e.phase) {
-            case Engine::PointerPhase::Began: events.InjectPointer(e.id, UI::PointerPhase::Down, e.position); break;
-            case Engine::PointerPhase::Moved: events.InjectPointer(e.id, UI::PointerPhase::Move, e.position); break;
-            case Engine::PointerPhase::Ended: events.InjectPointer(e.id, UI::PointerPhase::Up, e.position); break;
-            case Engine::PointerPhase::Canceled: events.InjectPointer(e.id, UI::PointerPhase::Cancel, e.position); break;
-            case Engine::PointerPhase::Stationary: break;
+            case Engine::PointerPhase::Began:
+                events.InjectPointer(e.id, UI::PointerPhase::Down, e.position);
+                break;
+            case Engine::PointerPhase::Moved:
+                events.InjectPointer(e.id, UI::PointerPhase::Move, e.position);
+                break;
+            case Engine::PointerPhase::Ended:
+                events.InjectPointer(e.id, UI::PointerPhase::Up, e.position);
+                break;
+            case Engine::PointerPhase::Canceled:
+                events.InjectPointer(e.id, UI::PointerPhase::Cancel, e.position);
+                break;
+            case Engine::PointerPhase::Stationary:
+                break;
         }
     }
     const Vector2 wheel = input->MouseScrollDelta();

@@ -63,9 +63,7 @@ void InputField::OnDisable() {
 
 std::string InputField::GetText() const { return RichText::EncodeUtf8(text_); }
 
-std::u32string InputField::DisplayText() const {
-    return Masked() ? std::u32string(text_.size(), asteriskChar) : text_;
-}
+std::u32string InputField::DisplayText() const { return Masked() ? std::u32string(text_.size(), asteriskChar) : text_; }
 
 char32_t InputField::Validate(const std::u32string& text, int pos, char32_t c) const {
     if (c < 0x20 && !(c == U'\n' && lineType == LineType::MultiLineNewline)) return 0;

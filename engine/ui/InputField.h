@@ -32,20 +32,20 @@ public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
     enum class LineType { SingleLine, MultiLineNewline };
 
-    Ref<Text> textComponent;                   // shows the text (masked for passwords)
-    Ref<Graphic> placeholder;                  // shown while the text is empty
+    Ref<Text> textComponent;   // shows the text (masked for passwords)
+    Ref<Graphic> placeholder;  // shown while the text is empty
     ContentType contentType = ContentType::Standard;
     LineType lineType = LineType::SingleLine;
-    int characterLimit = 0;                    // code points; 0: no limit
+    int characterLimit = 0;  // code points; 0: no limit
     bool readOnly = false;
     char32_t asteriskChar = U'*';
     Color caretColor = UIStyle::kTextDark;
     Color selectionColor = UIStyle::kSelection;
-    float caretWidth = 2.0f;                   // canvas units
-    float caretBlinkRate = 0.85f;              // blinks per second (real time)
+    float caretWidth = 2.0f;       // canvas units
+    float caretBlinkRate = 0.85f;  // blinks per second (real time)
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
-    Event<const std::string&> onSubmit;        // Enter on a single line
+    Event<const std::string&> onSubmit;  // Enter on a single line
 
     std::string GetText() const;
     void SetText(std::string_view text) { Assign(text, true); }
@@ -101,11 +101,11 @@ private:
     bool Masked() const { return contentType == ContentType::Password || contentType == ContentType::Pin; }
 
     std::u32string text_;
-    std::u32string original_;      // the text when editing began (Escape restores it)
-    int anchor_ = 0;               // selection start (code points)
-    int focus_ = 0;                // caret; the selection's moving end
+    std::u32string original_;  // the text when editing began (Escape restores it)
+    int anchor_ = 0;           // selection start (code points)
+    int focus_ = 0;            // caret; the selection's moving end
     bool focused_ = false;
-    double blinkStart_ = 0.0;      // real time the caret last moved (s)
+    double blinkStart_ = 0.0;  // real time the caret last moved (s)
     Ref<InputFieldCaret> caret_;
 };
 

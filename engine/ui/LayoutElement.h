@@ -8,12 +8,12 @@ namespace Engine::UI {
 
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
-    bool ignoreLayout = false;     // layout groups leave the object where it is
-    float minWidth = -1.0f;        // canvas units; -1: no say
+    bool ignoreLayout = false;  // layout groups leave the object where it is
+    float minWidth = -1.0f;     // canvas units; -1: no say
     float minHeight = -1.0f;
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;
-    float flexibleWidth = -1.0f;   // share of spare room
+    float flexibleWidth = -1.0f;  // share of spare room
     float flexibleHeight = -1.0f;
     int layoutPriority = 1;
 

@@ -32,7 +32,8 @@ float Query(const RectTransform& rect, const std::function<float(const ILayoutEl
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return Query(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0.0f);
+    return Query(
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
@@ -42,8 +43,8 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return Query(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); },
-                 0.0f);
+    return Query(
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::TakesPart(const RectTransform& rect) {

@@ -32,8 +32,8 @@ public:
 private:
     DrawList& out_;
     Affine2D toScreen_;
-    float alpha_;                  // opacity of the canvas groups above (0..1)
-    std::optional<Rect> clip_;     // screen px
+    float alpha_;               // opacity of the canvas groups above (0..1)
+    std::optional<Rect> clip_;  // screen px
     float pixelsPerUnit_;
 };
 

@@ -12,10 +12,10 @@ namespace Engine::UI {
 class Graphic;
 
 struct RaycastResult {
-    Ref<GameObject> gameObject;    // the object of the hit graphic
-    Graphic* graphic = nullptr;    // valid while gameObject lives
-    Vector2 screenPosition;        // px
-    std::size_t depth = 0;         // place in the draw order (higher is nearer the top)
+    Ref<GameObject> gameObject;  // the object of the hit graphic
+    Graphic* graphic = nullptr;  // valid while gameObject lives
+    Vector2 screenPosition;      // px
+    std::size_t depth = 0;       // place in the draw order (higher is nearer the top)
 };
 
 }  // namespace Engine::UI

@@ -8,8 +8,8 @@
 namespace Engine::UI {
 
 struct Rect {
-    float x = 0.0f;       // left edge
-    float y = 0.0f;       // bottom edge (y grows upwards)
+    float x = 0.0f;  // left edge
+    float y = 0.0f;  // bottom edge (y grows upwards)
     float width = 0.0f;
     float height = 0.0f;
 

@@ -71,9 +71,7 @@ Vector3 RectTransform::AnchoredPosition3D() const {
     return {p.x, p.y, transform().LocalPosition().z};
 }
 
-Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
-}
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);

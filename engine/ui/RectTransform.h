@@ -70,11 +70,11 @@ private:
     void Adopt() const;               // takes in a move written to the Transform meanwhile
     void Write() const;
 
-    Vector2 anchorMin_{0.5f, 0.5f};          // fraction of the parent rectangle (0..1)
-    Vector2 anchorMax_{0.5f, 0.5f};          // fraction of the parent rectangle (0..1)
-    Vector2 pivot_{0.5f, 0.5f};              // fraction of the own rectangle the position refers to
-    Vector2 sizeDelta_{100.0f, 100.0f};      // size beyond the anchors' span (canvas units)
-    mutable Vector2 anchoredPosition_{};     // pivot relative to the anchor reference (canvas units)
+    Vector2 anchorMin_{0.5f, 0.5f};           // fraction of the parent rectangle (0..1)
+    Vector2 anchorMax_{0.5f, 0.5f};           // fraction of the parent rectangle (0..1)
+    Vector2 pivot_{0.5f, 0.5f};               // fraction of the own rectangle the position refers to
+    Vector2 sizeDelta_{100.0f, 100.0f};       // size beyond the anchors' span (canvas units)
+    mutable Vector2 anchoredPosition_{};      // pivot relative to the anchor reference (canvas units)
     mutable std::optional<Vector2> written_;  // local position last written to the Transform
 };
 

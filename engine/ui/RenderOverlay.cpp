@@ -41,8 +41,10 @@ void RenderOverlay::Fill(const DrawList& list, DrawList2D& out) {
         if (q.clipped) out.PushClip({q.clip.x, q.clip.y, q.clip.width, q.clip.height});
         const Vector2 corners[4] = {q.positions[0], q.positions[1], q.positions[2], q.positions[3]};
         // The render module's texture coordinates start at the picture's bottom row.
-        const Vector2 uv[4] = {{q.uvs[0].x, 1 - q.uvs[0].y}, {q.uvs[1].x, 1 - q.uvs[1].y},
-                               {q.uvs[2].x, 1 - q.uvs[2].y}, {q.uvs[3].x, 1 - q.uvs[3].y}};
+        const Vector2 uv[4] = {{q.uvs[0].x, 1 - q.uvs[0].y},
+                               {q.uvs[1].x, 1 - q.uvs[1].y},
+                               {q.uvs[2].x, 1 - q.uvs[2].y},
+                               {q.uvs[3].x, 1 - q.uvs[3].y}};
         out.AddQuad(corners, uv, q.color, q.texture ? TextureFor(*q.texture) : render_.WhiteTexture());
         if (q.clipped) out.PopClip();
     }

@@ -12,7 +12,7 @@
 namespace Engine {
 class RenderModule;
 class Texture;
-}
+}  // namespace Engine
 
 namespace Engine::UI {
 
@@ -22,7 +22,7 @@ struct Texture;
 
 class RenderOverlay {
 public:
-    static constexpr int kOverlayOrder = 100;     // among the render module's overlays
+    static constexpr int kOverlayOrder = 100;          // among the render module's overlays
     static constexpr std::uint64_t kKeepFrames = 300;  // unused textures kept this many frames
 
     RenderOverlay(UISystem& ui, RenderModule& render);

@@ -177,16 +177,16 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"black", Color::FromBytes(0, 0, 0)},       {"white", Color::FromBytes(255, 255, 255)},
-        {"red", Color::FromBytes(255, 0, 0)},       {"green", Color::FromBytes(0, 128, 0)},
-        {"lime", Color::FromBytes(0, 255, 0)},      {"blue", Color::FromBytes(0, 0, 255)},
-        {"yellow", Color::FromBytes(255, 255, 0)},  {"cyan", Color::FromBytes(0, 255, 255)},
-        {"aqua", Color::FromBytes(0, 255, 255)},    {"magenta", Color::FromBytes(255, 0, 255)},
-        {"grey", Color::FromBytes(128, 128, 128)},  {"gray", Color::FromBytes(128, 128, 128)},
-        {"orange", Color::FromBytes(255, 165, 0)},  {"purple", Color::FromBytes(128, 0, 128)},
-        {"brown", Color::FromBytes(165, 42, 42)},   {"navy", Color::FromBytes(0, 0, 128)},
-        {"teal", Color::FromBytes(0, 128, 128)},    {"silver", Color::FromBytes(192, 192, 192)},
-        {"maroon", Color::FromBytes(128, 0, 0)},    {"olive", Color::FromBytes(128, 128, 0)},
+        {"black", Color::FromBytes(0, 0, 0)},      {"white", Color::FromBytes(255, 255, 255)},
+        {"red", Color::FromBytes(255, 0, 0)},      {"green", Color::FromBytes(0, 128, 0)},
+        {"lime", Color::FromBytes(0, 255, 0)},     {"blue", Color::FromBytes(0, 0, 255)},
+        {"yellow", Color::FromBytes(255, 255, 0)}, {"cyan", Color::FromBytes(0, 255, 255)},
+        {"aqua", Color::FromBytes(0, 255, 255)},   {"magenta", Color::FromBytes(255, 0, 255)},
+        {"grey", Color::FromBytes(128, 128, 128)}, {"gray", Color::FromBytes(128, 128, 128)},
+        {"orange", Color::FromBytes(255, 165, 0)}, {"purple", Color::FromBytes(128, 0, 128)},
+        {"brown", Color::FromBytes(165, 42, 42)},  {"navy", Color::FromBytes(0, 0, 128)},
+        {"teal", Color::FromBytes(0, 128, 128)},   {"silver", Color::FromBytes(192, 192, 192)},
+        {"maroon", Color::FromBytes(128, 0, 0)},   {"olive", Color::FromBytes(128, 128, 0)},
     };
     for (const Named& n : kNames) {
         if (n.name == v) return n.color;

@@ -17,8 +17,8 @@ struct TextRun {
     std::u32string text;
     bool bold = false;
     bool italic = false;
-    std::optional<Color> color;   // none: the label's colour
-    std::optional<float> size;    // none: the label's font size (canvas units)
+    std::optional<Color> color;  // none: the label's colour
+    std::optional<float> size;   // none: the label's font size (canvas units)
 
     bool operator==(const TextRun&) const = default;
 };

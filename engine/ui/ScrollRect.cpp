@@ -79,7 +79,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 void ScrollRect::SetContentPosition(Vector2 position) {
@@ -198,7 +199,8 @@ float ScrollRect::HorizontalNormalizedPosition() {
 
 float ScrollRect::VerticalNormalizedPosition() {
     UpdateBounds();
-    if (contentBounds_.height <= viewBounds_.height || Mathf::Approximately(contentBounds_.height, viewBounds_.height)) {
+    if (contentBounds_.height <= viewBounds_.height ||
+        Mathf::Approximately(contentBounds_.height, viewBounds_.height)) {
         return viewBounds_.y > contentBounds_.y ? 1.0f : 0.0f;
     }
     return (viewBounds_.y - contentBounds_.y) / (contentBounds_.height - viewBounds_.height);

@@ -28,15 +28,15 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;
-    Ref<RectTransform> viewport;           // null: this object's rectangle
+    Ref<RectTransform> viewport;  // null: this object's rectangle
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;               // s to spring back
+    float elasticity = 0.1f;  // s to spring back
     bool inertia = true;
-    float decelerationRate = 0.135f;       // velocity kept after one second
-    float scrollSensitivity = 40.0f;       // canvas units per wheel step
-    Event<Vector2> onValueChanged;         // the normalized position after each change
+    float decelerationRate = 0.135f;  // velocity kept after one second
+    float scrollSensitivity = 40.0f;  // canvas units per wheel step
+    Event<Vector2> onValueChanged;    // the normalized position after each change
 
     Vector2 Velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
@@ -68,13 +68,13 @@ private:
     void SetNormalized(float value, int axis);
     static float RubberDelta(float overStretching, float viewSize);
 
-    Rect viewBounds_;                 // viewport rectangle in its own space
-    Rect contentBounds_;              // content in viewport space, at least as large as the view
-    Vector2 velocity_;                // canvas units per second
+    Rect viewBounds_;     // viewport rectangle in its own space
+    Rect contentBounds_;  // content in viewport space, at least as large as the view
+    Vector2 velocity_;    // canvas units per second
     bool dragging_ = false;
     bool scrolling_ = false;
-    Vector2 pointerStart_;            // viewport space at the drag's start
-    Vector2 contentStart_;            // content anchored position at the drag's start
+    Vector2 pointerStart_;  // viewport space at the drag's start
+    Vector2 contentStart_;  // content anchored position at the drag's start
     Vector2 prevPosition_;
     Rect prevViewBounds_;
     Rect prevContentBounds_;

@@ -54,11 +54,21 @@ void Selectable::RefreshVisuals() {
     if (transition == Transition::ColorTint) {
         Color c = colors.normalColor;
         switch (state) {
-            case State::Normal: c = colors.normalColor; break;
-            case State::Highlighted: c = colors.highlightedColor; break;
-            case State::Pressed: c = colors.pressedColor; break;
-            case State::Selected: c = colors.selectedColor; break;
-            case State::Disabled: c = colors.disabledColor; break;
+            case State::Normal:
+                c = colors.normalColor;
+                break;
+            case State::Highlighted:
+                c = colors.highlightedColor;
+                break;
+            case State::Pressed:
+                c = colors.pressedColor;
+                break;
+            case State::Selected:
+                c = colors.selectedColor;
+                break;
+            case State::Disabled:
+                c = colors.disabledColor;
+                break;
         }
         const float k = colors.colorMultiplier;
         g->tint = {c.r * k, c.g * k, c.b * k, c.a * k};
@@ -66,11 +76,20 @@ void Selectable::RefreshVisuals() {
         if (auto* image = dynamic_cast<Image*>(g)) {
             std::shared_ptr<const Sprite> s;
             switch (state) {
-                case State::Normal: break;
-                case State::Highlighted: s = spriteState.highlightedSprite; break;
-                case State::Pressed: s = spriteState.pressedSprite; break;
-                case State::Selected: s = spriteState.selectedSprite; break;
-                case State::Disabled: s = spriteState.disabledSprite; break;
+                case State::Normal:
+                    break;
+                case State::Highlighted:
+                    s = spriteState.highlightedSprite;
+                    break;
+                case State::Pressed:
+                    s = spriteState.pressedSprite;
+                    break;
+                case State::Selected:
+                    s = spriteState.selectedSprite;
+                    break;
+                case State::Disabled:
+                    s = spriteState.disabledSprite;
+                    break;
             }
             image->overrideSprite = s;
         }

@@ -30,7 +30,7 @@ public:
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     SpriteState spriteState;
-    Ref<Graphic> targetGraphic;        // null: the object's own graphic, found on waking
+    Ref<Graphic> targetGraphic;  // null: the object's own graphic, found on waking
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value);

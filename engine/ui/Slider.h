@@ -17,8 +17,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    Ref<RectTransform> fillRect;     // stretched from the start to the value
-    Ref<RectTransform> handleRect;   // placed at the value
+    Ref<RectTransform> fillRect;    // stretched from the start to the value
+    Ref<RectTransform> handleRect;  // placed at the value
     Direction direction = Direction::LeftToRight;
     Event<float> onValueChanged;
 
@@ -56,7 +56,7 @@ private:
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
-    Vector2 offset_;                 // where on the handle it was grabbed (handle space)
+    Vector2 offset_;  // where on the handle it was grabbed (handle space)
 };
 
 }  // namespace Engine::UI

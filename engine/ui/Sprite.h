@@ -23,9 +23,9 @@ struct SpriteBorder {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                      // area in the texture (px; x from the left, y from the top row)
-    SpriteBorder border;            // nine-slice borders (px)
-    float pixelsPerUnit = 100.0f;   // texture px per 100 canvas units at native size
+    Rect rect;                     // area in the texture (px; x from the left, y from the top row)
+    SpriteBorder border;           // nine-slice borders (px)
+    float pixelsPerUnit = 100.0f;  // texture px per 100 canvas units at native size
 
     // Size in canvas units when shown at its native size.
     Vector2 NativeSize() const { return Vector2{rect.width, rect.height} * (100.0f / pixelsPerUnit); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine::UI {
 namespace {
@@ -90,7 +91,7 @@ SpritePainter::Shape SpritePainter::Polygon(std::vector<Vector2> v) {
             const float t = std::clamp(Vector2::Dot(w, e) / Vector2::Dot(e, e), 0.0f, 1.0f);
             const Vector2 b = w - e * t;
             d = std::min(d, Vector2::Dot(b, b));
-            const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
         }
         return sign * std::sqrt(d);
@@ -98,19 +99,19 @@ SpritePainter::Shape SpritePainter::Polygon(std::vector<Vector2> v) {
 }
 
 SpritePainter::Shape SpritePainter::Union(Shape a, Shape b) {
-    return [=](Vector2 p) { return std::min(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](Vector2 p) { return std::min(a(p), b(p)); };
 }
 
 SpritePainter::Shape SpritePainter::Subtract(Shape a, Shape b) {
-    return [=](Vector2 p) { return std::max(a(p), -b(p)); };
+    return [a = std::move(a), b = std::move(b)](Vector2 p) { return std::max(a(p), -b(p)); };
 }
 
 SpritePainter::Shape SpritePainter::Intersect(Shape a, Shape b) {
-    return [=](Vector2 p) { return std::max(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](Vector2 p) { return std::max(a(p), b(p)); };
 }
 
 SpritePainter::Shape SpritePainter::Grow(Shape a, float by) {
-    return [=](Vector2 p) { return a(p) - by; };
+    return [a = std::move(a), by](Vector2 p) { return a(p) - by; };
 }
 
 }  // namespace Engine::UI

@@ -89,8 +89,7 @@ void Text::Populate(QuadBuilder& builder) {
     if (clipToRect) builder.ClipToLocal(r);
     const Color tinted = tint;
     for (const TextLayout::Glyph& g : layout.glyphs) {
-        const Rect box{r.x + g.box.x - horizontalScroll, r.YMax() - g.box.y - g.box.height, g.box.width,
-                       g.box.height};
+        const Rect box{r.x + g.box.x - horizontalScroll, r.YMax() - g.box.y - g.box.height, g.box.width, g.box.height};
         builder.AddRect(box, g.uv, MultiplyColor(g.color, tinted), layout.atlas);
     }
 }

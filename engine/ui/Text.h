@@ -19,18 +19,18 @@ public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 
-    std::shared_ptr<const Font> font;                        // null: the UI's default font
-    float fontSize = 28.0f;                                  // canvas units
+    std::shared_ptr<const Font> font;  // null: the UI's default font
+    float fontSize = 28.0f;            // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
-    float lineSpacing = 1.0f;                                // factor on the line height
+    float lineSpacing = 1.0f;  // factor on the line height
     bool resizeTextForBestFit = false;
-    float resizeTextMinSize = 10.0f;                         // canvas units
-    float resizeTextMaxSize = 40.0f;                         // canvas units
-    float horizontalScroll = 0.0f;                           // content shifted left (canvas units; input fields)
-    bool clipToRect = false;                                 // draw only inside the own rectangle
+    float resizeTextMinSize = 10.0f;  // canvas units
+    float resizeTextMaxSize = 40.0f;  // canvas units
+    float horizontalScroll = 0.0f;    // content shifted left (canvas units; input fields)
+    bool clipToRect = false;          // draw only inside the own rectangle
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

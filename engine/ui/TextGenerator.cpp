@@ -10,9 +10,9 @@ namespace {
 
 struct Char {
     char32_t cp = 0;
-    GlyphInfo glyph;          // px
-    LineMetrics metrics;      // px
-    float advance = 0.0f;     // canvas units
+    GlyphInfo glyph;       // px
+    LineMetrics metrics;   // px
+    float advance = 0.0f;  // canvas units
     Color color;
 };
 

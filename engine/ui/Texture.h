@@ -9,13 +9,13 @@
 namespace Engine::UI {
 
 struct Texture {
-    std::uint64_t id = NextId();        // unique in this process (backends key their copies by it)
+    std::uint64_t id = NextId();  // unique in this process (backends key their copies by it)
     std::string name;
-    int width = 0;                      // px
-    int height = 0;                     // px
-    std::vector<std::uint8_t> pixels;   // width * height * 4 bytes, row 0 at the top
-    std::uint64_t version = 1;          // bumped on every change of pixels or size
-    bool smooth = true;                 // bilinear filtering when drawn scaled
+    int width = 0;                     // px
+    int height = 0;                    // px
+    std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, row 0 at the top
+    std::uint64_t version = 1;         // bumped on every change of pixels or size
+    bool smooth = true;                // bilinear filtering when drawn scaled
 
     Texture() = default;
     Texture(std::string name_, int w, int h)

@@ -12,7 +12,7 @@ class Toggle;
 
 class ToggleGroup : public Behaviour {
 public:
-    bool allowSwitchOff = false;   // all toggles may be off
+    bool allowSwitchOff = false;  // all toggles may be off
 
     void RegisterToggle(Toggle& toggle);
     void UnregisterToggle(Toggle& toggle);

@@ -7,10 +7,10 @@ namespace Engine::UI {
 
 struct UIStyle {
     // Palette.
-    static constexpr Color kPanel = Color::FromBytes(27, 35, 51, 240);          // deep navy
-    static constexpr Color kPanelEdge = Color::FromBytes(58, 74, 102);          // its rim
-    static constexpr Color kPanelLight = Color::FromBytes(44, 56, 80, 245);     // cards, rows
-    static constexpr Color kAccent = Color::FromBytes(60, 195, 195);            // teal
+    static constexpr Color kPanel = Color::FromBytes(27, 35, 51, 240);       // deep navy
+    static constexpr Color kPanelEdge = Color::FromBytes(58, 74, 102);       // its rim
+    static constexpr Color kPanelLight = Color::FromBytes(44, 56, 80, 245);  // cards, rows
+    static constexpr Color kAccent = Color::FromBytes(60, 195, 195);         // teal
     static constexpr Color kAccentDark = Color::FromBytes(34, 130, 134);
     static constexpr Color kText = Color::FromBytes(240, 244, 248);
     static constexpr Color kTextDark = Color::FromBytes(27, 35, 51);
@@ -18,7 +18,7 @@ struct UIStyle {
     static constexpr Color kField = Color::FromBytes(242, 245, 248);
     static constexpr Color kFieldEdge = Color::FromBytes(154, 165, 181);
     static constexpr Color kDisabled = Color::FromBytes(122, 129, 144);
-    static constexpr Color kSelection = Color::FromBytes(60, 195, 195, 110);    // selected text
+    static constexpr Color kSelection = Color::FromBytes(60, 195, 195, 110);  // selected text
 
     // Sizes (canvas units on the 1920 x 1080 reference).
     static constexpr float kFontSize = 30.0f;
@@ -29,7 +29,7 @@ struct UIStyle {
     static constexpr const char* kSpriteFolder = "Sprites/UI";
     static constexpr const char* kPanelSprite = "Panel";
     static constexpr const char* kPanelLightSprite = "PanelLight";
-    static constexpr const char* kRoundedSprite = "Rounded";          // white, for tinting
+    static constexpr const char* kRoundedSprite = "Rounded";  // white, for tinting
     static constexpr const char* kButtonNormal = "ButtonNormal";
     static constexpr const char* kButtonHighlighted = "ButtonHighlighted";
     static constexpr const char* kButtonPressed = "ButtonPressed";

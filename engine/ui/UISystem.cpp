@@ -6,19 +6,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultSprites.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InputBridge.h"
-#include "engine/ui/RenderOverlay.h"
-#include "engine/render/RenderModule.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/InputBridge.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RenderOverlay.h"
 
 namespace Engine::UI {
 namespace {
@@ -144,11 +144,12 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
     auto visit = [&](auto&& self, GameObject& object, const Matrix& parent, Walk walk, std::size_t group,
                      const Canvas* groupCanvas) -> void {
         if (!object.ActiveSelf() || object.IsDestroying()) return;
-        const Matrix m = &object == &groupCanvas->gameObject() ? Matrix::World(object)
-                                                                : parent * Matrix::Local(object.transform());
+        const Matrix m =
+            &object == &groupCanvas->gameObject() ? Matrix::World(object) : parent * Matrix::Local(object.transform());
         if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas != groupCanvas) {
             if (!canvas->enabled()) return;
-            if (const auto* raycaster = object.GetComponent<GraphicRaycaster>()) walk.raycasterOn = raycaster->enabled();
+            if (const auto* raycaster = object.GetComponent<GraphicRaycaster>())
+                walk.raycasterOn = raycaster->enabled();
             if (canvas->overrideSorting) {
                 groups.push_back({canvas->sortingOrder, canvas->InstanceId(), {}});
                 walk.clip.reset();
@@ -170,8 +171,8 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
         const float ppu = std::sqrt(std::fabs(flat.axisX.x * flat.axisY.y - flat.axisX.y * flat.axisY.x));
         for (Graphic* g : object.GetComponents<Graphic>()) {
             if (!Live(g)) continue;
-            groups[group].elements.push_back({g, flat, walk.alpha, walk.clip, walk.blocks && walk.raycasterOn,
-                                              ppu > 0 ? ppu : 1.0f});
+            groups[group].elements.push_back(
+                {g, flat, walk.alpha, walk.clip, walk.blocks && walk.raycasterOn, ppu > 0 ? ppu : 1.0f});
         }
         for (const auto& child : object.Children()) self(self, *child, m, walk, group, groupCanvas);
     };
@@ -234,7 +235,8 @@ const DrawList& UISystem::BuildDrawList() {
 
 void UISystem::Render() {
     if (!overlay_) {
-        if (RenderModule* render = runtime_.FindModule<RenderModule>()) overlay_ = std::make_unique<RenderOverlay>(*this, *render);
+        if (RenderModule* render = runtime_.FindModule<RenderModule>())
+            overlay_ = std::make_unique<RenderOverlay>(*this, *render);
     }
     if (!backend_) {
         UpdateLayout();

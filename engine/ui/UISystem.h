@@ -64,14 +64,14 @@ private:
     struct Element {
         Graphic* graphic = nullptr;
         Affine2D toScreen;
-        float alpha = 1.0f;              // canvas groups above
-        std::optional<Rect> clip;        // screen px, from masks above
-        bool raycastable = true;         // groups and raycaster let touches through
+        float alpha = 1.0f;        // canvas groups above
+        std::optional<Rect> clip;  // screen px, from masks above
+        bool raycastable = true;   // groups and raycaster let touches through
         float pixelsPerUnit = 1.0f;
     };
     struct Group {
         int sortingOrder = 0;
-        std::uint64_t order = 0;         // ties: the canvas made first draws first
+        std::uint64_t order = 0;  // ties: the canvas made first draws first
         std::vector<Element> elements;
     };
     struct Walk;
@@ -82,7 +82,7 @@ private:
     Runtime& runtime_;
     Vector2 screen_ = kDefaultScreen;
     std::unique_ptr<IRenderBackend> backend_;
-    std::unique_ptr<RenderOverlay> overlay_;     // drawing through the render module, once there is one
+    std::unique_ptr<RenderOverlay> overlay_;  // drawing through the render module, once there is one
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<FontLibrary> fonts_;
     std::shared_ptr<const Font> defaultFont_;

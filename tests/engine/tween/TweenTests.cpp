@@ -24,11 +24,16 @@ struct EaseCase {
 void PrintTo(const EaseCase& c, std::ostream* os) { *os << static_cast<int>(c.ease) << " at " << c.t; }
 
 const EaseCase kEases[] = {
-    {Ease::Linear, 0.25f, 0.25f},        {Ease::Linear, 1.0f, 1.0f},
-    {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},
-    {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::InOutQuad, 0.75f, 0.875f},
-    {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
-    {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InOutCubic, 0.75f, 0.9375f},
+    {Ease::Linear, 0.25f, 0.25f},
+    {Ease::Linear, 1.0f, 1.0f},
+    {Ease::InQuad, 0.5f, 0.25f},
+    {Ease::OutQuad, 0.5f, 0.75f},
+    {Ease::InOutQuad, 0.25f, 0.125f},
+    {Ease::InOutQuad, 0.75f, 0.875f},
+    {Ease::InCubic, 0.5f, 0.125f},
+    {Ease::OutCubic, 0.5f, 0.875f},
+    {Ease::InOutCubic, 0.25f, 0.0625f},
+    {Ease::InOutCubic, 0.75f, 0.9375f},
     {Ease::InSine, 0.5f, 1 - std::cos(0.25f * 3.14159265f)},
     {Ease::OutSine, 0.5f, std::sin(0.25f * 3.14159265f)},
     {Ease::InOutSine, 0.5f, 0.5f},
@@ -37,7 +42,8 @@ const EaseCase kEases[] = {
     {Ease::InBack, 0.2f, 0.04f * (2.70158f * 0.2f - 1.70158f)},
     {Ease::OutBack, 0.5f, 1 + 0.25f * (2.70158f * -0.5f + 1.70158f)},
     {Ease::OutBack, 0.8f, 1 + 0.04f * (2.70158f * -0.2f + 1.70158f)},
-    {Ease::InBack, 0.0f, 0.0f},          {Ease::OutBack, 1.0f, 1.0f},
+    {Ease::InBack, 0.0f, 0.0f},
+    {Ease::OutBack, 1.0f, 1.0f},
     {Ease::OutExpo, 0.5f, 1 - std::exp2(-5.0f)},
 };
 
@@ -70,9 +76,8 @@ protected:
 
 TEST_F(Tweening, AMoveReachesItsEndOnceAndCompletes) {
     int completed = 0;
-    Tween t = Tweens::LocalMove(object.transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
-        ++completed;
-    });
+    Tween t =
+        Tweens::LocalMove(object.transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     runtime.Frames(5, kDt);
     EXPECT_NEAR(object.transform().LocalPosition().x, 5, 1e-4f);
     EXPECT_TRUE(t.IsActive());
@@ -85,9 +90,8 @@ TEST_F(Tweening, AMoveReachesItsEndOnceAndCompletes) {
 
 TEST_F(Tweening, KillStopsWhereItIsWithoutCompleting) {
     int completed = 0;
-    Tween t = Tweens::LocalMove(object.transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
-        ++completed;
-    });
+    Tween t =
+        Tweens::LocalMove(object.transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     runtime.Frames(3, kDt);
     t.Kill();
     runtime.Frames(20, kDt);
@@ -257,7 +261,10 @@ TEST_F(Tweening, DelaysAndLoops) {
     EXPECT_NEAR(object.transform().LocalPosition().x, 0.4f, 1e-4f);
     GameObject& spinner = GameObject::Create("Spinner");
     Tweens::To([&] { return spinner.transform().LocalPosition().y; },
-               [&](float v) { spinner.transform().SetLocalPosition({0, v, 0}); }, 1.0f, 1.0f)
+               [&](float v) {
+                   spinner.transform().SetLocalPosition({0, v, 0});
+               },
+               1.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Yoyo)
         .SetTarget(spinner);

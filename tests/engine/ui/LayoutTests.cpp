@@ -22,8 +22,8 @@ void ExpectRect(const Rect& got, const Rect& want) {
 struct AnchorCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect at1080;   // screen px on 1920 x 1080 (scale 1)
-    Rect at720;    // screen px on 1280 x 720 (scale 2/3)
+    Rect at1080;  // screen px on 1920 x 1080 (scale 1)
+    Rect at720;   // screen px on 1280 x 720 (scale 2/3)
 };
 
 void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
@@ -31,16 +31,46 @@ void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 constexpr float k = 2.0f / 3.0f;
 
 const AnchorCase kAnchorCases[] = {
-    {"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
-     {860, 490, 200, 100}, {640 - 100 * k, 360 - 50 * k, 200 * k, 100 * k}},
-    {"TopRightCornerWithPivotOnIt", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {200, 100},
-     {1700, 960, 200, 100}, {1280 - 220 * k, 720 - 120 * k, 200 * k, 100 * k}},
-    {"BottomLeftPivotCentred", {0, 0}, {0, 0}, {0.5f, 0.5f}, {150, 60}, {100, 40},
-     {100, 40, 100, 40}, {100 * k, 40 * k, 100 * k, 40 * k}},
-    {"StretchedWithInsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60},
-     {10, 20, 1880, 1020}, {10 * k, 20 * k, 1880 * k, 1020 * k}},
-    {"BottomBarStretchedAcross", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-100, 80},
-     {50, 10, 1820, 80}, {50 * k, 10 * k, 1820 * k, 80 * k}},
+    {"Centred",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {200, 100},
+     {860, 490, 200, 100},
+     {640 - 100 * k, 360 - 50 * k, 200 * k, 100 * k}},
+    {"TopRightCornerWithPivotOnIt",
+     {1, 1},
+     {1, 1},
+     {1, 1},
+     {-20, -20},
+     {200, 100},
+     {1700, 960, 200, 100},
+     {1280 - 220 * k, 720 - 120 * k, 200 * k, 100 * k}},
+    {"BottomLeftPivotCentred",
+     {0, 0},
+     {0, 0},
+     {0.5f, 0.5f},
+     {150, 60},
+     {100, 40},
+     {100, 40, 100, 40},
+     {100 * k, 40 * k, 100 * k, 40 * k}},
+    {"StretchedWithInsets",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {-10, -10},
+     {-40, -60},
+     {10, 20, 1880, 1020},
+     {10 * k, 20 * k, 1880 * k, 1020 * k}},
+    {"BottomBarStretchedAcross",
+     {0, 0},
+     {1, 0},
+     {0.5f, 0},
+     {0, 10},
+     {-100, 80},
+     {50, 10, 1820, 80},
+     {50 * k, 10 * k, 1820 * k, 80 * k}},
 };
 
 class Anchors : public ::testing::TestWithParam<AnchorCase> {};

@@ -100,7 +100,7 @@ struct RoutingCase {
     const char* name;
     std::function<void(PointerRouting&)> setUp;
     std::vector<Step> steps;
-    std::vector<std::string> kinds;   // events the case looks at
+    std::vector<std::string> kinds;  // events the case looks at
     Log expected;
 };
 
@@ -157,7 +157,9 @@ const RoutingCase kCases[] = {
      {"Button.down", "Button.up", "Button.click"}},
     {"NoClickAfterADrag",
      [](PointerRouting& t) { t.panel->AddComponent<DragRecorder>(t.log); },
-     {{M, PointerPhase::Down, B}, {M, PointerPhase::Move, B + Vector2{30, 0}}, {M, PointerPhase::Move, B},
+     {{M, PointerPhase::Down, B},
+      {M, PointerPhase::Move, B + Vector2{30, 0}},
+      {M, PointerPhase::Move, B},
       {M, PointerPhase::Up, B}},
      {"down", "up", "click", "beginDrag", "drag", "endDrag"},
      {"Button.down", "Panel.beginDrag", "Panel.drag", "Panel.drag", "Button.up(dragging)", "Panel.endDrag"}},
@@ -173,8 +175,12 @@ const RoutingCase kCases[] = {
      {"Button.down", "Button.up", "Button.click"}},
     {"DragsOnlyWhereAHandlerSitsOnTheTargetOrAbove",
      [](PointerRouting& t) { t.back->AddComponent<DragRecorder>(t.log); },
-     {{M, PointerPhase::Down, B}, {M, PointerPhase::Move, B + Vector2{80, 0}}, {M, PointerPhase::Up, B},
-      {M, PointerPhase::Down, K}, {M, PointerPhase::Move, K + Vector2{80, 0}}, {M, PointerPhase::Up, K}},
+     {{M, PointerPhase::Down, B},
+      {M, PointerPhase::Move, B + Vector2{80, 0}},
+      {M, PointerPhase::Up, B},
+      {M, PointerPhase::Down, K},
+      {M, PointerPhase::Move, K + Vector2{80, 0}},
+      {M, PointerPhase::Up, K}},
      {"beginDrag", "endDrag"},
      {"Back.beginDrag", "Back.endDrag"}},
     {"ExitWhenLeaving",
@@ -194,7 +200,10 @@ const RoutingCase kCases[] = {
      {"Button.enter#0", "Panel.enter#0", "Button.click#0", "Button.exit#0", "Panel.exit#0"}},
     {"TwoPointersAtOnce",
      nullptr,
-     {{0, PointerPhase::Down, B}, {1, PointerPhase::Down, K}, {1, PointerPhase::Up, K}, {0, PointerPhase::Move, P},
+     {{0, PointerPhase::Down, B},
+      {1, PointerPhase::Down, K},
+      {1, PointerPhase::Up, K},
+      {0, PointerPhase::Move, P},
       {0, PointerPhase::Up, P}},
      {"down", "up", "click"},
      {"Button.down#0", "Back.down#1", "Back.up#1", "Back.click#1", "Button.up#0"}},

@@ -128,10 +128,9 @@ TEST_F(RichLabel, ColourTagsDrawTheirGlyphsInTheirColour) {
     const DrawList& list = ui().BuildDrawList();
     ASSERT_EQ(list.quads.size(), 3u);
     std::vector<DrawQuad> quads = list.quads;
-    std::sort(quads.begin(), quads.end(), [](const DrawQuad& a, const DrawQuad& b) {
-        return a.positions[0].x < b.positions[0].x;
-    });
-    EXPECT_EQ(quads[0].color, Color(1, 0, 0, 0.5f));   // the label's alpha fades tagged runs too
+    std::sort(quads.begin(), quads.end(),
+              [](const DrawQuad& a, const DrawQuad& b) { return a.positions[0].x < b.positions[0].x; });
+    EXPECT_EQ(quads[0].color, Color(1, 0, 0, 0.5f));  // the label's alpha fades tagged runs too
     EXPECT_EQ(quads[1].color, Color(0, 1, 0, 0.5f));
     EXPECT_EQ(quads[2].color, Color(1, 1, 1, 0.5f));
     EXPECT_EQ(quads[0].texture, ui().Fonts().Atlas().GetTexture().get());

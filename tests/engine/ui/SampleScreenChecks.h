@@ -10,9 +10,7 @@
 
 namespace Engine::UI::Testing {
 
-inline float Distance(Color a, Color b) {
-    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
+inline float Distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
 
 // Over an opaque background a straight-alpha colour c with alpha a gives this.
 inline Color Over(Color c, Color under) {

@@ -11,10 +11,10 @@ struct SetCase {
     const char* name;
     float min, max;
     bool whole;
-    float start;                 // set without notice first
+    float start;  // set without notice first
     float input;
     float expected;
-    std::vector<float> events;   // values reported
+    std::vector<float> events;  // values reported
 };
 
 void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }

@@ -17,9 +17,7 @@ namespace Engine::UI::Testing {
 
 class UiFixture {
 public:
-    explicit UiFixture(Vector2 screen = {1920, 1080}) {
-        ui().SetScreenSize(screen);
-    }
+    explicit UiFixture(Vector2 screen = {1920, 1080}) { ui().SetScreenSize(screen); }
 
     Engine::Testing::TestRuntime& runtime() { return runtime_; }
     UISystem& ui() { return runtime_->Module<UISystem>(); }

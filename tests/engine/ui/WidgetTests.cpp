@@ -229,11 +229,13 @@ TEST_F(Widgets, ImagesFillAndSizeFromTheirSprite) {
 }
 
 TEST_F(Widgets, EveryGeneratedSpriteHasAShape) {
-    std::vector<std::string> names = {UIStyle::kPanelSprite,   UIStyle::kPanelLightSprite,  UIStyle::kRoundedSprite,
-                                      UIStyle::kButtonNormal,  UIStyle::kButtonHighlighted, UIStyle::kButtonPressed,
-                                      UIStyle::kButtonDisabled, UIStyle::kToggleBox,        UIStyle::kCheckmark,
-                                      UIStyle::kSliderTrack,   UIStyle::kSliderFill,        UIStyle::kSliderHandle,
-                                      UIStyle::kInputField,    UIStyle::kCircle};
+    std::vector<std::string> names = {UIStyle::kPanelSprite,       UIStyle::kPanelLightSprite,
+                                      UIStyle::kRoundedSprite,     UIStyle::kButtonNormal,
+                                      UIStyle::kButtonHighlighted, UIStyle::kButtonPressed,
+                                      UIStyle::kButtonDisabled,    UIStyle::kToggleBox,
+                                      UIStyle::kCheckmark,         UIStyle::kSliderTrack,
+                                      UIStyle::kSliderFill,        UIStyle::kSliderHandle,
+                                      UIStyle::kInputField,        UIStyle::kCircle};
     auto& resources = runtime()->Resources();
     auto check = [](const std::shared_ptr<Sprite>& s, const std::string& name) {
         ASSERT_TRUE(s) << name;
