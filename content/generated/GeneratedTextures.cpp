@@ -56,9 +56,8 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Asphalt() {
             image.SetColor(x, y, Scale(Color(1, 1, 1), std::clamp(k, 0.0f, 1.2f)));
         }
     }
-    auto t = Make(std::move(image), "Asphalt");
-    t->anisotropy = 4.0f;
-    return t;
+    // No anisotropic filtering: with software GL it costs most of the frame.
+    return Make(std::move(image), "Asphalt");
 }
 
 std::shared_ptr<Engine::Texture> GeneratedTextures::Grass() {

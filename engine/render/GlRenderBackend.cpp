@@ -355,12 +355,14 @@ void GlRenderBackend::DrawSky(const CameraFrame& f) {
     glUniform3f(sky_.Location("uTop"), s.skyTopColor.r, s.skyTopColor.g, s.skyTopColor.b);
     glUniform3f(sky_.Location("uHorizon"), s.skyHorizonColor.r, s.skyHorizonColor.g, s.skyHorizonColor.b);
     glUniform3f(sky_.Location("uGround"), s.groundHorizonColor.r, s.groundHorizonColor.g, s.groundHorizonColor.b);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderBackend::DrawCamera(const CameraFrame& f) {
@@ -369,8 +371,7 @@ void GlRenderBackend::DrawCamera(const CameraFrame& f) {
     glDepthMask(GL_TRUE);
     switch (f.clearFlags) {
         case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(f);
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky goes in after the opaque items
             break;
         case CameraClearFlags::SolidColor:
             glClearColor(f.backgroundColor.r, f.backgroundColor.g, f.backgroundColor.b, 1.0f);
@@ -398,6 +399,11 @@ void GlRenderBackend::DrawCamera(const CameraFrame& f) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // triangles are clockwise from the front in the game's left-handed space
     DrawItems(f, f.opaque, false);
+    if (f.clearFlags == CameraClearFlags::Skybox) {
+        // Only where nothing opaque was drawn: the far-plane depth test skips covered pixels.
+        DrawSky(f);
+        lit_.Use();
+    }
     DrawItems(f, f.transparent, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -35,7 +35,7 @@ public:
 
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Trilinear;
-    float anisotropy = 1.0f;  // above 1: sharper at grazing angles (the ground), dearer to draw
+    float anisotropy = 1.0f;  // above 1: sharper at grazing angles; very dear with software GL
 
 private:
     std::string name_;
