@@ -1,8 +1,5 @@
-// The three variants of the game's one car model, built from code: a shared family look (the
-// same nose, lights and wheels) on three bodies - QuenXR a short sporty hatchback, QuenLumo a
-// longer saloon, QuenTovanel a tall crossover. Each model has four wheel objects, exhaust puffs,
-// a brake-light object, plates with 3D text, a painted body slot, rim slots and a stripe slot.
-// The model's origin lies on the ground midway between the axles; forward is +Z.
+// The three variants of the game's one car model, built from code (QuenXR hatchback, QuenLumo
+// saloon, QuenTovanel crossover); origin on the ground between the axles, forward +Z.
 #pragma once
 
 #include <string_view>

@@ -1,8 +1,5 @@
-// The seven cities' landmarks that tower over their courses, and their welcome-sign colours:
-// a slender national monument with its golden flame (Jakarta), a long hall with a skewered
-// spire (Bandung), a heroes' obelisk (Surabaya), a white city pillar with a gilded crown
-// (Yogyakarta), a twin-towered colonial hall (Semarang), a domed grand mosque with its minaret
-// (Medan) and a mosque of many domes (Makassar).
+// The seven cities' landmarks that tower over their courses (Jakarta, Bandung, Surabaya,
+// Yogyakarta, Semarang, Medan, Makassar) and their welcome-sign colours.
 #pragma once
 
 #include <array>

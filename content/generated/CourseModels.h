@@ -1,8 +1,5 @@
-// The course's generated models: traffic cones, the start and finish gates, the road guide,
-// concrete barrier walls, the ground with its painted lines, welcome sign boards, tyre smoke,
-// exhaust puffs and skid-mark lines. Each builder adds the visible parts under a root object;
-// the game's own components (colliders, cone logic, the finish test) are added by the templates
-// that use them.
+// Builders of the course's visible parts (cones, gates, road guide, walls, ground, signs, smoke,
+// skid-mark lines); the game's templates add their own components to them.
 #pragma once
 
 #include <vector>

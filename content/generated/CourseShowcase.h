@@ -1,7 +1,5 @@
-// A sample course built from the generated assets: the ground, two slalom rows of thirty cones,
-// the start and finish gates, a city's monument and welcome sign, barrier walls, the car with
-// its plate, the sun and a chase camera. Used to look at the art, to take the README's picture
-// and to measure drawing speed.
+// A sample course from the generated assets (ground, thirty cones, gates, monument, walls, car,
+// sun, chase camera) for looking at the art, the README's picture and drawing-speed figures.
 #pragma once
 
 #include <vector>

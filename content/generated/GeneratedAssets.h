@@ -1,9 +1,5 @@
-// Registers the game's generated assets in a runtime's resources under the names the game loads
-// them by: car body paints per variant, rim finishes, stripe decals, the cities' welcome-sign
-// materials, every music track and effect, the start gate and the road guide. Models that need
-// the game's own components (cones, the finish gate, monuments, the car) are registered as their
-// visible parts under "Generated/..." and offered as builders (CourseModels, CarModels,
-// CityMonuments) for the game's templates. Everything is made on first load.
+// Registers the game's generated assets under the names the game loads them by; models needing
+// the game's own components go under "Generated/..." (see the builders). Made on first load.
 #pragma once
 
 #include <string>
@@ -26,6 +22,9 @@ public:
     // "Modification/CarBodyMaterial/QuenXR" and so on.
     static std::string BodyMaterialFolder(std::string_view variant);
 
+    // Body paints per variant, rim finishes, stripe decals, welcome-sign materials, every music
+    // track and effect ("Sound/<name>"), the start gate and road guide ("Prefabs/..."), and the
+    // visible parts of the cone, finish gate, car variants, monuments, sign and skid-mark line.
     static void Register(Engine::ResourceRegistry& resources);
 };
 

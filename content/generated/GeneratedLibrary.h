@@ -1,6 +1,5 @@
-// The generated art of one runtime: materials, meshes and textures made once and shared by every
-// model built from them (so thirty cones share one mesh and one paint). Kept in the runtime's
-// resources under "Generated/Library".
+// The generated art of one runtime (materials, meshes, textures) made once and shared by every
+// model; kept in the runtime's resources under "Generated/Library".
 #pragma once
 
 #include <map>

@@ -1,6 +1,5 @@
-// The game's music: ten short loops, one per screen group and one per city, each with its own
-// tempo, key, chords, groove and lead voice, written by a small seeded composer (chord pads,
-// bass, arpeggio, drums and a melody shaped A A' B A so it sticks).
+// The game's music: ten short distinct loops (menus, garage, one per city) from a small seeded
+// composer: pads, bass, arpeggio, drums and an A A' B A melody.
 #pragma once
 
 #include <array>

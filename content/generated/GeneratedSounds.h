@@ -1,6 +1,5 @@
-// The game's sound effects, synthesised: menu clicks, the start button, the start lights' ticks
-// and go, and the car's engine, tyre screech, crash, gear change and cone knock. The engine and
-// the screech are seamless loops that the car bends in pitch.
+// The game's sound effects, synthesised (clicks, start button, start-light ticks and go, engine,
+// tyre screech, crash, gear change, cone knock); engine and screech loop seamlessly.
 #pragma once
 
 #include <array>

@@ -1,6 +1,5 @@
-// A small synthesiser that renders the game's sounds and music into a sample buffer: band-limited
-// oscillators with envelopes, glides, vibrato and a low-pass, filtered noise, a drum kit, echo.
-// In loop mode anything that runs past the end continues from the start, so loops are seamless.
+// A small synthesiser for the game's sounds: band-limited oscillators, envelopes, glides, filtered
+// noise, drums, echo; in loop mode what runs past the end continues at the start.
 #pragma once
 
 #include <cmath>

@@ -1,7 +1,5 @@
-// Our mixer: adds every playing voice into a stereo float stream at the output rate, changing
-// pitch by resampling (linear interpolation), applying volume and a master volume, and ending
-// or looping voices at their clip's end. Called from the audio device's thread; the game thread
-// changes voices under Lock().
+// Our mixer: adds the playing voices into stereo float at the output rate, pitch by resampling,
+// volume and master volume; runs on the device's thread, the game changes voices under Lock().
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
-// Plays a clip: volume 0..1 (clamped), pitch by resampling, looping, play from the start,
-// pause, resume, stop, and where it is. Playing a paused source resumes it where it stopped.
-// Sound goes on through pauses of the game (audio does not follow the time scale).
+// Plays a clip: volume 0..1 (clamped), pitch, loop, play, pause, resume, stop and position.
+// Playing a paused source resumes it; sound ignores the game's time scale.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,5 @@
-// Audio as a runtime module: the mixer and the device it plays on. A runtime with sound opens
-// the sound card through SDL; a headless runtime, or any failure to open one (no driver, no
-// card, SDL_AUDIODRIVER unset or wrong on CI), plays on the null device and says so in the log.
-// WAV files of the assets folder load as clips.
+// Audio as a runtime module: the mixer and its device (SDL's sound card, or the null device when
+// headless or when no device opens, which it says in the log). WAV files load as clips.
 #pragma once
 
 #include <memory>

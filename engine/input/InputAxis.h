@@ -1,6 +1,5 @@
-// A virtual axis driven by two pairs of keys, ramped like the classic input manager: it moves
-// toward the held direction at `sensitivity` units per second, falls back to zero at `gravity`
-// units per second, and snaps through zero when the opposite direction is pressed.
+// A virtual axis from two pairs of keys, ramped like the classic input manager (rise at
+// `sensitivity`, fall at `gravity` units per second, snap through zero on reversal).
 #pragma once
 
 #include <string>

@@ -1,7 +1,5 @@
-// The runtime's input state: keys, the "Horizontal" and "Vertical" axes, the mouse and touch
-// pointers, typed text, the back key and the simulated sensors. Devices (the platform's event
-// pump) and tests queue raw events; they take effect together when the next frame polls input,
-// so a frame sees a consistent picture.
+// The runtime's input: keys, the two smoothed axes, mouse and touch pointers, text, the back key
+// and simulated sensors. Raw events are queued and take effect together at the next frame's poll.
 #pragma once
 
 #include <array>

@@ -1,6 +1,5 @@
-// Holds the frame loop to a target frame rate: computes when the next frame is due and sleeps
-// until then. A loop that falls more than a frame behind starts counting again from now instead
-// of rushing to catch up.
+// Holds the frame loop to a target frame rate; a loop more than a frame behind starts counting
+// again from now instead of rushing to catch up.
 #pragma once
 
 #include <chrono>

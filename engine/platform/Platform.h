@@ -1,7 +1,5 @@
-// The game's window and its event pump as a runtime module. It opens an SDL window with an
-// OpenGL 3.3 core context when the runtime has a display; without one (no DISPLAY, or
-// ZORVIK_HEADLESS=1, or any failure to open) the game runs headless, says so in the log, and the
-// platform keeps a virtual screen of the configured size.
+// The game's SDL window (OpenGL 3.3 core) and event pump as a runtime module. Without a display, or
+// with ZORVIK_HEADLESS=1, or on any failure to open, the game runs headless and says so in the log.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
-// Turns SDL's events into the input system's raw events: keys by name, the mouse in screen
-// pixels with the origin at the bottom-left, each finger as its own numbered pointer, typed
-// text. Window events (resize, close, focus) are reported back to the platform.
+// Turns SDL's events into the input system's raw events (keys by name, pixels from the bottom-left,
+// each finger its own numbered pointer, text) and reports window events to the platform.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// A perspective camera: what part of the world is drawn, from where, and what shows behind it.
-// Screen points are pixels with the origin at the bottom-left, as the input system reports
-// pointers.
+// A perspective camera: what is drawn, from where, and what shows behind it. Screen points are
+// pixels with the origin at the bottom-left, as the input system reports pointers.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// A TrueType font through FreeType with a glyph atlas: glyphs are rasterised at the pixel sizes
-// asked for, on first use, into one shared texture (white with the coverage in alpha). Used by
-// 3D text and by the UI's labels.
+// A TrueType font through FreeType with a glyph atlas filled on first use (white, coverage in
+// alpha); used by 3D text and by the UI's labels.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,5 @@
-// Draws frames with OpenGL 3.3 core into an off-screen target the size of the window, then
-// copies it to the window: a sky gradient, lit and unlit materials with one directional light
-// and distance fog, blended transparent items, and the screen overlays. Meshes and textures are
-// uploaded on first use and again when their version changes; ones unused for a while are freed.
+// Draws frames with OpenGL 3.3 core into an off-screen target the window's size, then copies it
+// to the window; meshes and textures are uploaded on first use and on change, freed when unused.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -1,6 +1,5 @@
-// A ribbon through a list of points (skid marks, guide lines): width and colour blend from the
-// first point to the last; it faces the camera, or lies across the object's forward axis (flat on
-// the ground for an object turned to face up or down).
+// A ribbon through a list of points (skid marks): width and colour blend from the first point to
+// the last; it faces the camera or lies across the object's forward axis.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,5 @@
-// How a surface looks: a named colour with alpha, an optional main texture with offset and
-// scale, lit or unlit shading, and whether it is blended as transparent. Renderers share
-// materials; a renderer's own copy ("instance") changes only that renderer.
+// How a surface looks: a named colour with alpha, a main texture with offset and scale, lit or
+// unlit, opaque or blended. Renderers share materials; an instance changes only its renderer.
 #pragma once
 
 #include <memory>

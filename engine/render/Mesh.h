@@ -1,6 +1,5 @@
-// Triangle geometry: vertex positions, normals, texture coordinates and colours, and one index
-// list per sub-mesh (each sub-mesh is drawn with the renderer's material of the same slot).
-// Triangles are clockwise seen from their front, as in the game's left-handed space.
+// Triangle geometry with one index list per sub-mesh (drawn with the renderer's material of the
+// same slot). Triangles are clockwise seen from their front, as in the game's left-handed space.
 #pragma once
 
 #include <cstdint>

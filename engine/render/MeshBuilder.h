@@ -1,6 +1,5 @@
-// Assembles meshes from pieces: faces, whole meshes placed by a transform, into chosen
-// sub-meshes with a vertex colour. Faces are wound so their front looks along their normals,
-// whatever the order the points come in (and through mirroring transforms).
+// Assembles meshes from faces and placed pieces, into chosen sub-meshes with a vertex colour;
+// faces are wound to look along their normals whatever the point order or mirroring.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// A small particle effect (tyre smoke, exhaust puffs): soft camera-facing sprites emitted from
-// the object at a steady rate and/or in a burst, that drift, grow and fade over their life.
-// Simulated in scaled time, so it freezes when the game pauses.
+// A small particle effect (tyre smoke, exhaust puffs): soft camera-facing sprites that drift, grow
+// and fade, emitted at a rate and/or in a burst; simulated in scaled time.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,5 @@
-// Rendering as a runtime module: knows the scene's cameras, renderers and light, draws every
-// enabled camera in depth order each frame (then the screen overlays), and takes screenshots.
-// It draws through OpenGL when the platform has a window and through the null backend
-// otherwise; the scene side works the same either way.
+// Rendering as a runtime module: the scene's cameras, renderers and light drawn each frame (then
+// the screen overlays) through OpenGL with a window, or the null backend headless; screenshots.
 #pragma once
 
 #include <cstdint>

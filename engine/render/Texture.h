@@ -1,6 +1,5 @@
-// A picture for materials and the UI: an RGBA image with sampling settings. The renderer
-// uploads it again whenever its version grows (after Apply()). Texture coordinate (0, 0) is the
-// bottom-left corner of the picture.
+// A picture for materials and the UI: an RGBA image with sampling settings, uploaded again when
+// its version grows (Apply()). Texture coordinate (0, 0) is the picture's bottom-left corner.
 #pragma once
 
 #include <cstdint>
