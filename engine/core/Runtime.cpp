@@ -79,6 +79,11 @@ void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> mod
                      [](const RuntimeModule* a, const RuntimeModule* b) { return a->Order() < b->Order(); });
 }
 
+std::vector<RuntimeModule*> Runtime::ModulesNow() const {
+    // A copy: a hook may create a module (a sound played from a click), which reorders the list.
+    return orderedModules_;
+}
+
 void Runtime::RegisterBehaviour(Behaviour& behaviour) {
     pending_.push_back(&behaviour);
     ++liveBehaviours_;
@@ -159,7 +164,7 @@ void Runtime::Step(float realDeltaSeconds) {
     t.deltaTime = scaled;
     t.time += scaled;
 
-    for (RuntimeModule* m : orderedModules_) m->PollInput();
+    for (RuntimeModule* m : ModulesNow()) m->PollInput();
 
     MergePending();
     t.accumulator += scaled;
@@ -169,7 +174,7 @@ void Runtime::Step(float realDeltaSeconds) {
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         ForEachStarted([](Behaviour& b) { b.FixedUpdate(); });
-        for (RuntimeModule* m : orderedModules_) m->FixedStep(t.fixedDeltaTime);
+        for (RuntimeModule* m : ModulesNow()) m->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         t.deltaTime = scaled;
     }
@@ -179,9 +184,9 @@ void Runtime::Step(float realDeltaSeconds) {
     ForEachStarted([](Behaviour& b) { b.Update(); });
     scheduler_->RunResumePhase(t.frameCount);
     ForEachStarted([](Behaviour& b) { b.LateUpdate(); });
-    for (RuntimeModule* m : orderedModules_) m->Render();
+    for (RuntimeModule* m : ModulesNow()) m->Render();
     scheduler_->RunEndOfFrame();
-    for (RuntimeModule* m : orderedModules_) m->EndFrame();
+    for (RuntimeModule* m : ModulesNow()) m->EndFrame();
     RunDeferredDestroys();
 }
 

@@ -132,6 +132,7 @@ public:
 
 private:
     void AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
+    std::vector<RuntimeModule*> ModulesNow() const;
     void MergePending();
     void RunStarts();
     template <class F>
