@@ -105,10 +105,10 @@ void Platform::ApplyVSync() {
 }
 
 void Platform::EndFrame() {
-    if (window_) {
-        ApplyVSync();
-        window_->Swap();
-    }
+    // Headless runs (tests, servers) are never slowed down: pacing is for what a player sees.
+    if (!window_) return;
+    ApplyVSync();
+    window_->Swap();
     pacer_.Wait(runtime_.Time().targetFrameRate);
 }
 

@@ -27,7 +27,7 @@ public:
 
     int Order() const override { return kOrder; }
     void PollInput() override;
-    // Presents the frame and holds the target frame rate.
+    // Presents the frame and holds the target frame rate (with a window only).
     void EndFrame() override;
 
     // Opens (or reopens) the window. False when the run stays headless; HeadlessReason() says why.
