@@ -90,8 +90,10 @@ TEST_F(RequestShapeTest, EveryOperation) {
     const std::string multipart = "multipart/form-data";
     const std::string form = "application/x-www-form-urlencoded";
     const Shape shapes[] = {
-        {"Login", [&] { Run(login.Login("a+b/c=d&e f")); }, "POST", "/register?token=a%2Bb%2Fc%3Dd%26e%20f", "", {}, "",
+        {"Login", [&] { Run(login.Login("eyJh.eyJz-_~.c2ln")); }, "POST", "/register?token=eyJh.eyJz-_~.c2ln", "", {}, "",
          false, {}},
+        {"Login(reserved characters)", [&] { Run(login.Login("a+b/c=d&e f")); }, "POST",
+         "/register?token=a%2Bb%2Fc%3Dd%26e%20f", "", {}, "", false, {}},
         {"Login(game center)",
          [&] { Run(login.Login(Login::LoginService::GameCenterAuth("p", "b", "n", "u", "s", "x", 1000000000000ull))); },
          "POST", "/api/gamecenter", "application/json", {},
