@@ -125,6 +125,10 @@ Task<HttpResponse> HttpTransfers::Start(Request request) {
         transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/json; charset=utf-8");
     }
     const bool hasBody = !std::holds_alternative<std::monostate>(request.content) && !transfer->mime;
+    // An empty POST or PUT carries no content type (libcurl would claim a form).
+    if (std::holds_alternative<std::monostate>(request.content)) {
+        transfer->headers = curl_slist_append(transfer->headers, "Content-Type:");
+    }
     if (hasBody) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));

@@ -170,6 +170,8 @@ void BackendServer::State::LogRequest(const httplib::Request& request, int statu
 void BackendServer::State::Configure(httplib::Server& server) {
     server.set_payload_max_length(kMaxBodyBytes);
     server.set_keep_alive_timeout(kKeepAliveSeconds);
+    // Small answers on kept-alive connections must not wait for Nagle's delay (~40 ms each).
+    server.set_tcp_nodelay(true);
     // Answers without a body yet are those no route made (unknown path, unreadable request):
     // they get a JSON error text and their line here; routed answers log in Serve.
     server.set_error_handler(
@@ -574,6 +576,11 @@ Engine::Result<std::unique_ptr<BackendServer>> BackendServer::Start(BackendOptio
     }
     state->apiThread = std::thread([s = state.get()] { s->api.listen_after_bind(); });
     state->gameCenterThread = std::thread([s = state.get()] { s->gameCenter.listen_after_bind(); });
+    // A stop that comes before a listener runs is lost (the listener would then accept forever and
+    // Stop would never return): hand the server out only once both listen.
+    while (!state->api.is_running() || !state->gameCenter.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return std::unique_ptr<BackendServer>(new BackendServer(std::move(state)));
 }
 
