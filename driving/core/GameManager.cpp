@@ -1,0 +1,179 @@
+#include "driving/core/GameManager.h"
+
+#include <cstdio>
+
+#include "driving/core/DriftScoreManager.h"
+#include "driving/core/IRunCar.h"
+#include "driving/core/ResetManager.h"
+#include "driving/core/RunOrder.h"
+#include "driving/course/ConeManager.h"
+#include "driving/course/TrackSpawner.h"
+#include "engine/core/Awaitables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "localdata/PersistentLocalData.h"
+#include "localdata/stage/StageData.h"
+
+namespace Zorvik::Core {
+
+namespace {
+
+constexpr int kFadeSteps = 71;            // volume steps of the music fade-in
+constexpr int kFadeFirstPercent = 30;     // first multiplier (x 0.01)
+constexpr double kFadeStepSeconds = 0.1;  // between two steps (s)
+
+using LocalData::PersistentLocalData;
+
+void LogFailure(const Engine::Status& status) {
+    if (!status) Engine::Log::Error(status.ErrorMessage());
+}
+
+}  // namespace
+
+int GameManager::StageNumber(int stageId) {
+    const int mode = Engine::Runtime::Current().Prefs().GetInt(PersistentLocalData::GameModeSelector::GameModeNow, 0);
+    return mode != 0 ? stageId % 10 : stageId / 100 + 1;
+}
+
+std::string GameManager::StageBGMName(int stageId) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", StageNumber(stageId));
+    return std::string("BGM.Stage_") + digits;
+}
+
+void GameManager::AddTime(float addedTime) {
+    if (!isTimeMoving) return;
+    if (addedTime > 0) PenaltyHit.Invoke(addedTime);
+    finalTime += addedTime;
+    TimeChange.Invoke(addedTime);
+    // The span as the clock last computed it: listeners see the change with the next clock step.
+    TimeUpdate.Invoke(finalTimeSpan);
+}
+
+void GameManager::DeactivateCarCamera() {
+    if (auto* camera = carCameraObj.Get()) camera->SetActive(false);
+}
+
+void GameManager::StopStageBGM(int stageNum) {
+    if (IStageMusic* player = music.Get()) player->StopBGM(StageBGMName(stageNum));
+}
+
+void GameManager::OnReset() {
+    if (auto* camera = carCameraObj.Get()) camera->SetActive(true);
+    timeSystem = 0.0f;
+    finalTime = 0.0f;
+    finalTimeSpan = Engine::TimeSpan::Zero();
+    timeSystemSpan = Engine::TimeSpan::Zero();
+    TimeUpdate.Invoke(Engine::TimeSpan::Zero());
+    Engine::Time::SetTimeScale(1.0f);
+    // So the next music request is never taken for a repeat and no stop reaches a real track.
+    if (IStageMusic* player = music.Get()) player->SetCurrentBGMName("none");
+    StopStageBGM(static_cast<int>(CurrentStage()));
+    isTimeMoving = false;
+    if (IRunCar* car = Car()) car->DisableMovable();
+    PlayStartBGM();
+}
+
+Engine::RoutineHandle GameManager::LerpBGMVolume(int stageNum) { return StartRoutine(FadeBGMIn(stageNum)); }
+
+IRunCar* GameManager::Car() const {
+    IRunCarSpawner* spawner = carSpawner.Get();
+    return spawner ? spawner->Car() : nullptr;
+}
+
+int GameManager::ExecutionOrder() const { return RunOrder::RunController; }
+
+void GameManager::Awake() {
+    instance_ = this;
+    OnStartGame.Clear();
+    if (ResetManager* hub = ResetManager::Instance()) {
+        hub->Reset.Subscribe(*this, [this] { OnReset(); });
+    } else {
+        Engine::Log::Error("GameManager: no restart hub is awake");
+    }
+}
+
+void GameManager::Start() {
+    LoadLevel();
+    OnReset();
+    isTimeMoving = false;
+    if (IRunCar* car = Car()) car->DisableMovable();
+}
+
+void GameManager::Update() { ManageTime(); }
+
+void GameManager::OnDestroy() {
+    TimeChange.Clear();
+    PenaltyHit.Clear();
+    TimeUpdate.Clear();
+    BeforeFinish.Clear();
+    Finish.Clear();
+    OnStartGame.Clear();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::LoadLevel() {
+    TrackSpawner* track = trackSpawner.Get();
+    if (track) track->LoadTrack();
+    if (IRunCarSpawner* spawner = carSpawner.Get()) spawner->SpawnCar();
+    if (!track) return;
+    track->Finish.Subscribe(*this, [this] { OnFinish(); });
+    if (ConeManager* cones = track->coneManager.Get()) cones->ConeHit.Subscribe(*this, [this] { OnConeHit(); });
+}
+
+void GameManager::ManageTime() {
+    if (!isTimeMoving) return;
+    const float dt = Engine::Time::DeltaTime();
+    timeSystem += dt;
+    finalTime += dt;
+    timeSystemSpan = Engine::TimeSpan::FromSeconds(timeSystem);
+    finalTimeSpan = Engine::TimeSpan::FromSeconds(finalTime);
+    TimeUpdate.Invoke(finalTimeSpan);
+}
+
+void GameManager::OnConeHit() { AddTime(static_cast<float>(conePenaltyTime)); }
+
+void GameManager::OnFinish() {
+    // The clock still runs here, so a drift bonus paid out now counts.
+    BeforeFinish.Invoke();
+    finalTimeSpan = Engine::TimeSpan::FromSeconds(finalTime);
+    Finish.Invoke(finalTimeSpan, timeSystemSpan);
+    CheckStageTime();
+    LogFailure(PersistentLocalData::AddHistory(CurrentStage(), finalTimeSpan, Engine::TimeSpan::MaxValue()));
+    if (DriftScoreManager* drift = DriftScoreManager::Instance()) drift->OnFinish();
+}
+
+void GameManager::CheckStageTime() {
+    const Stage::StageId id = CurrentStage();
+    const int required = Stage::StageData::GetInt(id, Stage::StageParameter::Minute) * 60 +
+                         Stage::StageData::GetInt(id, Stage::StageParameter::Second);
+    if (static_cast<double>(required) > finalTimeSpan.TotalSeconds()) {
+        LogFailure(PersistentLocalData::MarkStageCompleted(id));
+    }
+    LogFailure(PersistentLocalData::SetBestTime(finalTimeSpan, id));
+}
+
+void GameManager::PlayStartBGM() { StartRoutine(StartBGMWhenClockRuns()); }
+
+Engine::Routine GameManager::StartBGMWhenClockRuns() {
+    while (!isTimeMoving) co_await Engine::NextFrame();
+    if (IStageMusic* player = music.Get()) player->PlayStageBGM();
+    LerpBGMVolume(static_cast<int>(CurrentStage()));
+}
+
+Engine::Routine GameManager::FadeBGMIn(int stageNum) {
+    const std::string name = StageBGMName(stageNum);
+    for (int step = 0; step < kFadeSteps; ++step) {
+        const float multiplier = static_cast<float>(kFadeFirstPercent + step) / 100.0f;
+        if (IStageMusic* player = music.Get()) player->SetBGMVolume(name, multiplier);
+        co_await Engine::Delay(kFadeStepSeconds);
+    }
+}
+
+Stage::StageId GameManager::CurrentStage() const {
+    const TrackSpawner* track = trackSpawner.Get();
+    return track ? track->GetTrackNow() : Stage::StageId::NONE;
+}
+
+}  // namespace Zorvik::Core

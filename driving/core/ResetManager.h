@@ -1,0 +1,35 @@
+// The restart hub: one parameterless Reset event that puts every part of the run back to its
+// start without reloading the scene. One per driving scene, reached through Instance().
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+namespace Zorvik::Core {
+
+class ResetManager : public Engine::Behaviour {
+public:
+    // The restart hub of the current scene; null when there is none.
+    static ResetManager* Instance() { return instance_; }
+
+    // Raises Reset (HUD and post-result restart buttons).
+    void ResetGame();
+    // Raises Reset; bound to the release of the restart button.
+    void OnReset();
+    // Binds OnReset to the restart button's release event (for as long as this hub lives).
+    void BindResetButton(Engine::Event<>& released);
+
+    int ExecutionOrder() const override;
+
+    Engine::Event<> Reset;  // restart the run in place
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Connection resetBtn;  // binding to the on-screen restart button's release
+    inline static ResetManager* instance_ = nullptr;
+};
+
+}  // namespace Zorvik::Core

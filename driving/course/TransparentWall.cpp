@@ -1,0 +1,46 @@
+#include "driving/course/TransparentWall.h"
+
+#include <algorithm>
+
+#include "driving/core/CarContact.h"
+#include "driving/core/GameManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Zorvik::Core {
+
+void TransparentWall::OnHit() {
+    if (timer > 0.0f) return;
+    if (GameManager* run = GameManager::Instance()) run->AddTime(static_cast<float>(hitPoint));
+    timer = timerVal;
+}
+
+void TransparentWall::EnableTransparent() {
+    if (Engine::MeshRenderer* own = renderer.Get()) {
+        if (auto material = own->GetMaterial()) material->color = transparentColor;
+    }
+}
+
+void TransparentWall::DisableTransparent() {
+    if (mat) mat->color = originalColor;
+}
+
+void TransparentWall::OnCollisionEnter(const Engine::Collision& collision) {
+    // A knocked cone sliding into the wall costs nothing.
+    if (CarContact::IsCar(collision)) OnHit();
+}
+
+void TransparentWall::Start() {
+    renderer = GetComponent<Engine::MeshRenderer>();
+    if (Engine::MeshRenderer* own = renderer.Get()) mat = own->GetMaterial();
+    if (mat) {
+        originalColor = mat->color;
+        transparentColor = originalColor;
+        transparentColor.a = 0.0f;
+    }
+}
+
+void TransparentWall::Update() { timer = std::max(0.0f, timer - Engine::Time::DeltaTime()); }
+
+}  // namespace Zorvik::Core
