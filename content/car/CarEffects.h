@@ -1,0 +1,22 @@
+// The car's particle effects: tyre smoke under each wheel and the exhaust puff of a gear shift.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Zorvik::Content {
+
+class CarEffects {
+public:
+    CarEffects() = delete;
+    // A looping smoke that rises from the tyre while played.
+    static Engine::Ref<Engine::ParticleSystem> AddTyreSmoke(Engine::GameObject& object);
+    // A short puff that bursts backwards each time it is played.
+    static Engine::Ref<Engine::ParticleSystem> AddExhaust(Engine::GameObject& object);
+};
+
+}  // namespace Zorvik::Content
