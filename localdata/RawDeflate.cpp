@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kRawWindowBits = -15;  // negative: raw stream without header or trailer
 constexpr int kMemoryLevel = 8;      // zlib's default
+// The records are a few hundred bytes; a damaged file that inflates past this is refused rather
+// than allowed to exhaust memory.
+constexpr std::size_t kMaxInflatedBytes = 16u << 20;
 
 std::string ZlibMessage(const z_stream& stream, int code) {
     if (stream.msg) return stream.msg;
@@ -55,6 +58,10 @@ Engine::Result<std::string> RawDeflate::Inflate(std::string_view compressed) {
             return Engine::Error{why};
         }
         out.append(chunk.data(), chunk.size() - stream.avail_out);
+        if (out.size() > kMaxInflatedBytes) {
+            inflateEnd(&stream);
+            return Engine::Error{"compressed data inflates beyond the size of any record"};
+        }
         if (rc != Z_STREAM_END && stream.avail_in == 0 && stream.avail_out != 0) {
             inflateEnd(&stream);
             return Engine::Error{"compressed data is truncated"};

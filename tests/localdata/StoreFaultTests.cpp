@@ -175,6 +175,10 @@ TEST_F(StoreFaultTest, EmptyOrTruncatedCompressedFilesAreDecodeFailures) {
     }
     EXPECT_EQ(RawDeflate::Inflate(stream).Value(), std::string(300, 'a') + "settings");
     EXPECT_EQ(RawDeflate::Inflate(RawDeflate::Compress("").Value()).Value(), "");
+    // A small file that inflates to far more than any record is refused, not held in memory.
+    const std::string bomb = RawDeflate::Compress(std::string(20u << 20, '\0')).Value();
+    EXPECT_LT(bomb.size(), 64u * 1024u);
+    EXPECT_FALSE(RawDeflate::Inflate(bomb).Ok());
 
     for (const std::string_view file : {P::SettingsFile, P::ModificationFile}) {
         SCOPED_TRACE(std::string(file));
