@@ -1,6 +1,7 @@
 #include "driving/core/ResetManager.h"
 
 #include "driving/core/RunOrder.h"
+#include "framework/input/Button.h"
 
 namespace Zorvik::Core {
 
@@ -12,9 +13,8 @@ int ResetManager::ExecutionOrder() const { return RunOrder::ResetHub; }
 
 void ResetManager::Awake() { instance_ = this; }
 
-void ResetManager::BindResetButton(Engine::Event<>& released) {
-    resetBtn.Disconnect();
-    resetBtn = released.Subscribe(*this, [this] { OnReset(); });
+void ResetManager::Start() {
+    if (Quillfen::Input::Button* button = resetBtn.Get()) button->ButtonUp.Subscribe(*this, [this] { OnReset(); });
 }
 
 void ResetManager::OnDestroy() {

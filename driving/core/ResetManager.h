@@ -4,6 +4,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace Quillfen::Input {
+class Button;
+}
 
 namespace Zorvik::Core {
 
@@ -16,19 +21,19 @@ public:
     void ResetGame();
     // Raises Reset; bound to the release of the restart button.
     void OnReset();
-    // Binds OnReset to the restart button's release event (for as long as this hub lives).
-    void BindResetButton(Engine::Event<>& released);
 
     int ExecutionOrder() const override;
+
+    Engine::Ref<Quillfen::Input::Button> resetBtn;  // the on-screen restart button (scene setting)
 
     Engine::Event<> Reset;  // restart the run in place
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
-    Engine::Connection resetBtn;  // binding to the on-screen restart button's release
     inline static ResetManager* instance_ = nullptr;
 };
 

@@ -9,7 +9,9 @@
 
 #include "content/course/CourseTemplates.h"
 #include "driving/course/Cone.h"
+#include "driving/core/GameLayers.h"
 #include "driving/course/MonumentManager.h"
+#include "driving/course/TransparentWall.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/driving/core/CourseScene.h"
@@ -186,6 +188,23 @@ TEST_F(CourseBuild, AStageWithoutSkidMarksGetsNoLines) {
     EXPECT_TRUE(track().SkidLines().empty());
     auto* sign = rig.monumentManager->welcomeMonument.Get();
     EXPECT_EQ(sign->GetSharedMaterial()->Name(), "MAT_5") << "competition stage number: id modulo 10";
+}
+
+TEST_F(CourseBuild, WallsTurnSeeThroughAndBack) {
+    Load(101);
+    Engine::Transform* found = rig.arena->transform().Find("WallEast");
+    ASSERT_NE(found, nullptr);
+    Engine::GameObject& wall = found->gameObject();
+    EXPECT_EQ(wall.Layer(), Core::GameLayers::Wall);
+    auto* see = wall.GetComponent<Core::TransparentWall>();
+    auto* renderer = wall.GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(see, nullptr);
+    ASSERT_NE(renderer, nullptr);
+    const Engine::Color own = renderer->GetMaterial()->color;
+    see->EnableTransparent();
+    EXPECT_EQ(renderer->GetMaterial()->color, own.WithAlpha(0.0f));
+    see->DisableTransparent();
+    EXPECT_EQ(renderer->GetMaterial()->color, own);
 }
 
 }  // namespace
