@@ -1,0 +1,178 @@
+#include "driving/camera/CameraController.h"
+
+#include "driving/car/CarController.h"
+#include "driving/core/GameLayers.h"
+#include "driving/core/GameManager.h"
+#include "driving/core/ResetManager.h"
+#include "driving/core/StartManager.h"
+#include "driving/course/TransparentWall.h"
+#include "driving/input/InputManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+
+namespace Zorvik {
+
+using Core::StartManager;
+using Engine::Vector3;
+
+Vector3 CameraController::ChasePoint(const CarPose& car) const {
+    return car.position + car.forward * (chasePosition.z * static_cast<float>(car.direction)) +
+           Vector3::Up() * chasePosition.y;
+}
+
+Vector3 CameraController::LookPoint(const CarPose& car) const {
+    return car.position + car.forward * (lookDistance * static_cast<float>(car.direction));
+}
+
+Vector3 CameraController::HoodPoint(const CarPose& car) const {
+    return car.position + car.forward * hoodPosition.z + car.up * hoodPosition.y;
+}
+
+Vector3 CameraController::BirdPoint(const CarPose& car) const {
+    return car.position + car.forward * (birdPosition.z * static_cast<float>(car.direction)) +
+           Vector3::Up() * birdPosition.y;
+}
+
+Vector3 CameraController::Target(const CarPose& car, Vector3 c) const {
+    switch (cameraType) {
+        case CameraType::Hood: return HoodPoint(car);
+        case CameraType::Bird: return c * birdBias + BirdPoint(car) * (1.0f - birdBias);
+        case CameraType::Chase: break;
+    }
+    return c * chaseBias + ChasePoint(car) * (1.0f - chaseBias);
+}
+
+CameraType CameraController::NextView(CameraType type) {
+    const int next = static_cast<int>(type) + 1;
+    return next >= 2 ? CameraType::Chase : static_cast<CameraType>(next);
+}
+
+void CameraController::Awake() {
+    instance = this;
+    if (auto* input = Input::InputManager::Instance()) {
+        cameraHeight = input->UpdateCameraHeight.Subscribe(*this, [this](int view) { ChangeCameraHeight(view); });
+    } else {
+        Engine::Log::Warning("The camera woke before the input manager; the view stays as set");
+    }
+    beginPos = transform().Position();
+    beginRot = transform().Rotation();
+}
+
+void CameraController::Start() {
+    if (!cc) {
+        if (auto* run = Core::GameManager::Instance()) cc = dynamic_cast<Car::CarController*>(run->Car());
+    }
+    if (!carObject) {
+        if (auto* car = cc.Get()) carObject = &car->gameObject();
+    }
+    if (auto* hub = Core::ResetManager::Instance()) reset = hub->Reset.Subscribe(*this, [this] { OnReset(); });
+}
+
+void CameraController::OnDestroy() {
+    cameraHeight.Disconnect();
+    reset.Disconnect();
+    if (instance == this) instance.Reset();
+}
+
+void CameraController::ChangeCameraHeight(int view) { cameraType = static_cast<CameraType>(view); }
+
+void CameraController::ChangeCamera() { cameraType = NextView(cameraType); }
+
+void CameraController::OnReset() {
+    transform().SetPositionAndRotation(beginPos, beginRot);
+    timerDelay = 0.0f;
+}
+
+CameraController::CarPose CameraController::ReadCar() const {
+    CarPose pose;
+    if (auto* car = carObject.Get()) {
+        const Engine::Transform& t = car->transform();
+        pose.position = t.Position();
+        pose.forward = t.Forward();
+        pose.up = t.Up();
+    }
+    if (auto* controller = cc.Get()) pose.direction = controller->direction;
+    return pose;
+}
+
+void CameraController::FixedUpdate() {
+    if (!StartManager::FinishPopup) return;
+    if (!carObject) return;
+    const CarPose car = ReadCar();
+    if (!StartManager::IsCinematic) {
+        Follow(car);
+    } else {
+        Glide(car, Engine::Time::DeltaTime());
+    }
+}
+
+void CameraController::LookAt(Vector3 point) {
+    // Looking at a point the camera stands on has no direction: keep the current rotation.
+    if ((point - transform().Position()).SqrMagnitude() > 1e-10f) transform().LookAt(point);
+}
+
+void CameraController::Follow(const CarPose& car) {
+    Engine::Transform& self = transform();
+    switch (cameraType) {
+        case CameraType::Chase:
+            self.SetPosition(Target(car, self.Position()));
+            LookAt(LookPoint(car));
+            break;
+        case CameraType::Hood:
+            self.SetPosition(HoodPoint(car));
+            if (auto* body = carObject.Get()) self.SetRotation(body->transform().Rotation());
+            break;
+        case CameraType::Bird: {
+            self.SetPosition(Target(car, self.Position()));
+            const Engine::GameObject* lookAt = cc ? cc->cameraLookAt.Get() : nullptr;
+            LookAt(lookAt ? lookAt->transform().Position() : car.position);
+            break;
+        }
+    }
+    SeeThrough();
+}
+
+void CameraController::Glide(const CarPose& car, float dt) {
+    if (timerDelay <= delayTime) {
+        timerDelay += dt;
+        return;
+    }
+    Engine::Transform& self = transform();
+    const Vector3 target = Target(car, self.Position());
+    const Vector3 next =
+        Engine::Mathf::SmoothDamp(self.Position(), target, currentVelocityPosition, glideSmoothTime, glideMaxSpeed, dt);
+    self.SetPosition(next);
+    if (cameraType == CameraType::Hood) {
+        if (auto* body = carObject.Get()) self.SetEulerAngles(body->transform().EulerAngles());
+    } else {
+        LookAt(LookPoint(car));
+    }
+    if (Vector3::Distance(next, target) < glideEndDistance) StartManager::IsCinematic = false;
+}
+
+void CameraController::SeeThrough() {
+    Engine::Transform& self = transform();
+    const Engine::GameObject* car = carObject.Get();
+    if (!car) return;
+    const float distance = Vector3::Distance(self.Position(), car->transform().Position());
+    Core::TransparentWall* wall = nullptr;
+    if (auto hit = Engine::Physics::Raycast(self.Position(), self.Forward(), distance,
+                                            Core::GameLayers::Mask(wallLayer))) {
+        // Anything else on the walls' layer is not a wall to fade: ignore it.
+        if (Engine::GameObject* object = hit->gameObject()) wall = object->GetComponentInParent<Core::TransparentWall>();
+    }
+    Core::TransparentWall* previous = transparentWall.Get();
+    if (wall) {
+        // Moving from one wall to another gives the first its colour back.
+        if (previous && previous != wall) previous->DisableTransparent();
+        transparentWall = wall;
+        wall->EnableTransparent();
+    } else if (previous) {
+        previous->DisableTransparent();
+        transparentWall.Reset();
+    }
+}
+
+}  // namespace Zorvik
