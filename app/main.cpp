@@ -1,44 +1,75 @@
-// The game's executable: sets up the runtime, loads the first scene and runs the frame loop.
+// The game's executable: sets up the runtime with its window (or headless), registers the scenes
+// and runs the frame loop. `--stage STG101` opens the driving scene on that stage directly, a
+// development entry that skips the menus.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "app/CoursePilot.h"
+#include "app/RunReport.h"
+#include "content/scenes/GameScenes.h"
+#include "driving/scene/LoadingManager.h"
+#include "driving/scene/SceneList.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
 struct Arguments {
     bool headless = false;
-    long frames = -1;  // -1: until quit
+    long frames = -1;                    // -1: until quit
+    std::optional<std::string> stage;    // open the driving scene on this stage
+    bool drive = false;                  // the development pilot drives
+    bool fixedStep = false;              // every frame advances 1/60 s, whatever the wall clock
+    std::optional<std::string> screenshot;  // PNG written once screenshotAt seconds have passed
+    double screenshotAt = 20.0;          // scaled seconds after start-up
 };
+
+constexpr const char* kUsage =
+    "usage: zorvik [--headless] [--frames N] [--stage STAGE] [--drive] [--fixed-step]\n"
+    "              [--screenshot FILE.png] [--screenshot-at SECONDS]\n"
+    "  --stage STAGE   open the driving scene on a stage id name (STG101) without the menus\n"
+    "  --drive         a development pilot drives the course with the keyboard keys\n";
 
 Arguments Parse(int argc, char** argv) {
     Arguments args;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (a == "--headless") {
             args.headless = true;
-        } else if (a == "--frames" && i + 1 < argc) {
+        } else if (a == "--frames" && hasValue) {
             args.frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--stage" && hasValue) {
+            args.stage = argv[++i];
+        } else if (a == "--drive") {
+            args.drive = true;
+        } else if (a == "--fixed-step") {
+            args.fixedStep = true;
+        } else if (a == "--screenshot" && hasValue) {
+            args.screenshot = argv[++i];
+        } else if (a == "--screenshot-at" && hasValue) {
+            args.screenshotAt = std::strtod(argv[++i], nullptr);
         } else if (a == "--help") {
-            std::cout << "usage: zorvik [--headless] [--frames N]\n";
+            std::cout << kUsage;
             std::exit(0);
+        } else {
+            std::cerr << "unknown argument " << a << "\n" << kUsage;
+            std::exit(2);
         }
     }
     return args;
-}
-
-bool DisplayAvailable() {
-    const char* forced = std::getenv("ZORVIK_HEADLESS");
-    if (forced && *forced && std::string_view(forced) != "0") return false;
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
 }
 
 }  // namespace
@@ -46,21 +77,57 @@ bool DisplayAvailable() {
 int main(int argc, char** argv) {
     const Arguments args = Parse(argc, argv);
     Engine::RuntimeOptions options;
-    options.headless = args.headless || !DisplayAvailable();
+    options.headless = args.headless || Engine::Platform::EnvironmentHeadlessReason().has_value();
     Engine::Runtime runtime(options);
-    if (options.headless) Engine::Log::Info("No display available: running headless");
+    auto& platform = runtime.Module<Engine::Platform>();
+    runtime.Module<Engine::InputSystem>();
+    auto& render = runtime.Module<Engine::RenderModule>();
+    runtime.Module<Engine::UI::UISystem>();
+    runtime.Module<Engine::AudioSystem>();
+    if (platform.IsHeadless()) Engine::Log::Info("Running headless: " + platform.HeadlessReason());
+    // Without a window nothing paces the frames; a real-time headless run keeps 60 a second.
+    const bool paceHeadless = platform.IsHeadless() && !args.fixedStep;
 
-    constexpr auto kFrame = std::chrono::microseconds(16667);
-    auto last = std::chrono::steady_clock::now();
-    for (long frame = 0; args.frames < 0 || frame < args.frames; ++frame) {
-        const auto now = std::chrono::steady_clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        runtime.Step(dt);
-        if (options.headless && args.frames < 0 && frame == 0) {
-            Engine::Log::Info("Empty scene running headless; stop with Ctrl+C");
+    Zorvik::Content::GameScenes::Register(runtime);
+    runtime.Scenes().sceneLoaded.Subscribe([](const std::string& name) {
+        if (name == Zorvik::SceneList::Game) Zorvik::App::RunReport::Watch();
+    });
+    if (args.stage) {
+        if (!Zorvik::Content::GameScenes::ChooseStage(runtime, *args.stage)) {
+            std::cerr << "unknown stage " << *args.stage << "\n";
+            return 2;
         }
-        std::this_thread::sleep_until(now + kFrame);
+        Zorvik::LoadingManager* loading = Zorvik::LoadingManager::Instance();
+        if (!loading) return 1;
+        loading->LoadGame();
+    } else {
+        runtime.Scenes().LoadScene(Zorvik::SceneList::StartScene);
+    }
+    if (args.drive) {
+        Engine::GameObject& pilot = Engine::GameObject::Create("CoursePilot");
+        pilot.AddComponent<Zorvik::App::CoursePilot>();
+        runtime.Scenes().DontDestroyOnLoad(pilot);
+    }
+
+    constexpr float kFixedFrame = 1.0f / 60.0f;
+    constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (long frame = 0; !platform.QuitRequested() && (args.frames < 0 || frame < args.frames); ++frame) {
+        const float dt = args.fixedStep ? kFixedFrame : platform.MeasureFrameDelta();
+        runtime.Step(dt);
+        if (paceHeadless) {
+            nextFrame += kFramePeriod;
+            std::this_thread::sleep_until(nextFrame);
+        }
+        if (args.screenshot && runtime.Time().time >= args.screenshotAt) {
+            const Engine::Status shot = render.CaptureScreenshot(*args.screenshot);
+            if (!shot.Ok()) {
+                std::cerr << "screenshot failed: " << shot.ErrorMessage() << "\n";
+                return 1;
+            }
+            Engine::Log::Info("Screenshot written to " + *args.screenshot);
+            break;
+        }
     }
     return 0;
 }

@@ -1,0 +1,76 @@
+// Cost of a whole frame of the driving scene, headless: every part of the "Game" scene on STG101
+// with the car driven round the course by key presses (physics, wheels, cones, camera, controls,
+// audio and the null renderer). Reported as simulated seconds per wall-clock second; a restart
+// follows each finish, so the glide and the start lights are part of the mix.
+#include <benchmark/benchmark.h>
+
+#include "app/CoursePilot.h"
+#include "content/scenes/GameScenes.h"
+#include "driving/core/GameManager.h"
+#include "driving/core/ResetManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestRuntime.h"
+#include "localdata/PersistentLocalData.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;  // s of one frame at 60 frames per second
+
+// The driving scene of STG101 with the pilot at the wheel; each finish restarts the run.
+class DrivingScene {
+public:
+    DrivingScene() {
+        Zorvik::LocalData::PersistentLocalData::ClearData();
+        Zorvik::Content::GameScenes::Register(rt.Get());
+        loaded = Zorvik::Content::GameScenes::ChooseStage(rt.Get(), "STG101") && rt->Scenes().LoadScene("Game");
+        if (!loaded) return;
+        Engine::GameObject::Create("CoursePilot").AddComponent<Zorvik::App::CoursePilot>();
+        Zorvik::Core::GameManager::Instance()->Finish.Subscribe(
+            [this](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
+    }
+    void Frame() {
+        rt.Step(kFrame);
+        if (!finished) return;
+        finished = false;
+        ++finishes;
+        Zorvik::Core::ResetManager::Instance()->ResetGame();
+    }
+
+    Engine::Testing::TestRuntime rt;
+    bool loaded = false;
+    bool finished = false;
+    int finishes = 0;
+};
+
+void BM_DrivingFrame(benchmark::State& state) {
+    DrivingScene scene;
+    if (!scene.loaded) {
+        state.SkipWithError("the driving scene did not load");
+        return;
+    }
+    for (auto _ : state) scene.Frame();
+    state.counters["sim_s_per_wall_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+    state.counters["finishes"] = scene.finishes;
+}
+BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+
+// A fixed number of frames after loading, once: bench/drive/callgrind.sh runs two lengths under
+// callgrind and divides the difference of their instruction counts by the simulated seconds.
+void BM_DrivingFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        DrivingScene scene;
+        if (!scene.loaded) {
+            state.SkipWithError("the driving scene did not load");
+            return;
+        }
+        for (int i = 0; i < state.range(0); ++i) scene.Frame();
+        state.counters["finishes"] = scene.finishes;
+    }
+    state.counters["sim_s"] = static_cast<double>(state.range(0)) * kFrame;
+}
+BENCHMARK(BM_DrivingFrames)->Arg(600)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

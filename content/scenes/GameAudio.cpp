@@ -1,0 +1,98 @@
+#include "content/scenes/GameAudio.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "driving/audio/AudioManager.h"
+#include "driving/audio/SoundPath.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ResourceRegistry.h"
+
+namespace Zorvik::Content {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kMusicVolume = 0.6f;    // template volume of the tracks
+constexpr float kEffectVolume = 0.8f;   // template volume of the effects
+constexpr float kNoteSeconds = 0.25f;   // one step of a tune (s)
+constexpr int kNotes = 16;              // steps of a tune (4 s loop)
+
+// Semitone steps of the tunes' patterns (a pentatonic scale keeps them pleasant).
+constexpr std::array<int, 5> kScale{0, 2, 4, 7, 9};
+
+}  // namespace
+
+std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, float rootHz, int seed) {
+    const int noteFrames = static_cast<int>(kNoteSeconds * sampleRate);
+    std::vector<float> samples(static_cast<std::size_t>(noteFrames) * kNotes);
+    unsigned state = static_cast<unsigned>(seed) * 2654435761u + 1u;
+    for (int n = 0; n < kNotes; ++n) {
+        state = state * 1664525u + 1013904223u;
+        const int degree = static_cast<int>((state >> 16) % kScale.size());
+        const int octave = static_cast<int>((state >> 24) % 2);
+        const float hz = rootHz * std::pow(2.0f, (kScale[static_cast<std::size_t>(degree)] + 12 * octave) / 12.0f);
+        for (int i = 0; i < noteFrames; ++i) {
+            const float t = static_cast<float>(i) / sampleRate;
+            const float envelope = std::exp(-4.0f * t / kNoteSeconds);
+            // A soft square-ish lead over a steady bass on the root.
+            const float lead = std::sin(2.0f * kPi * hz * t) + 0.3f * std::sin(6.0f * kPi * hz * t);
+            const float bassT = static_cast<float>(n * noteFrames + i) / sampleRate;
+            const float bass = 0.5f * std::sin(2.0f * kPi * rootHz * 0.5f * bassT);
+            samples[static_cast<std::size_t>(n * noteFrames + i)] = 0.22f * (envelope * lead + bass);
+        }
+    }
+    return Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
+}
+
+std::shared_ptr<Engine::AudioClip> GameAudio::Blip(const std::string& name, float hz, float seconds) {
+    const int frames = static_cast<int>(seconds * sampleRate);
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i) / sampleRate;
+        samples[static_cast<std::size_t>(i)] = 0.5f * std::exp(-6.0f * t / seconds) * std::sin(2.0f * kPi * hz * t);
+    }
+    return Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
+}
+
+Engine::ObjectTemplate GameAudio::Make() {
+    return {"AudioManager", [](Engine::GameObject& root) {
+                auto& player = root.AddComponent<AudioManager>();
+                const auto music = [&](std::string name, float hz, int seed) {
+                    Sound sound;
+                    sound.clipName = name;
+                    sound.clip = Tune(name, hz, seed);
+                    sound.volume = kMusicVolume;
+                    player.sounds.push_back(std::move(sound));
+                };
+                const auto effect = [&](std::string_view name, float hz, float seconds) {
+                    Sound sound;
+                    sound.clipName = std::string(name);
+                    sound.clip = Blip(sound.clipName, hz, seconds);
+                    sound.volume = kEffectVolume;
+                    player.sounds.push_back(std::move(sound));
+                };
+                music(std::string(SoundPath::BGM_Login), 196.0f, 1);
+                music(std::string(SoundPath::BGM_MainMenu), 220.0f, 2);
+                music(std::string(SoundPath::BGM_Modification), 247.0f, 3);
+                for (int stage = 1; stage <= stageCount; ++stage) {
+                    const std::string name = std::string(SoundPath::BGM_Stage) + (stage < 10 ? "_0" : "_") +
+                                             std::to_string(stage);
+                    music(name, 165.0f * std::pow(2.0f, stage / 12.0f), 10 + stage);
+                }
+                effect(SoundPath::SFX_GenericButton, 880.0f, 0.08f);
+                effect(SoundPath::SFX_GameStartButton, 660.0f, 0.3f);
+                effect(SoundPath::SFX_RaceStartTimer, 440.0f, 0.25f);
+                effect(SoundPath::SFX_RaceStartGO, 880.0f, 0.6f);
+            }};
+}
+
+void GameAudio::Register(Engine::ResourceRegistry& resources) {
+    resources.Register<Engine::ObjectTemplate>(
+        Engine::ResourceRegistry::Join(AudioManager::TemplateFolder, AudioManager::TemplateName),
+        std::make_shared<Engine::ObjectTemplate>(Make()));
+}
+
+}  // namespace Zorvik::Content

@@ -1,0 +1,57 @@
+#include "content/scenes/GameScenes.h"
+
+#include <string>
+
+#include "content/car/CarContent.h"
+#include "content/course/CourseTemplates.h"
+#include "content/scenes/GameAudio.h"
+#include "content/scenes/GameScene.h"
+#include "content/ui/LoadingScreenTemplate.h"
+#include "driving/scene/SceneList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/ResourceRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "localdata/PersistentLocalData.h"
+#include "localdata/stage/StageIdUtil.h"
+
+namespace Zorvik::Content {
+
+namespace {
+
+// A scene whose screens are not built yet: a camera over an empty sky.
+void EmptyScene(Engine::Scene& /*scene*/) {
+    Engine::GameObject& camera = Engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0.0f, 1.0f, -10.0f});
+    camera.AddComponent<Engine::Camera>();
+}
+
+}  // namespace
+
+void GameScenes::Register(Engine::Runtime& runtime) {
+    Engine::ResourceRegistry& resources = runtime.Resources();
+    CourseTemplates::Register(resources);
+    CarContent::Register(resources);
+    LoadingScreenTemplate::Register(resources);
+    GameAudio::Register(resources);
+
+    Engine::SceneManager& scenes = runtime.Scenes();
+    scenes.Register(std::string(SceneList::StartScene), EmptyScene);
+    scenes.Register(std::string(SceneList::MainMenu), EmptyScene);
+    scenes.Register(std::string(SceneList::Game), GameScene::Build);
+}
+
+bool GameScenes::ChooseStage(Engine::Runtime& runtime, std::string_view stageName) {
+    const auto stage = Stage::StageIdUtil::Parse(stageName);
+    if (!stage || *stage == Stage::StageId::NONE) return false;
+    Engine::Preferences& prefs = runtime.Prefs();
+    using Keys = LocalData::PersistentLocalData;
+    return prefs.SetInt(Keys::GameModeSelector::GameModeNow, 0).Ok() &&
+           prefs.SetInt(Keys::LevelSelector::LevelNow, static_cast<int>(*stage)).Ok();
+}
+
+}  // namespace Zorvik::Content

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameAudio.h"
+#include "content/scenes/GameScene.h"
+#include "driving/audio/AudioManager.h"
+#include "content/scenes/GameScenes.h"
+#include "driving/camera/CameraController.h"
+#include "driving/core/GameManager.h"
+#include "driving/core/ResetManager.h"
+#include "driving/core/StartManager.h"
+#include "driving/course/TrackSpawner.h"
+#include "driving/input/InputManager.h"
+#include "driving/input/KeyboardController.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestRuntime.h"
+#include "localdata/PersistentLocalData.h"
+
+namespace {
+
+using Zorvik::Content::GameScenes;
+
+TEST(GameScenes, TheThreeScenesAreRegistered) {
+    Engine::Testing::TestRuntime rt;
+    GameScenes::Register(rt.Get());
+    for (const char* name : {"StartScene", "MainMenu", "Game"}) EXPECT_TRUE(rt->Scenes().IsRegistered(name)) << name;
+    EXPECT_TRUE(rt->Scenes().LoadScene("StartScene"));
+    EXPECT_TRUE(rt->Scenes().LoadScene("MainMenu"));
+}
+
+TEST(GameScenes, ChoosingAStageStoresTheQuickModeKeys) {
+    Engine::Testing::TestRuntime rt;
+    ASSERT_TRUE(rt->Prefs().SetInt("GameModeNow", 1).Ok());
+    EXPECT_TRUE(GameScenes::ChooseStage(rt.Get(), "STG302"));
+    EXPECT_EQ(rt->Prefs().GetInt("GameModeNow", -1), 0);
+    EXPECT_EQ(rt->Prefs().GetInt("LevelNow"), 302);
+    EXPECT_FALSE(GameScenes::ChooseStage(rt.Get(), "STG999"));
+    EXPECT_FALSE(GameScenes::ChooseStage(rt.Get(), "NONE"));
+    EXPECT_EQ(rt->Prefs().GetInt("LevelNow"), 302);
+}
+
+class GameSceneLoaded : public ::testing::Test {
+protected:
+    GameSceneLoaded() {
+        Zorvik::LocalData::PersistentLocalData::ClearData();
+        GameScenes::Register(rt.Get());
+        EXPECT_TRUE(GameScenes::ChooseStage(rt.Get(), "STG101"));
+        EXPECT_TRUE(rt->Scenes().LoadScene("Game"));
+    }
+    int OrderOf(const Engine::Behaviour* b) const { return b ? b->ExecutionOrder() : 0; }
+
+    Engine::Testing::TestRuntime rt;
+};
+
+TEST_F(GameSceneLoaded, TheRestartHubComesFirstAndTheStartsRunInTheRequiredOrder) {
+    const auto& roots = rt->Scenes().ActiveScene().Roots();
+    ASSERT_FALSE(roots.empty());
+    EXPECT_NE(roots.front()->GetComponent<Zorvik::Core::ResetManager>(), nullptr);
+    auto* run = Zorvik::Core::GameManager::Instance();
+    auto* start = Zorvik::Core::StartManager::Instance();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(run->trackSpawner.Get(), nullptr);
+    EXPECT_LT(OrderOf(Zorvik::Core::ResetManager::Instance()), OrderOf(run));
+    EXPECT_LT(OrderOf(run), OrderOf(start));
+    EXPECT_LT(OrderOf(start), OrderOf(run->trackSpawner.Get()));
+    // Everything the run controller is wired to is there.
+    EXPECT_NE(run->carCameraObj.Get(), nullptr);
+    EXPECT_NE(run->controllerCanvasObj.Get(), nullptr);
+    EXPECT_TRUE(run->carSpawner);
+    EXPECT_TRUE(run->music);
+}
+
+TEST_F(GameSceneLoaded, TheCarStandsOnTheStartPoseAndTheKeyboardSchemeDrivesIt) {
+    rt.Frames(3);
+    auto* run = Zorvik::Core::GameManager::Instance();
+    ASSERT_NE(run->Car(), nullptr);
+    auto* input = Zorvik::Input::InputManager::Instance();
+    ASSERT_NE(input, nullptr);
+    EXPECT_NE(dynamic_cast<Zorvik::Input::KeyboardController*>(input->Controller()), nullptr);
+    EXPECT_EQ(input->ControllerObject()->transform().Parent(), &run->controllerCanvasObj->transform());
+    EXPECT_EQ(run->trackSpawner->GetTrackNow(), Zorvik::Stage::StageId::STG101);
+}
+
+TEST_F(GameSceneLoaded, TheCameraViewsStandOutsideTheCar) {
+    auto* camera = Zorvik::CameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    const Zorvik::CameraController::CarPose car{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, 1};
+    // The car body is about 1.7 x 1.3 x 3.9 m around its origin on the ground.
+    const Engine::Vector3 chase = camera->ChasePoint(car);
+    EXPECT_GT(chase.y, 1.5f);
+    EXPECT_LT(chase.z, -3.0f);
+    const Engine::Vector3 bird = camera->BirdPoint(car);
+    EXPECT_GT(bird.y, chase.y);
+    const Engine::Vector3 hood = camera->HoodPoint(car);
+    EXPECT_GT(hood.y, 1.0f);  // above the bonnet
+    EXPECT_GT(camera->LookPoint(car).z, 0.0f);
+    EXPECT_GT(camera->chaseBias, 0.0f);
+    EXPECT_LT(camera->chaseBias, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameAudio, EverySoundNameOfTheGameIsInThePlayersTemplate) {
+    Engine::Testing::TestRuntime rt;
+    Zorvik::Content::GameAudio::Register(rt->Resources());
+    Zorvik::AudioManager* player = Zorvik::AudioManager::Instance();
+    ASSERT_NE(player, nullptr);
+    std::vector<std::string> names{"BGM.Login", "BGM.MainMenu", "BGM.Modification", "SFX.GenericButton",
+                                   "SFX.GameStartButton", "SFX.Countdown_Timer", "SFX.Countdown_Start"};
+    for (int stage = 1; stage <= 7; ++stage) names.push_back("BGM.Stage_0" + std::to_string(stage));
+    for (const std::string& name : names) {
+        const Zorvik::Sound* sound = player->GetSound(name);
+        ASSERT_NE(sound, nullptr) << name;
+        ASSERT_NE(sound->clip, nullptr) << name;
+        EXPECT_GT(sound->clip->Length(), 0.0f) << name;
+        EXPECT_EQ(sound->source->Loop(), Zorvik::Sound::IsMusic(name)) << name;
+    }
+    EXPECT_FALSE(rt.Logs().Contains("no music found"));
+}
+
+}  // namespace
