@@ -1086,7 +1086,7 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
         return {c.transform().Position(), {}};
     }
     const Vector3 min{lo.x(), lo.y(), -hi.z()}, max{hi.x(), hi.y(), -lo.z()};
-    return {(min + max) * 0.5f, (max - min) * 0.5f};
+    return Bounds::FromMinMax(min, max);
 }
 
 // ---- wheels -------------------------------------------------------------------------------

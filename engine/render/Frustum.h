@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Matrix4x4.h"
 
 namespace Engine {

@@ -162,4 +162,16 @@ Matrix4x4 Matrix4x4::Inverse() const {
     return r;
 }
 
+Bounds TransformBounds(const Bounds& bounds, const Matrix4x4& t) {
+    Bounds r;
+    r.center = t.MultiplyPoint3x4(bounds.center);
+    const float e[3] = {bounds.extents.x, bounds.extents.y, bounds.extents.z};
+    float out[3] = {0, 0, 0};
+    for (int row = 0; row < 3; ++row) {
+        for (int c = 0; c < 3; ++c) out[row] += std::fabs(t.Get(row, c)) * e[c];
+    }
+    r.extents = {out[0], out[1], out[2]};
+    return r;
+}
+
 }  // namespace Engine

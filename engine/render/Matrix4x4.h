@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -42,5 +43,8 @@ struct Matrix4x4 {
     // General inverse; the identity when the matrix is singular.
     Matrix4x4 Inverse() const;
 };
+
+// The box around bounds after an affine transform.
+Bounds TransformBounds(const Bounds& bounds, const Matrix4x4& transform);
 
 }  // namespace Engine

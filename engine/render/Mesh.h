@@ -10,7 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace Engine {
 

@@ -15,7 +15,7 @@ Bounds MeshRenderer::WorldBounds() const {
     const Mesh* mesh = FindMesh();
     const Vector3 position = transform().Position();
     if (!mesh) return Bounds(position, Vector3::Zero());
-    return mesh->GetBounds().Transformed(TransformMatrix::LocalToWorld(transform()));
+    return TransformBounds(mesh->GetBounds(), TransformMatrix::LocalToWorld(transform()));
 }
 
 void MeshRenderer::CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) {

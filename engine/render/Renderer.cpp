@@ -61,7 +61,7 @@ std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
 
 void Renderer::AddMeshItems(const Mesh& mesh, const Matrix4x4& model, const RenderView& view,
                             std::vector<DrawItem>& out, bool doubleSided) const {
-    const Bounds world = mesh.GetBounds().Transformed(model);
+    const Bounds world = TransformBounds(mesh.GetBounds(), model);
     const float distance = Vector3::Distance(world.center, view.position);
     const int count = std::min(mesh.SubMeshCount(), static_cast<int>(materials_.size()));
     for (int s = 0; s < count; ++s) {

@@ -127,7 +127,7 @@ Vector2 TextMesh::LocalSize() {
 Bounds TextMesh::WorldBounds() const {
     // Culling asks before drawing: lay out first so the bounds cover the text.
     const_cast<TextMesh*>(this)->Layout();
-    return mesh_->GetBounds().Transformed(TransformMatrix::LocalToWorld(transform()));
+    return TransformBounds(mesh_->GetBounds(), TransformMatrix::LocalToWorld(transform()));
 }
 
 void TextMesh::CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFactory.h"
@@ -46,7 +46,8 @@ TEST(BoundsTest, EncapsulateContainAndTransform) {
     EXPECT_FALSE(b.Contains({3.5f, 0, 0}));
     EXPECT_TRUE(b.Intersects(Bounds({3.5f, 0, 0}, {1.2f, 1, 1})));
     EXPECT_FALSE(b.Intersects(Bounds({5, 0, 0}, {1, 1, 1})));
-    const Bounds turned = Bounds({0, 0, 0}, {2, 2, 4}).Transformed(Matrix4x4::TRS({10, 0, 0}, Quaternion::Euler(0, 90, 0), {1, 1, 1}));
+    const Bounds turned =
+        TransformBounds(Bounds({0, 0, 0}, {2, 2, 4}), Matrix4x4::TRS({10, 0, 0}, Quaternion::Euler(0, 90, 0), {1, 1, 1}));
     ExpectNear(turned.center, {10, 0, 0});
     ExpectNear(turned.extents, {2, 1, 1});
 }

@@ -1,8 +1,7 @@
-// Axis-aligned box (centre and half-size in metres): the space a mesh or renderer occupies.
+// Axis-aligned box (centre and half-size in metres): the space a mesh, renderer or collider occupies.
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "engine/render/Matrix4x4.h"
 
 namespace Engine {
 
@@ -22,8 +21,6 @@ struct Bounds {
     void Encapsulate(const Bounds& other);
     bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
-    // The box around this one after an affine transform.
-    Bounds Transformed(const Matrix4x4& transform) const;
     bool operator==(const Bounds&) const = default;
 };
 

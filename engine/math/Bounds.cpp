@@ -1,4 +1,4 @@
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,18 +31,6 @@ bool Bounds::Contains(Vector3 p) const {
 bool Bounds::Intersects(const Bounds& o) const {
     const Vector3 a0 = Min(), a1 = Max(), b0 = o.Min(), b1 = o.Max();
     return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
-}
-
-Bounds Bounds::Transformed(const Matrix4x4& t) const {
-    Bounds r;
-    r.center = t.MultiplyPoint3x4(center);
-    const float e[3] = {extents.x, extents.y, extents.z};
-    float out[3] = {0, 0, 0};
-    for (int row = 0; row < 3; ++row) {
-        for (int c = 0; c < 3; ++c) out[row] += std::fabs(t.Get(row, c)) * e[c];
-    }
-    r.extents = {out[0], out[1], out[2]};
-    return r;
 }
 
 }  // namespace Engine
