@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@ public:
     std::vector<std::string> shown;
     std::deque<int> answers;    // next answers; empty: -1 (closed)
     bool answerAtOnce = false;  // true: no popup, the answer is there at once
+    std::function<void()> onShow;  // runs while the "popup" is up (before the answer)
 
 protected:
     Engine::Task<int> OnHandle(std::string errorMessage) override {
         shown.push_back(errorMessage);
+        if (onShow) onShow();
         int answer = -1;
         if (!answers.empty()) {
             answer = answers.front();

@@ -112,10 +112,9 @@ TEST_F(GuardedCallTest, ConfirmedRepeatHandsTheRepeatedRecordToTheCaller) {
     auto& handler = AddHandler();
     server.Script("/profile/getProfile", {410, "{}"});
     handler.answers = {1};
-    auto task = SessionData::GetProfile();
     // While the "popup" is up, the server recovers.
-    StepUntil([&] { return !handler.shown.empty(); });
-    server.Script("/profile/getProfile", {200, kProfile});
+    handler.onShow = [&] { server.Script("/profile/getProfile", {200, kProfile}); };
+    auto task = SessionData::GetProfile();
     auto record = Await(std::move(task));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->user_id, 7);
