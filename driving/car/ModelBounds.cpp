@@ -1,6 +1,6 @@
 #include "driving/car/ModelBounds.h"
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
