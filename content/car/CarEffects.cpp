@@ -7,12 +7,12 @@ namespace Zorvik::Content {
 Engine::Ref<Engine::ParticleSystem> CarEffects::AddTyreSmoke(Engine::GameObject& object) {
     auto& smoke = object.AddComponent<Engine::ParticleSystem>();
     smoke.looping = true;
-    smoke.emissionRate = 30.0f;
+    smoke.emissionRate = 18.0f;
     smoke.startLifetime = 1.4f;
     smoke.startSpeed = 0.8f;
     smoke.startSize = 0.35f;
-    smoke.endSize = 2.2f;
-    smoke.startColor = {0.9f, 0.9f, 0.9f, 0.5f};
+    smoke.endSize = 1.8f;
+    smoke.startColor = {0.9f, 0.9f, 0.9f, 0.35f};
     smoke.endColor = {0.9f, 0.9f, 0.9f, 0.0f};
     smoke.direction = {0.0f, 1.0f, -0.5f};
     smoke.spreadAngle = 35.0f;

@@ -10,6 +10,7 @@
 #include "driving/car/CarSoundController.h"
 #include "driving/car/MyWheelCollider.h"
 #include "driving/core/GameLayers.h"
+#include "driving/core/SkidmarkWriter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ResourceRegistry.h"
 #include "engine/core/Runtime.h"
@@ -115,6 +116,7 @@ void CarTemplate::Build(GameObject& root, const CarTuning& tuning) {
     car.cameraConstraint = &constraint;
     AddSounds(root);
     root.AddComponent<Car::CarResetter>();
+    root.AddComponent<Core::SkidmarkWriter>();  // the run's path record
 }
 
 }  // namespace Zorvik::Content

@@ -182,6 +182,31 @@ TEST_P(CarDrivingTest, SmokeOnlyWhileTheRunIsLive) {
     for (const auto& wheel : car->allWheelColliders) EXPECT_FALSE(WheelSmokes(*wheel));
 }
 
+// The same inputs give the same drive, to the last bit.
+TEST(CarDeterminism, TwoRunsOfTheSameInputsEndOnTheSamePose) {
+    struct Pose {
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+        float rpm;
+    };
+    const auto run = [] {
+        CarWorld world;
+        world.Ground();
+        CarController& car = world.Car(CarId::QuenLumo);
+        for (int i = 0; i < 300; ++i) {
+            const float steer = i < 150 ? 0.0f : std::sin(static_cast<float>(i) * 0.05f);
+            world.Drive(car, steer, i % 97 < 80 ? 1.0f : -0.5f, false, i > 250 && i < 260);
+        }
+        return Pose{car.transform().Position(), car.transform().Rotation(), car.engineRPM};
+    };
+    const Pose first = run();
+    const Pose second = run();
+    EXPECT_EQ(first.position, second.position);
+    EXPECT_EQ(first.rotation, second.rotation);
+    EXPECT_EQ(first.rpm, second.rpm);
+    EXPECT_GT(first.position.Magnitude(), 20.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryVariant, CarDrivingTest,
                          ::testing::Values(CarId::QuenXR, CarId::QuenLumo, CarId::QuenTovanel),
                          [](const ::testing::TestParamInfo<CarId>& info) { return std::string(CarData::IdName(info.param)); });
