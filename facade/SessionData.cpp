@@ -78,7 +78,7 @@ Engine::Task<SessionData::Answer> SessionData::ShowError(int httpResult, bool re
         bool refreshed = false;
         if (!chain.refreshed) {
             chain.refreshed = true;
-            refreshed = co_await RefreshToken();
+            refreshed = co_await RefreshToken(chain.sentWithToken);
         }
         Engine::Log::Info(std::string("isSuccessRefreshToken : ") + (refreshed ? "True" : "False"));
         co_return Answer{refreshed ? 1 : 0, false};
@@ -144,8 +144,19 @@ Engine::Task<std::string> SessionData::AuthenticateAccount(Services::Login::Acco
     }
 }
 
-Engine::Task<bool> SessionData::RefreshToken() {
-    if (!RunningRefresh() || RunningRefresh()->IsCompleted()) RunningRefresh() = RunRefresh();
+std::string SessionData::CurrentToken() {
+    const Services::Credential* current = Services::Credential::Current();
+    return current ? current->UserId() : std::string();
+}
+
+Engine::Task<bool> SessionData::RefreshToken(std::string staleToken) {
+    const bool running = RunningRefresh() && !RunningRefresh()->IsCompleted();
+    if (!running) {
+        // Refreshed by another call since this request left: nothing to ask for.
+        const std::string current = CurrentToken();
+        if (!current.empty() && current != staleToken && RunningRefresh() && RunningRefresh()->Result()) co_return true;
+        RunningRefresh() = RunRefresh();
+    }
     Engine::Task<bool> shared = *RunningRefresh();
     co_return co_await Engine::Detail::PollTask(shared);
 }

@@ -101,6 +101,7 @@ public:
         bool refreshed = false;         // the credential was refreshed once already
         int automaticRepeats = 0;       // repeats in a row without the player's say
         bool repeatOnlyWhenConfirmed = false;  // posts and spends: a lost answer is repeated only when asked
+        std::string sentWithToken;      // the credential the last attempt went out with
     };
 
     // The guarded call of every operation: exposed for the operations above and for tests.
@@ -118,7 +119,10 @@ private:
     static Engine::Task<Answer> ShowError(std::string message);
     static Engine::Task<Answer> ShowErrorCode(int errorCode);
     static Engine::Task<Answer> Handle(std::string text);
-    static Engine::Task<bool> RefreshToken();
+    // staleToken: the credential the rejected request carried; when another call has replaced it
+    // meanwhile, the repeat simply uses the new one.
+    static Engine::Task<bool> RefreshToken(std::string staleToken);
+    static std::string CurrentToken();
     static Engine::Task<bool> RunRefresh();
     static Engine::Task<std::string> LoginGooglePlay(std::string authCode);
     static Engine::Task<std::string> LoginGoogle(std::string idToken, std::string accessToken);
@@ -133,6 +137,7 @@ private:
 template <class R>
 Engine::Task<std::optional<R>> SessionData::Guarded(Op<R> op, CallChain chain) {
     for (;;) {
+        chain.sentWithToken = CurrentToken();
         Services::ServiceResult<R> result = co_await op();
         if (result.status == 200) {
             if (!result.record) co_return std::nullopt;

@@ -153,8 +153,9 @@ Task<HttpResponse> HttpTransfers::Start(Request request) {
         transfer->promise.TrySetException(std::make_exception_ptr(HttpError(HttpErrorKind::Other, "cannot start request")));
         return task;
     }
+    // No pumping here: finishing other transfers inside Start would resume their waiters in the
+    // middle of this caller's code. The frame loop (or a waiting test) advances them.
     active_.emplace(easy, std::move(transfer));
-    Pump();
     return task;
 }
 
