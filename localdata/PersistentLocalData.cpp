@@ -1,5 +1,7 @@
 #include "localdata/PersistentLocalData.h"
 
+#include "engine/text/Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -77,39 +79,7 @@ Engine::Status KeptAsItIs(std::string_view fileName) {
     return Engine::Error{std::string(fileName) + " could not be loaded and is kept as it is until its record changes"};
 }
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t point = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            point = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            point = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            point = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        constexpr std::array<std::uint32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-        if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
+bool IsValidUtf8(std::string_view text) { return Engine::Utf8::IsValid(text); }
 
 std::vector<PlayerStageData> DefaultStageList() {
     std::vector<PlayerStageData> list;

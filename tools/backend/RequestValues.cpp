@@ -1,5 +1,7 @@
 #include "tools/backend/RequestValues.h"
 
+#include "engine/text/Utf8.h"
+
 #include <httplib.h>
 
 #include "tools/backend/TimeText.h"
@@ -42,34 +44,10 @@ std::int64_t RequestValues::Integer(const std::string& name, std::int64_t min, s
 bool RequestValues::IsCleanText(std::string_view text, std::size_t maxCharacters) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr std::uint32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kMinForLength[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return false;
-        i += length;
+        const auto cp = Engine::Utf8::DecodeAt(text, i);
+        if (!cp) return false;
+        if (cp->value < 0x20 || (cp->value >= 0x7F && cp->value < 0xA0)) return false;
+        i += cp->length;
         if (++characters > maxCharacters) return false;
     }
     return true;
