@@ -26,15 +26,15 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::path& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
         return Error{"cannot read " + path.filename().string() + ": " + SDL_GetError()};
     }
-    const Uint8 outChannels = static_cast<Uint8>(std::min<int>(spec.channels, 2));
+    const Uint8 outChannels = static_cast<Uint8>(std::min<int>(wav.channels, 2));
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, outChannels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, outChannels, wav.freq) < 0) {
         SDL_FreeWAV(buffer);
         return Error{std::string("unsupported WAV format: ") + SDL_GetError()};
     }
@@ -47,7 +47,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::pat
     const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    return Create(path.stem().string(), outChannels, spec.freq, std::move(samples));
+    return Create(path.stem().string(), outChannels, wav.freq, std::move(samples));
 }
 
 }  // namespace Engine
