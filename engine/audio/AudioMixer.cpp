@@ -74,13 +74,40 @@ void AudioMixer::Mix(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-void AudioMixer::Advance(std::size_t frames) {
-    constexpr std::size_t kChunk = 4096;
+// What MixVoice does to the position and the playing state, a stretch at a time instead of a
+// frame at a time: the clip ends (or wraps) at the first frame that starts past its last sample.
+void AudioMixer::AdvanceVoice(AudioVoice& v, std::size_t frames) const {
+    const double length = static_cast<double>(v.clip->SampleCount());
+    if (length == 0.0) {
+        v.playing = false;
+        return;
+    }
+    const double step = static_cast<double>(v.pitch) * v.clip->Frequency() / outputFrequency_;
+    if (step <= 0.0) return;  // pitch 0 holds the place
     while (frames > 0) {
-        const std::size_t n = std::min(frames, kChunk);
-        scratch_.resize(n * 2);
-        Mix(scratch_.data(), n);
-        frames -= n;
+        if (v.position >= length) {
+            if (!v.loop) {
+                v.playing = false;
+                v.position = 0.0;
+                return;
+            }
+            v.position = std::fmod(v.position, length);
+        }
+        // Frames until the position passes the end (at least one, so rounding cannot stall).
+        const double untilEnd = std::max(1.0, std::ceil((length - v.position) / step));
+        if (untilEnd >= static_cast<double>(frames)) {
+            v.position += step * static_cast<double>(frames);
+            return;
+        }
+        v.position += step * untilEnd;
+        frames -= static_cast<std::size_t>(untilEnd);
+    }
+}
+
+void AudioMixer::Advance(std::size_t frames) {
+    auto lock = Lock();
+    for (const auto& voice : voices_) {
+        if (voice->playing && voice->clip) AdvanceVoice(*voice, frames);
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Fills frames stereo frames (2 * frames floats) with the mix, advancing the voices.
     void Mix(float* out, std::size_t frames);
-    // The same, discarding the sound (the null device).
+    // Moves the voices on by frames as Mix would, without making the sound (the null device).
     void Advance(std::size_t frames);
 
     void SetMasterVolume(float volume);
@@ -31,12 +31,12 @@ public:
 
 private:
     void MixVoice(AudioVoice& voice, float* out, std::size_t frames);
+    void AdvanceVoice(AudioVoice& voice, std::size_t frames) const;
 
     std::mutex mutex_;
     std::vector<std::shared_ptr<AudioVoice>> voices_;
     int outputFrequency_;
     float masterVolume_ = 1.0f;  // 0..1
-    std::vector<float> scratch_;
 };
 
 }  // namespace Engine

@@ -12,6 +12,19 @@ namespace Engine {
 CameraFrame CameraFrame::Build(const Camera& camera, const std::vector<Renderer*>& renderers, const Light* light,
                                const RenderSettings& settings, int width, int height) {
     CameraFrame f;
+    f.Rebuild(camera, renderers, light, settings, width, height);
+    return f;
+}
+
+void CameraFrame::Rebuild(const Camera& camera, const std::vector<Renderer*>& renderers, const Light* light,
+                          const RenderSettings& settings, int width, int height, bool sort) {
+    CameraFrame& f = *this;
+    f.opaque.clear();
+    f.transparent.clear();
+    f.culled = 0;
+    f.hasLight = false;
+    f.lightDirection = {0, -1, 0};
+    f.lightColor = {};
     f.view = camera.WorldToCameraMatrix();
     f.projection = camera.ProjectionMatrix();
     f.viewProjection = f.projection * f.view;
@@ -35,7 +48,8 @@ CameraFrame CameraFrame::Build(const Camera& camera, const std::vector<Renderer*
     view.right = t.Right();
 
     const Frustum frustum(f.viewProjection);
-    std::vector<DrawItem> items;
+    // Collected into the opaque list, then the transparent ones move out keeping their order.
+    std::vector<DrawItem>& items = f.opaque;
     for (Renderer* r : renderers) {
         if (!r) continue;
         const int layer = r->gameObject().Layer();
@@ -46,18 +60,22 @@ CameraFrame CameraFrame::Build(const Camera& camera, const std::vector<Renderer*
         }
         r->CollectDrawItems(view, items);
     }
-    std::uint64_t sequence = 0;
-    for (DrawItem& item : items) {
-        item.sequence = sequence++;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        DrawItem& item = items[i];
+        item.sequence = i;
         const Material& m = *item.material;
         if (m.IsTransparent()) {
             // Fully clear surfaces (a wall seen through) add nothing.
             if (m.color.a <= 0.0f) continue;
             f.transparent.push_back(item);
         } else {
-            f.opaque.push_back(item);
+            if (kept != i) items[kept] = item;
+            ++kept;
         }
     }
+    items.resize(kept);
+    if (!sort) return;
     // Near first, so the depth test rejects hidden pixels early.
     std::stable_sort(f.opaque.begin(), f.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
@@ -65,7 +83,6 @@ CameraFrame CameraFrame::Build(const Camera& camera, const std::vector<Renderer*
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
     });
-    return f;
 }
 
 }  // namespace Engine

@@ -35,6 +35,10 @@ struct CameraFrame {
     // Culls and sorts the renderers for a camera on a width x height screen.
     static CameraFrame Build(const Camera& camera, const std::vector<Renderer*>& renderers, const Light* light,
                              const RenderSettings& settings, int width, int height);
+    // The same into this frame, reusing its lists' storage; sort false leaves the items in
+    // collection order (nothing draws them, only their counts are read).
+    void Rebuild(const Camera& camera, const std::vector<Renderer*>& renderers, const Light* light,
+                 const RenderSettings& settings, int width, int height, bool sort = true);
 };
 
 }  // namespace Engine

@@ -94,11 +94,15 @@ void RenderModule::DrawFrame(bool present) {
     stats_ = {};
     backend_->BeginFrame(width, height);
 
-    std::vector<Camera*> cameras = cameras_;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    frameCameras_ = cameras_;
+    std::stable_sort(frameCameras_.begin(), frameCameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Light* light = MainLight();
-    for (const Camera* camera : cameras) {
-        const CameraFrame frame = CameraFrame::Build(*camera, renderers_, light, settings_, width, height);
+    // The null backend draws nothing, so only the counts matter and the order does not.
+    const bool sort = !backend_->IsNull();
+    for (const Camera* camera : frameCameras_) {
+        frame_.Rebuild(*camera, renderers_, light, settings_, width, height, sort);
+        const CameraFrame& frame = frame_;
         ++stats_.cameras;
         stats_.opaqueItems += frame.opaque.size();
         stats_.transparentItems += frame.transparent.size();
@@ -108,17 +112,23 @@ void RenderModule::DrawFrame(bool present) {
         }
         backend_->DrawCamera(frame);
     }
+    // Its lists keep their storage but not pointers to renderers that may go before the next frame.
+    frame_.opaque.clear();
+    frame_.transparent.clear();
 
     overlayList_.Clear();
-    std::vector<Overlay> overlays = overlays_;
-    std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
-    for (const Overlay& o : overlays) {
+    // A snapshot: callbacks may add or remove overlays (or draw a picture) while they draw.
+    std::vector<Overlay> snapshot = std::move(frameOverlays_);
+    snapshot = overlays_;
+    for (const Overlay& o : snapshot) {
         try {
-            o.draw(overlayList_);
+            (*o.draw)(overlayList_);
         } catch (...) {
             Log::Exception(std::current_exception());
         }
     }
+    snapshot.clear();  // removed overlays let go of their captures now
+    frameOverlays_ = std::move(snapshot);
     stats_.overlayTriangles = overlayList_.Indices().size() / 3;
     if (!overlayList_.Empty()) backend_->DrawOverlay(overlayList_);
     backend_->EndFrame(present);
@@ -144,7 +154,10 @@ Status RenderModule::CaptureScreenshot(const std::filesystem::path& path) {
 
 std::uint64_t RenderModule::AddOverlay(int order, std::function<void(DrawList2D&)> draw) {
     const std::uint64_t id = nextOverlayId_++;
-    overlays_.push_back({order, id, std::move(draw)});
+    // After every overlay of the same or lower order, as a stable sort by order would place it.
+    const auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                                     [](int value, const Overlay& o) { return value < o.order; });
+    overlays_.insert(at, {order, id, std::make_shared<std::function<void(DrawList2D&)>>(std::move(draw))});
     return id;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Result.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/CameraFrame.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
@@ -77,7 +78,7 @@ private:
     struct Overlay {
         int order = 0;
         std::uint64_t id = 0;
-        std::function<void(DrawList2D&)> draw;
+        std::shared_ptr<std::function<void(DrawList2D&)>> draw;  // shared: a frame's snapshot copies no captures
     };
 
     void DrawFrame(bool present);
@@ -92,7 +93,11 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
-    std::vector<Overlay> overlays_;
+    std::vector<Overlay> overlays_;  // kept in drawing order (order, then insertion)
+    // Reused every frame so a frame allocates nothing once the scene settles.
+    std::vector<Camera*> frameCameras_;
+    std::vector<Overlay> frameOverlays_;
+    CameraFrame frame_;
     std::uint64_t nextOverlayId_ = 1;
     DrawList2D overlayList_;
     RenderStats stats_;

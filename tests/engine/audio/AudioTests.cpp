@@ -170,6 +170,43 @@ TEST_F(AudioTest, LoopingWrapsAndNeverEnds) {
     EXPECT_NEAR(s.Time(), 0.2f, 2e-3f);
 }
 
+// Advancing without making the sound lands where mixing the same frames does: the same end of a
+// clip, the same loop wrap, at every pitch, whatever the stretch of frames at a time.
+TEST(AudioMixerTest, AdvanceMovesVoicesAsMixingDoes) {
+    struct Case { float pitch; bool loop; float clipSeconds; std::size_t chunk; int chunks; };
+    const Case cases[] = {
+        {1.0f, false, 0.1f, 512, 6},     // ends part way through a stretch
+        {1.0f, false, 0.1f, 2202, 1},    // reaches the very end, still playing until the next frame
+        {1.0f, false, 0.1f, 2202, 2},    // and ends at that next frame
+        {2.5f, false, 0.3f, 800, 5},
+        {0.7f, true, 0.05f, 4096, 3},    // wraps several times within one stretch
+        {3.0f, true, 0.001f, 700, 4},    // a clip of a few samples
+        {1.3f, true, 0.2f, 1, 900},      // one frame at a time
+        {0.0f, false, 0.1f, 1000, 2},    // pitch 0 holds the place
+    };
+    for (const Case& c : cases) {
+        const auto clip = Constant(0.5f, c.clipSeconds);
+        AudioMixer mixed(kRate);  // pitch 1 steps one sample a frame
+        AudioMixer advanced(kRate);
+        auto heard = std::make_shared<AudioVoice>();
+        heard->clip = clip;
+        heard->pitch = c.pitch;
+        heard->loop = c.loop;
+        heard->playing = true;
+        heard->position = 3.0;
+        auto silent = std::make_shared<AudioVoice>(*heard);
+        mixed.Add(heard);
+        advanced.Add(silent);
+        std::vector<float> out(c.chunk * 2);
+        for (int i = 0; i < c.chunks; ++i) {
+            mixed.Mix(out.data(), c.chunk);
+            advanced.Advance(c.chunk);
+            ASSERT_EQ(silent->playing, heard->playing) << c.pitch << " chunk " << i;
+            ASSERT_NEAR(silent->position, heard->position, 1e-6 * clip->SampleCount()) << c.pitch << " chunk " << i;
+        }
+    }
+}
+
 TEST_F(AudioTest, SetTimeAndClipChangesAndDisabling) {
     AudioSource& s = NewSource(Constant(0.5f, 2.0f));
     s.SetTime(1.5f);

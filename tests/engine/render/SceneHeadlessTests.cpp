@@ -52,6 +52,30 @@ TEST_F(HeadlessSceneTest, RunsOnTheNullBackendAndScreenshotsFailPolitely) {
     EXPECT_FALSE(std::filesystem::exists(runtime.DataFolder() / "shot.png"));
 }
 
+// Overlays draw lower order first and in the order added among equals; one added or removed
+// while the frame draws takes effect from the next frame.
+TEST_F(HeadlessSceneTest, OverlaysDrawByOrderThenAsAdded) {
+    std::string drawn;
+    std::uint64_t late = 0;
+    render.AddOverlay(5, [&](DrawList2D&) { drawn += 'c'; });
+    render.AddOverlay(-1, [&](DrawList2D&) { drawn += 'a'; });
+    const std::uint64_t second = render.AddOverlay(5, [&](DrawList2D&) {
+        drawn += 'd';
+        if (late == 0) late = render.AddOverlay(0, [&](DrawList2D&) { drawn += 'x'; });
+    });
+    render.AddOverlay(0, [&](DrawList2D&) { drawn += 'b'; });
+    runtime.Frames(1);
+    EXPECT_EQ(drawn, "abcd");
+    drawn.clear();
+    runtime.Frames(1);
+    EXPECT_EQ(drawn, "abxcd");
+    render.RemoveOverlay(second);
+    render.RemoveOverlay(late);
+    drawn.clear();
+    runtime.Frames(1);
+    EXPECT_EQ(drawn, "abc");
+}
+
 TEST_F(HeadlessSceneTest, ScreenPointsAndRaysAgree) {
     camera->transform().SetPosition({2, 3, -4});
     camera->transform().SetRotation(Quaternion::Euler(15, 20, 0));
