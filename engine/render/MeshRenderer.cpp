@@ -13,8 +13,7 @@ const Mesh* MeshRenderer::FindMesh() const {
 
 Bounds MeshRenderer::WorldBounds() const {
     const Mesh* mesh = FindMesh();
-    const Vector3 position = transform().Position();
-    if (!mesh) return Bounds(position, Vector3::Zero());
+    if (!mesh) return Bounds(transform().Position(), Vector3::Zero());
     return TransformBounds(mesh->GetBounds(), TransformMatrix::LocalToWorld(transform()));
 }
 
