@@ -121,6 +121,15 @@ nlohmann::ordered_json RecordStore::OwnRecords(std::int64_t playerId, int trackI
     return rows;
 }
 
+nlohmann::ordered_json RecordStore::HistoryRow(const Statement& query) const {
+    nlohmann::ordered_json row;
+    row["race_date"] = TimeText::FormatDateTime(query.Int(0));
+    row["track_name"] = stages_.TrackName(static_cast<int>(query.Int(1)));
+    row["time"] = TimeText::FormatClock(query.Int(2));
+    row["final_points"] = TimeText::FormatMinutes(query.Int(3));
+    return row;
+}
+
 nlohmann::ordered_json RecordStore::PersonalHistory(std::int64_t playerId, int offset) {
     auto query = db_.Prepare(
         "SELECT created_at, track_id, time_ms, final_ms FROM race_records WHERE player_id = ? "
@@ -128,11 +137,7 @@ nlohmann::ordered_json RecordStore::PersonalHistory(std::int64_t playerId, int o
     query.Bind(playerId, kPageSize, offset);
     auto rows = nlohmann::ordered_json::array();
     while (query.Step()) {
-        nlohmann::ordered_json row;
-        row["race_date"] = TimeText::FormatDateTime(query.Int(0));
-        row["track_name"] = stages_.TrackName(static_cast<int>(query.Int(1)));
-        row["time"] = TimeText::FormatClock(query.Int(2));
-        row["final_points"] = TimeText::FormatMinutes(query.Int(3));
+        nlohmann::ordered_json row = HistoryRow(query);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -146,11 +151,7 @@ nlohmann::ordered_json RecordStore::CompetitionHistory(std::int64_t playerId, in
     query.Bind(playerId, kPageSize, offset);
     auto rows = nlohmann::ordered_json::array();
     while (query.Step()) {
-        nlohmann::ordered_json row;
-        row["race_date"] = TimeText::FormatDateTime(query.Int(0));
-        row["track_name"] = stages_.TrackName(static_cast<int>(query.Int(1)));
-        row["time"] = TimeText::FormatClock(query.Int(2));
-        row["final_points"] = TimeText::FormatMinutes(query.Int(3));
+        nlohmann::ordered_json row = HistoryRow(query);
         row["comp_id"] = query.Int(4);
         row["event_name"] = query.Text(5);
         rows.push_back(std::move(row));

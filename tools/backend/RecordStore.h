@@ -46,6 +46,8 @@ public:
 
 private:
     nlohmann::ordered_json RankRows(Statement& query, bool trackKeyIsTrackName);
+    // A history row's first four columns: date, track, raw time, final time.
+    nlohmann::ordered_json HistoryRow(const Statement& query) const;
 
     Database& db_;                // the backend's database
     const StageCatalog& stages_;  // track names
