@@ -18,7 +18,7 @@ endfunction()
 
 # zorvik_test(NAME [LIBS lib...] [XVFB])
 # One GoogleTest executable from every .cpp of the calling test folder, registered with CTest.
-# XVFB: each test runs inside its own virtual X display (xvfb-run) when xvfb-run is installed, so
+# XVFB: each test runs inside its own virtual X display (scripts/xvfb-exec) when Xvfb is installed, so
 # tests that open a window and an OpenGL context (Mesa's software renderer) run on headless
 # machines, even where ZORVIK_HEADLESS=1 tells the game itself to stay headless; such tests skip
 # themselves when no display can be opened.
@@ -33,10 +33,10 @@ function(zorvik_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE ZORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(ARG_XVFB)
-    find_program(ZORVIK_XVFB_RUN xvfb-run)
-    if(ZORVIK_XVFB_RUN)
+    find_program(ZORVIK_XVFB Xvfb)
+    if(ZORVIK_XVFB)
       set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-        env ZORVIK_HEADLESS=0 ${ZORVIK_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+        env ZORVIK_HEADLESS=0 ${PROJECT_SOURCE_DIR}/scripts/xvfb-exec)
     endif()
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
