@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 #include "tools/backend/DatabaseError.h"
 
 namespace Zorvik::Backend {
@@ -67,6 +69,24 @@ CREATE TABLE IF NOT EXISTS competition_records (
   created_at INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS comp_by_track ON competition_records(comp_id, track_id, player_id, final_ms, id);
 CREATE INDEX IF NOT EXISTS comp_by_player ON competition_records(player_id, id);
+-- Each player's best record per track (and per competition and track), kept with every post so
+-- a ranking page reads its rows in order instead of ranking every record on each read.
+CREATE TABLE IF NOT EXISTS race_best (
+  track_id INTEGER NOT NULL,
+  player_id INTEGER NOT NULL,
+  record_id INTEGER NOT NULL REFERENCES race_records(id),
+  final_ms INTEGER NOT NULL,
+  PRIMARY KEY (track_id, player_id)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS race_best_rank ON race_best(track_id, final_ms, record_id);
+CREATE TABLE IF NOT EXISTS competition_best (
+  comp_id INTEGER NOT NULL,
+  track_id INTEGER NOT NULL,
+  player_id INTEGER NOT NULL,
+  record_id INTEGER NOT NULL REFERENCES competition_records(id),
+  final_ms INTEGER NOT NULL,
+  PRIMARY KEY (comp_id, track_id, player_id)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS competition_best_track_rank ON competition_best(comp_id, track_id, final_ms, record_id);
+CREATE INDEX IF NOT EXISTS competition_best_rank ON competition_best(comp_id, final_ms, record_id);
 CREATE TABLE IF NOT EXISTS chances (
   player_id INTEGER PRIMARY KEY REFERENCES players(id),
   chance INTEGER NOT NULL,
@@ -91,6 +111,25 @@ CREATE TABLE IF NOT EXISTS push_tokens (
   player_id INTEGER PRIMARY KEY REFERENCES players(id),
   token TEXT NOT NULL,
   updated_at INTEGER NOT NULL);
+)sql";
+
+// Files written before the best-record tables existed get them filled from their records once.
+constexpr int kSchemaVersion = 1;
+constexpr std::string_view kFillBestRecords = R"sql(
+DELETE FROM race_best;
+INSERT INTO race_best(track_id, player_id, record_id, final_ms)
+  SELECT track_id, player_id, id, final_ms FROM (
+    SELECT track_id, player_id, id, final_ms,
+           ROW_NUMBER() OVER (PARTITION BY track_id, player_id ORDER BY final_ms, id) AS pick
+    FROM race_records)
+  WHERE pick = 1;
+DELETE FROM competition_best;
+INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms)
+  SELECT comp_id, track_id, player_id, id, final_ms FROM (
+    SELECT comp_id, track_id, player_id, id, final_ms,
+           ROW_NUMBER() OVER (PARTITION BY comp_id, track_id, player_id ORDER BY final_ms, id) AS pick
+    FROM competition_records)
+  WHERE pick = 1;
 )sql";
 }  // namespace
 
@@ -135,6 +174,14 @@ std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(d
 void Database::CreateSchema() {
     Transaction transaction(*this);
     Execute(kSchema);
+    const std::int64_t version = [this] {
+        auto query = Prepare("PRAGMA user_version");
+        return query.Step() ? query.Int(0) : 0;
+    }();
+    if (version < kSchemaVersion) {
+        Execute(kFillBestRecords);
+        Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    }
     transaction.Commit();
 }
 

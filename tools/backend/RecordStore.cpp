@@ -5,82 +5,83 @@
 namespace Zorvik::Backend {
 
 namespace {
-// Every ranking picks each player's best record (final time, then the earlier record) and
-// numbers the picks in the same order. Columns: place, track, user name, time, penalty, points,
-// final time.
+// Every ranking lists each player's best record (final time, then the earlier record) in the
+// same order; the best-record tables hold those picks, so a page is read straight from their
+// index and its places are the offset plus the row's position. Columns: track, user name, time,
+// penalty, points, final time.
 constexpr std::string_view kRaceLeaderboard = R"sql(
-WITH best AS (
-  SELECT r.*, ROW_NUMBER() OVER (PARTITION BY r.player_id ORDER BY r.final_ms, r.id) AS pick
-  FROM race_records r WHERE r.track_id = ?1),
-ranked AS (
-  SELECT b.*, ROW_NUMBER() OVER (ORDER BY b.final_ms, b.id) AS place FROM best b WHERE b.pick = 1)
-SELECT ranked.place, ranked.track_id, p.username, ranked.time_ms, ranked.penalty, ranked.zorvik_points,
-       ranked.final_ms
-FROM ranked JOIN players p ON p.id = ranked.player_id
-ORDER BY ranked.place LIMIT ?2 OFFSET ?3)sql";
+SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
+FROM race_best b JOIN race_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
+WHERE b.track_id = ?1
+ORDER BY b.final_ms, b.record_id LIMIT ?2 OFFSET ?3)sql";
 
 constexpr std::string_view kCompetitionTrackRanks = R"sql(
-WITH best AS (
-  SELECT r.*, ROW_NUMBER() OVER (PARTITION BY r.player_id ORDER BY r.final_ms, r.id) AS pick
-  FROM competition_records r WHERE r.comp_id = ?1 AND r.track_id = ?2),
-ranked AS (
-  SELECT b.*, ROW_NUMBER() OVER (ORDER BY b.final_ms, b.id) AS place FROM best b WHERE b.pick = 1)
-SELECT ranked.place, ranked.track_id, p.username, ranked.time_ms, ranked.penalty, ranked.zorvik_points,
-       ranked.final_ms
-FROM ranked JOIN players p ON p.id = ranked.player_id
-ORDER BY ranked.place LIMIT ?3 OFFSET ?4)sql";
+SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
+FROM competition_best b JOIN competition_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
+WHERE b.comp_id = ?1 AND b.track_id = ?2
+ORDER BY b.final_ms, b.record_id LIMIT ?3 OFFSET ?4)sql";
 
 constexpr std::string_view kCompetitionRanks = R"sql(
-WITH best AS (
-  SELECT r.*, ROW_NUMBER() OVER (PARTITION BY r.player_id, r.track_id ORDER BY r.final_ms, r.id) AS pick
-  FROM competition_records r WHERE r.comp_id = ?1),
-ranked AS (
-  SELECT b.*, ROW_NUMBER() OVER (ORDER BY b.final_ms, b.id) AS place FROM best b WHERE b.pick = 1)
-SELECT ranked.place, ranked.track_id, p.username, ranked.time_ms, ranked.penalty, ranked.zorvik_points,
-       ranked.final_ms
-FROM ranked JOIN players p ON p.id = ranked.player_id
-ORDER BY ranked.place LIMIT ?2 OFFSET ?3)sql";
+SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
+FROM competition_best b JOIN competition_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
+WHERE b.comp_id = ?1
+ORDER BY b.final_ms, b.record_id LIMIT ?2 OFFSET ?3)sql";
 
+// Each of the player's records is placed among the other players' best records.
 constexpr std::string_view kOwnRecords = R"sql(
-WITH best AS (
-  SELECT player_id, final_ms, id,
-         ROW_NUMBER() OVER (PARTITION BY player_id ORDER BY final_ms, id) AS pick
-  FROM race_records WHERE track_id = ?1)
-SELECT 1 + (SELECT COUNT(*) FROM best b
-            WHERE b.pick = 1 AND b.player_id <> ?2
-              AND (b.final_ms < r.final_ms OR (b.final_ms = r.final_ms AND b.id < r.id))),
+SELECT 1 + (SELECT COUNT(*) FROM race_best b
+            WHERE b.track_id = ?1 AND b.player_id <> ?2
+              AND (b.final_ms, b.record_id) < (r.final_ms, r.id)),
        r.track_id, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
 FROM race_records r WHERE r.track_id = ?1 AND r.player_id = ?2
 ORDER BY r.final_ms, r.id LIMIT ?3 OFFSET ?4)sql";
+
+// A new record replaces the player's best only when it ranks before it.
+constexpr std::string_view kKeepRaceBest = R"sql(
+INSERT INTO race_best(track_id, player_id, record_id, final_ms) VALUES (?1, ?2, ?3, ?4)
+ON CONFLICT(track_id, player_id) DO UPDATE SET record_id = excluded.record_id, final_ms = excluded.final_ms
+WHERE (excluded.final_ms, excluded.record_id) < (race_best.final_ms, race_best.record_id))sql";
+
+constexpr std::string_view kKeepCompetitionBest = R"sql(
+INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms) VALUES (?1, ?2, ?3, ?4, ?5)
+ON CONFLICT(comp_id, track_id, player_id) DO UPDATE SET record_id = excluded.record_id, final_ms = excluded.final_ms
+WHERE (excluded.final_ms, excluded.record_id) < (competition_best.final_ms, competition_best.record_id))sql";
 }  // namespace
 
 void RecordStore::AddRace(std::int64_t playerId, const Run& run, std::int64_t now) {
+    Database::Transaction transaction(db_);
     db_.Prepare(
            "INSERT INTO race_records(player_id, track_id, time_ms, zorvik_points, car_id, penalty, final_ms, "
            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .Bind(playerId, run.trackId, run.timeMs, run.zorvikPoints, run.carId, run.penalty, run.finalMs, now)
         .Run();
+    db_.Prepare(kKeepRaceBest).Bind(run.trackId, playerId, db_.LastInsertId(), run.finalMs).Run();
+    transaction.Commit();
 }
 
 void RecordStore::AddCompetition(std::int64_t playerId, std::int64_t compId, const Run& run, std::int64_t now) {
+    Database::Transaction transaction(db_);
     db_.Prepare(
            "INSERT INTO competition_records(player_id, comp_id, track_id, time_ms, zorvik_points, car_id, penalty, "
            "final_ms, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .Bind(playerId, compId, run.trackId, run.timeMs, run.zorvikPoints, run.carId, run.penalty, run.finalMs, now)
         .Run();
+    db_.Prepare(kKeepCompetitionBest).Bind(compId, run.trackId, playerId, db_.LastInsertId(), run.finalMs).Run();
+    transaction.Commit();
 }
 
-nlohmann::ordered_json RecordStore::RankRows(Statement& query, bool trackKeyIsTrackName) {
+nlohmann::ordered_json RecordStore::RankRows(Statement& query, int offset, bool trackKeyIsTrackName) {
     auto rows = nlohmann::ordered_json::array();
+    std::int64_t place = offset;
     while (query.Step()) {
         nlohmann::ordered_json row;
-        row["rank"] = query.Int(0);
-        row[trackKeyIsTrackName ? "track_name" : "track"] = stages_.TrackName(static_cast<int>(query.Int(1)));
-        row["username"] = query.Text(2);
-        row["time"] = TimeText::FormatClock(query.Int(3));
-        row["penalty"] = query.Int(4);
-        row["zorvik_points"] = query.Int(5);
-        row["final_points"] = TimeText::FormatMinutes(query.Int(6));
+        row["rank"] = ++place;
+        row[trackKeyIsTrackName ? "track_name" : "track"] = stages_.TrackName(static_cast<int>(query.Int(0)));
+        row["username"] = query.Text(1);
+        row["time"] = TimeText::FormatClock(query.Int(2));
+        row["penalty"] = query.Int(3);
+        row["zorvik_points"] = query.Int(4);
+        row["final_points"] = TimeText::FormatMinutes(query.Int(5));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -89,19 +90,19 @@ nlohmann::ordered_json RecordStore::RankRows(Statement& query, bool trackKeyIsTr
 nlohmann::ordered_json RecordStore::Leaderboard(int trackId, int offset) {
     auto query = db_.Prepare(kRaceLeaderboard);
     query.Bind(trackId, kPageSize, offset);
-    return RankRows(query, true);
+    return RankRows(query, offset, true);
 }
 
 nlohmann::ordered_json RecordStore::CompetitionTrackRanks(std::int64_t compId, int trackId, int offset) {
     auto query = db_.Prepare(kCompetitionTrackRanks);
     query.Bind(compId, trackId, kPageSize, offset);
-    return RankRows(query, true);
+    return RankRows(query, offset, true);
 }
 
 nlohmann::ordered_json RecordStore::CompetitionRanks(std::int64_t compId, int offset) {
     auto query = db_.Prepare(kCompetitionRanks);
     query.Bind(compId, kPageSize, offset);
-    return RankRows(query, true);
+    return RankRows(query, offset, true);
 }
 
 nlohmann::ordered_json RecordStore::OwnRecords(std::int64_t playerId, int trackId, int offset) {

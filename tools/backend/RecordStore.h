@@ -45,7 +45,8 @@ public:
     nlohmann::ordered_json FavoriteCar(std::int64_t playerId);
 
 private:
-    nlohmann::ordered_json RankRows(Statement& query, bool trackKeyIsTrackName);
+    // Rows of a ranking page; places count on from the page's offset (rows before it).
+    nlohmann::ordered_json RankRows(Statement& query, int offset, bool trackKeyIsTrackName);
     // A history row's first four columns: date, track, raw time, final time.
     nlohmann::ordered_json HistoryRow(const Statement& query) const;
 
