@@ -1,15 +1,18 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -41,11 +44,41 @@ private:
     int fd_;
 };
 
+std::string TemporaryPrefix(const std::filesystem::path& path) { return '.' + path.filename().string() + ".tmp"; }
+
+// ".<file>.tmp<pid>.<n>": the writer's process id keeps concurrent writers' names apart.
 std::string TemporaryName(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
     std::ostringstream name;
-    name << '.' << path.filename().string() << ".tmp" << ::getpid() << '.' << counter++;
+    name << TemporaryPrefix(path) << ::getpid() << '.' << counter++;
     return name.str();
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A writer killed before its rename leaves its temporary file behind, and nothing else would ever
+// remove it. Only files of writers that no longer run are removed: a live one may be mid-write.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::vector<std::filesystem::path> abandoned;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const auto dot = rest.find('.');
+        if (dot == std::string_view::npos || !AllDigits(rest.substr(0, dot)) || !AllDigits(rest.substr(dot + 1))) {
+            continue;
+        }
+        errno = 0;
+        const long pid = std::strtol(std::string(rest.substr(0, dot)).c_str(), nullptr, 10);
+        if (errno != 0 || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        abandoned.push_back(entry.path());
+    }
+    for (const auto& file : abandoned) std::filesystem::remove(file, ec);
 }
 
 }  // namespace
@@ -88,6 +121,7 @@ Status Files::WriteAtomic(const std::filesystem::path& path, std::string_view by
     }
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0) ::fsync(dir.Get());
+    RemoveAbandonedTemporaries(folder, path);
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
@@ -33,7 +35,7 @@ TEST_F(StorageTest, AtomicWriteReplacesContentAndLeavesNoTemporaryFiles) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(StorageTest, WriterKilledBeforeTheRenameLeavesTheOldContent) {
+TEST_F(StorageTest, WriterKilledBeforeTheRenameLeavesTheOldContentAndTheNextWriteClearsItsLeftovers) {
     const fs::path file = Data() / "record.dat";
     ASSERT_TRUE(Files::WriteAtomic(file, "old").Ok());
     const pid_t child = ::fork();
@@ -47,6 +49,22 @@ TEST_F(StorageTest, WriterKilledBeforeTheRenameLeavesTheOldContent) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(Files::Read(file).Value(), "old");
+
+    // The killed writer's temporary file is gone after the next write; another file's stays, and so
+    // does one of a writer that still runs (our parent process stands in for it).
+    auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& e : fs::directory_iterator(Data())) found.insert(e.path().filename().string());
+        return found;
+    };
+    ASSERT_EQ(names().size(), 2u) << "the killed writer left no temporary file";
+    const std::string otherLeftover = ".other.dat.tmp" + std::to_string(child) + ".0";
+    const std::string liveWriter = ".record.dat.tmp" + std::to_string(::getppid()) + ".0";
+    std::ofstream(Data() / otherLeftover) << "x";
+    std::ofstream(Data() / liveWriter) << "x";
+    ASSERT_TRUE(Files::WriteAtomic(file, "newer").Ok());
+    EXPECT_EQ(Files::Read(file).Value(), "newer");
+    EXPECT_EQ(names(), (std::set<std::string>{"record.dat", otherLeftover, liveWriter}));
 }
 
 TEST_F(StorageTest, FailedWriteKeepsTheOldFileAndReportsTheFailure) {
