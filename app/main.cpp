@@ -1,7 +1,9 @@
 // The game's executable: sets up the runtime with its window (or headless), registers the scenes
 // and runs the frame loop. `--stage STG101` opens the driving scene on that stage directly, a
 // development entry that skips the menus.
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -42,6 +44,31 @@ constexpr const char* kUsage =
     "  --stage STAGE   open the driving scene on a stage id name (STG101) without the menus\n"
     "  --drive         a development pilot drives the course with the keyboard keys\n";
 
+[[noreturn]] void UsageError(std::string_view what) {
+    std::cerr << what << "\n" << kUsage;
+    std::exit(2);
+}
+
+// A whole number of frames, 0 or more; anything else is a usage error rather than a silent 0.
+long FrameCount(std::string_view text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0) {
+        UsageError("--frames needs a whole number of frames, 0 or more: " + std::string(text));
+    }
+    return value;
+}
+
+double Seconds(std::string_view text) {
+    char* end = nullptr;
+    const std::string copy(text);
+    const double value = std::strtod(copy.c_str(), &end);
+    if (copy.empty() || *end != '\0' || !std::isfinite(value) || value < 0) {
+        UsageError("--screenshot-at needs a number of seconds, 0 or more: " + copy);
+    }
+    return value;
+}
+
 Arguments Parse(int argc, char** argv) {
     Arguments args;
     for (int i = 1; i < argc; ++i) {
@@ -50,7 +77,7 @@ Arguments Parse(int argc, char** argv) {
         if (a == "--headless") {
             args.headless = true;
         } else if (a == "--frames" && hasValue) {
-            args.frames = std::strtol(argv[++i], nullptr, 10);
+            args.frames = FrameCount(argv[++i]);
         } else if (a == "--stage" && hasValue) {
             args.stage = argv[++i];
         } else if (a == "--drive") {
@@ -60,13 +87,12 @@ Arguments Parse(int argc, char** argv) {
         } else if (a == "--screenshot" && hasValue) {
             args.screenshot = argv[++i];
         } else if (a == "--screenshot-at" && hasValue) {
-            args.screenshotAt = std::strtod(argv[++i], nullptr);
+            args.screenshotAt = Seconds(argv[++i]);
         } else if (a == "--help") {
             std::cout << kUsage;
             std::exit(0);
         } else {
-            std::cerr << "unknown argument " << a << "\n" << kUsage;
-            std::exit(2);
+            UsageError("unknown argument " + std::string(a));
         }
     }
     return args;
