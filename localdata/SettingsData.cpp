@@ -3,6 +3,13 @@
 #include "localdata/DeviceMemory.h"
 
 namespace Zorvik::LocalData {
+namespace {
+
+// -0.0 equals the default 0.0 and so must stay out of the file like it; the encoder would write
+// its sign bit.
+float Stored(float value) { return value == 0.0f ? 0.0f : value; }
+
+}  // namespace
 
 SettingsData::SettingsData() { ApplyMemoryTier(DeviceMemory::SystemMemorySize()); }
 
@@ -38,11 +45,11 @@ ProtoSettingsData SettingsData::ToProto() const {
     proto.set_shadow(shadow);
     proto.set_high_frame_rate(highFrameRate);
     proto.set_controltype(controlType);
-    proto.set_controlsensitivity(controlSensitivity);
+    proto.set_controlsensitivity(Stored(controlSensitivity));
     proto.set_bgm(bgm);
     proto.set_sfx(sfx);
-    proto.set_bgmvolume(bgmVolume);
-    proto.set_sfxvolume(sfxVolume);
+    proto.set_bgmvolume(Stored(bgmVolume));
+    proto.set_sfxvolume(Stored(sfxVolume));
     proto.set_language(language);
     return proto;
 }

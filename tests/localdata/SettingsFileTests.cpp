@@ -74,6 +74,31 @@ TEST_F(LocalDataTest, KeyboardControlTypeIsStoredAs5004) {
     EXPECT_EQ(P::Settings().controlType, 4);
 }
 
+TEST_F(LocalDataTest, ZeroFloatsOfEitherSignAreLeftOutOfTheFile) {
+    struct Case {
+        const char* name;
+        Engine::Status (*set)(float);
+        float value;
+        std::size_t at, length;  // the field's bytes in the high-tier defaults
+    };
+    const std::vector<Case> cases{
+        {"sensitivity -0", &P::SetControlSensitivity, -0.0f, 10, 5},
+        {"music volume -0", &P::SetBgmVolume, -0.0f, 21, 6},
+        {"effects volume -0", &P::SetSfxVolume, -0.0f, 27, 6},
+        {"effects volume 0", &P::SetSfxVolume, 0.0f, 27, 6},
+    };
+    DeviceMemory::SetOverride(2500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(FilePath(P::SettingsFile));
+        ASSERT_TRUE(Reload().Ok());
+        ASSERT_TRUE(c.set(c.value).Ok());
+        std::string expected = kHighTierSettings;
+        expected.erase(c.at, c.length);
+        EXPECT_EQ(Hex(Inflated(P::SettingsFile)), Hex(expected));
+    }
+}
+
 TEST_F(LocalDataTest, FirstStartWritesEveryFileButTheHistoryAndReadsThemBack) {
     ASSERT_TRUE(P::EnsureLoaded().Ok());
     EXPECT_TRUE(Exists(P::SettingsFile));
