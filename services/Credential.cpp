@@ -30,9 +30,9 @@ void Credential::Make(std::string userId, std::string userName) {
 
 Engine::Status Credential::New(std::string userId, std::string userName) {
     Make(userId, userName);
-    Engine::Status token = ServicePersistentLocalData::SetUserToken(userId);
-    Engine::Status name = ServicePersistentLocalData::SetUserName(userName);
-    return token.Ok() ? name : token;
+    // A failed token write ends here: the name is not stored over a file that lost its token.
+    if (Engine::Status token = ServicePersistentLocalData::SetUserToken(userId); !token.Ok()) return token;
+    return ServicePersistentLocalData::SetUserName(userName);
 }
 
 Engine::Result<bool> Credential::Load() {

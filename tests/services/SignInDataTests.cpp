@@ -109,5 +109,15 @@ TEST_F(SignInDataTest, EmptyValuesLoadNoCredentialAndDamagedFilesFailUntilTheNex
     EXPECT_EQ(Engine::Files::Read(File()).Value(), "not deflate at all");  // nothing written or repaired
 }
 
+TEST_F(SignInDataTest, NewCredentialOverADamagedFileStopsAtTheFailedTokenWrite) {
+    ASSERT_TRUE(Engine::Files::WriteAtomic(File(), "not deflate at all").Ok());
+    EXPECT_FALSE(Credential::New("tok", "rina").Ok());
+    ASSERT_NE(Credential::Current(), nullptr);  // the credential is made before anything is stored
+    EXPECT_EQ(Credential::Current()->UserId(), "tok");
+    // The name was never stored: the file is as it was and memory holds the defaults.
+    EXPECT_EQ(Engine::Files::Read(File()).Value(), "not deflate at all");
+    EXPECT_EQ(ServicePersistentLocalData::GetUserName().Value(), "None");
+}
+
 }  // namespace
 }  // namespace Zorvik::Services
