@@ -2,6 +2,7 @@
 // atomically with owner-only access.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -107,6 +108,30 @@ TEST_F(SignInDataTest, EmptyValuesLoadNoCredentialAndDamagedFilesFailUntilTheNex
     ASSERT_TRUE(Engine::Files::WriteAtomic(File(), "not deflate at all").Ok());
     EXPECT_FALSE(ServicePersistentLocalData::SetUserName("lost").Ok());  // the failed load is the setter's failure
     EXPECT_EQ(Engine::Files::Read(File()).Value(), "not deflate at all");  // nothing written or repaired
+}
+
+// A raw DEFLATE stream of the bytes at a zlib level.
+std::string RawDeflateAt(const std::string& bytes, int level) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST_F(SignInDataTest, TheFileIsWrittenAtTheBestCompressionLevel) {
+    // A long run either side of one odd byte: the default and the best level compress it differently.
+    const std::string token = std::string(300, 'a') + "b" + std::string(300, 'a');
+    ASSERT_TRUE(ServicePersistentLocalData::SetUserToken(token).Ok());
+    const std::string message = Inflated();
+    ASSERT_NE(RawDeflateAt(message, Z_BEST_COMPRESSION), RawDeflateAt(message, Z_DEFAULT_COMPRESSION));
+    EXPECT_EQ(Engine::Files::Read(File()).Value(), RawDeflateAt(message, Z_BEST_COMPRESSION));
 }
 
 TEST_F(SignInDataTest, NewCredentialOverADamagedFileStopsAtTheFailedTokenWrite) {
