@@ -184,8 +184,7 @@ const Engine::Status& PersistentLocalData::LastLoadStatus() { return State().las
 
 void PersistentLocalData::ClearData() {
     StoreState& state = State();
-    state.cachedData.reset();
-    state.historyTemp.reset();
+    state.cachedData.reset();  // historyTemp is no part of the cache and stays
     state.damaged.clear();
     state.lastLoad = {};
 }

@@ -94,7 +94,7 @@ public:
     static std::string playerID();
     static std::string HistoryFile();
     static std::string StageFile();
-    // The history record added last, if any since the last ClearData.
+    // The history record added last, if any (kept over ClearData).
     static const std::optional<HistoryData>& historyTemp();
 
     // ---- File operations (bare file names in the persistent data folder) ----

@@ -76,6 +76,8 @@ TEST_F(LocalDataTest, WithoutAUserNameNoHistoryFileIsReadOrWritten) {
     Write("PlayerHistory_.json", "not json");  // never read while the name is empty
     ASSERT_TRUE(Reload().Ok());
     EXPECT_EQ(P::HistoryCount(), 0);
+    ASSERT_TRUE(P::historyTemp().has_value());  // the last race is not part of the cache
+    EXPECT_EQ(P::historyTemp()->Time, TimeSpan::FromSeconds(40));
 }
 
 TEST_F(LocalDataTest, HistoryFileWithAUserName) {
