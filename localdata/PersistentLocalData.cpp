@@ -3,6 +3,7 @@
 #include "engine/text/Utf8.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <memory>
@@ -519,8 +520,11 @@ Engine::Status PersistentLocalData::UnlockAllStage() {
 }
 
 Engine::Result<bool> PersistentLocalData::GetIsStageUnlocked(std::string_view stageNumber) {
-    while (!stageNumber.empty() && stageNumber.front() == ' ') stageNumber.remove_prefix(1);
-    while (!stageNumber.empty() && stageNumber.back() == ' ') stageNumber.remove_suffix(1);
+    // A decimal number as integer parsing reads it: surrounding white space and a sign allowed.
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!stageNumber.empty() && space(stageNumber.front())) stageNumber.remove_prefix(1);
+    while (!stageNumber.empty() && space(stageNumber.back())) stageNumber.remove_suffix(1);
+    if (stageNumber.size() > 1 && stageNumber.front() == '+' && stageNumber[1] != '-') stageNumber.remove_prefix(1);
     int number = 0;
     const auto [end, ec] = std::from_chars(stageNumber.data(), stageNumber.data() + stageNumber.size(), number);
     if (ec != std::errc{} || end != stageNumber.data() + stageNumber.size()) number = 0;

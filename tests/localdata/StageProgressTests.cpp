@@ -126,6 +126,7 @@ TEST_F(LocalDataTest, UnlockAllAndTextForms) {
         bool unlocked;
     };
     for (const Case& c : {Case{"1", true, true}, Case{"2", true, false}, Case{" 102 ", true, true},
+                          Case{"+102", true, true}, Case{"\t203\n", true, true}, Case{"+-102", false, false},
                           Case{"abc", false, false}, Case{"901", false, false}}) {
         auto result = P::GetIsStageUnlocked(c.text);
         ASSERT_EQ(result.Ok(), c.found) << c.text;
