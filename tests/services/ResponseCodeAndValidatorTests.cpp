@@ -69,6 +69,11 @@ TEST(Validator, RuleTable) {
         {"name", Validator::ValidateName, "Rinas 12", S::NameValid},
         {"name", Validator::ValidateName, "abc\xf0\x9d\x90\x80", S::ContainNotAlphaNumeric},  // a pair of code units
         {"name", Validator::ValidateName, "\xe4\xb8\xad\xe6\x96\x87\xe5\x90\x8d", S::ContainNotEnglishAlphabet},
+        // Letters and digits are the general categories: marks and letter numbers are neither.
+        {"name", Validator::ValidateName, "\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae", S::ContainNotAlphaNumeric},  // vowel sign (Mc)
+        {"name", Validator::ValidateName, "Rina \xe2\x85\xab", S::ContainNotAlphaNumeric},                  // Roman numeral (Nl)
+        {"name", Validator::ValidateName, "Rina\xd9\xa3", S::ContainNotEnglishAlphabet},                     // Arabic-Indic digit (Nd)
+        {"name", Validator::ValidateName, "\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7 \xca\xb0", S::ContainNotEnglishAlphabet},  // Greek, modifier letter (Lm)
         {"esport", Validator::ValidateEsportName, "abcd e f g", S::WordCountNotSuitable},
         {"esport", Validator::ValidateEsportName, "abcdefghijklmnopqrstuvwxy", S::LengthNotSuitable},
         {"esport", Validator::ValidateEsportName, "Team Zorvik 01", S::NameValid},
