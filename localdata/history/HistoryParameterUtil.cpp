@@ -18,4 +18,6 @@ const std::string& HistoryParameterUtil::AsString(HistoryParameter parameter) { 
 
 std::optional<HistoryParameter> HistoryParameterUtil::Parse(std::string_view text) { return Table().Parse(text); }
 
+std::optional<HistoryParameter> HistoryParameterUtil::Convert(std::string_view text) { return Table().Convert(text); }
+
 }  // namespace Zorvik::History

@@ -14,6 +14,8 @@ class HistoryParameterUtil {
 public:
     static const std::string& AsString(HistoryParameter parameter);
     static std::optional<HistoryParameter> Parse(std::string_view text);
+    // As Parse, but a value name matches with case ignored.
+    static std::optional<HistoryParameter> Convert(std::string_view text);
 };
 
 }  // namespace Zorvik::History
@@ -23,7 +25,7 @@ namespace Zorvik::Stage {
 template <>
 struct EnumParse<History::HistoryParameter> {
     static std::optional<History::HistoryParameter> Parse(std::string_view text) {
-        return History::HistoryParameterUtil::Parse(text);
+        return History::HistoryParameterUtil::Convert(text);
     }
 };
 

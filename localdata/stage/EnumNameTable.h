@@ -56,16 +56,33 @@ public:
         return std::nullopt;
     }
 
+    // What the generic readers accept: a value name with case ignored, else what Parse reads.
+    std::optional<E> Convert(std::string_view text) const {
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (EqualsIgnoringCase(names_[i], text)) return values_[i];
+        }
+        return Parse(text);
+    }
+
     const std::vector<E>& Values() const { return values_; }
 
 private:
+    static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        }
+        return true;
+    }
+
     std::vector<E> values_;                               // named values in declaration order
     std::vector<std::string> names_;                      // their names, same order
     mutable std::unordered_map<int, std::string> cache_;  // names handed out so far
 };
 
-// Reading an enumeration from its value name or number; specialised next to each enumeration's
-// name cache, used by the generic GetEnum readers.
+// Reading an enumeration from its value name (case ignored) or number, as the generic GetEnum
+// readers do; specialised next to each enumeration's name cache.
 template <class E>
 struct EnumParse;
 

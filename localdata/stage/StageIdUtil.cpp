@@ -27,6 +27,8 @@ const std::string& StageIdUtil::AsString(StageId id) { return Table().AsString(i
 
 std::optional<StageId> StageIdUtil::Parse(std::string_view text) { return Table().Parse(text); }
 
+std::optional<StageId> StageIdUtil::Convert(std::string_view text) { return Table().Convert(text); }
+
 std::span<const StageId> StageIdUtil::Values() { return Table().Values(); }
 
 }  // namespace Zorvik::Stage

@@ -17,13 +17,15 @@ public:
     static const std::string& AsString(StageId id);
     // A value name (exact case) or a decimal number, surrounding spaces ignored.
     static std::optional<StageId> Parse(std::string_view text);
+    // As Parse, but a value name matches with case ignored ("stg101").
+    static std::optional<StageId> Convert(std::string_view text);
     // Every named value in declaration order.
     static std::span<const StageId> Values();
 };
 
 template <>
 struct EnumParse<StageId> {
-    static std::optional<StageId> Parse(std::string_view text) { return StageIdUtil::Parse(text); }
+    static std::optional<StageId> Parse(std::string_view text) { return StageIdUtil::Convert(text); }
 };
 
 }  // namespace Zorvik::Stage

@@ -25,4 +25,6 @@ const std::string& StageParameterUtil::AsString(StageParameter parameter) { retu
 
 std::optional<StageParameter> StageParameterUtil::Parse(std::string_view text) { return Table().Parse(text); }
 
+std::optional<StageParameter> StageParameterUtil::Convert(std::string_view text) { return Table().Convert(text); }
+
 }  // namespace Zorvik::Stage

@@ -140,6 +140,27 @@ TEST_F(StageDataTest, SkidMarksAreTheTextsWhoseNamesContainTheStageId) {
     EXPECT_TRUE(StageData::GetSkidMarkData(StageId::STG303).empty());
 }
 
+TEST_F(StageDataTest, EnumValuesAreReadByNameWithCaseIgnoredOrByNumber) {
+    struct Case {
+        StageId stage;       // definition holding the value
+        const char* idJson;  // its "Id" member as written
+        StageId expected;
+    };
+    const std::vector<Case> cases{
+        {StageId::STG001, R"("STG101")", StageId::STG101},  {StageId::STG002, R"("stg101")", StageId::STG101},
+        {StageId::STG003, R"("Stg1001")", StageId::STG1001}, {StageId::STG101, "101", StageId::STG101},
+        {StageId::STG102, R"(" 603 ")", StageId::STG603},    {StageId::STG103, R"("STG999")", StageId::NONE},
+    };
+    for (const Case& c : cases) {
+        Asset("data/Stage/" + StageIdUtil::AsString(c.stage) + ".json", std::string("{\"Id\": ") + c.idJson + "}");
+        EXPECT_EQ(StageData::GetEnum<StageId>(c.stage, StageParameter::Id), c.expected) << c.idJson;
+    }
+    Asset("data/History/Rani.json", R"([{"StageId": "stg302"}])");
+    EXPECT_EQ(History::HistoryData::GetEnum<StageId>("Rani", History::HistoryParameter::StageId, 0), StageId::STG302);
+    EXPECT_EQ(StageParameterUtil::Convert("conesdata"), StageParameter::ConesData);
+    EXPECT_EQ(StageIdUtil::Parse("stg101"), std::nullopt);  // the stored records keep the exact names
+}
+
 TEST_F(StageDataTest, EnumerationNamesBothWays) {
     EXPECT_EQ(StageIdUtil::AsString(StageId::STG001), "STG001");
     EXPECT_EQ(StageIdUtil::AsString(StageId::STG1001), "STG1001");
