@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace Zorvik::LocalData {
@@ -52,24 +53,12 @@ std::optional<bool> JsonText::ParseFlag(std::string_view text) {
 
 int JsonText::LenientInt(std::string_view text) {
     text = Trim(text);
-    const auto dot = text.find('.');
-    std::string_view whole = text.substr(0, dot);
-    if (dot != std::string_view::npos) {
-        const std::string_view fraction = text.substr(dot + 1);
-        for (char c : fraction) {
-            if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-        }
-    }
-    bool negative = false;
-    if (!whole.empty() && (whole.front() == '-' || whole.front() == '+')) {
-        negative = whole.front() == '-';
-        whole.remove_prefix(1);
-    }
-    if (whole.empty()) return 0;
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), value);
-    if (ec != std::errc{} || end != whole.data() + whole.size()) return 0;
-    if (negative) value = -value;
+    // from_chars takes a minus sign only.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    value = std::trunc(value);
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return 0;
     return static_cast<int>(value);
 }

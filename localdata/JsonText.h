@@ -21,8 +21,8 @@ public:
     static std::string MemberText(const nlohmann::ordered_json& object, std::string_view key);
     // "True" or "False" with any case.
     static std::optional<bool> ParseFlag(std::string_view text);
-    // The numeric value of a decimal text (sign, digits, optional fraction cut toward zero,
-    // surrounding spaces ignored); 0 for anything else or a value out of the int range.
+    // The numeric value of a decimal text (sign, digits, optional fraction and exponent, cut
+    // toward zero, surrounding spaces ignored); 0 for anything else or a value out of the int range.
     static int LenientInt(std::string_view text);
 };
 

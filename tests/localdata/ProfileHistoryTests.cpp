@@ -43,8 +43,10 @@ TEST_F(LocalDataTest, ProfileNumbersAreReadLeniently) {
     };
     const std::vector<Case> cases{
         {R"("42")", 42}, {R"("abc")", 0},         {R"("")", 0},      {"", 0},
-        {R"("-3")", -3}, {R"(" 7 ")", 7},         {R"("12.9")", 12}, {R"("1e3")", 0},
+        {R"("-3")", -3}, {R"(" 7 ")", 7},         {R"("12.9")", 12}, {R"("1e3")", 1000},
         {R"(19)", 19},   {R"("99999999999")", 0}, {"null", 0},       {R"("+5")", 5},
+        {R"("-2.5e1")", -25}, {R"("inf")", 0},  {R"("+-5")", 0},   {R"("0x10")", 0},
+        {R"("7 years")", 0},
     };
     for (const Case& c : cases) {
         std::string file = R"({"FullName":"A","UserName":"","VerifiedEmail":"",)";
