@@ -21,19 +21,35 @@ Transform* Transform::Parent() const {
     return p ? &p->transform_ : nullptr;
 }
 
-Vector3 Transform::Position() const {
-    const Transform* p = Parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::Touch() {
+    ++version_;
+    InvalidateWorld();
 }
 
-Quaternion Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+void Transform::InvalidateWorld() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    for (const auto& child : owner_->children_) child->transform_.InvalidateWorld();
 }
 
-Vector3 Transform::LossyScale() const {
-    const Transform* p = Parent();
-    return p ? Vector3::Scale(p->LossyScale(), localScale_) : localScale_;
+const Transform::WorldPose& Transform::World() const {
+    if (worldValid_) return world_;
+    if (const Transform* p = Parent()) {
+        const WorldPose& up = p->World();
+        world_.position = up.position + up.rotation * Vector3::Scale(up.scale, localPosition_);
+        world_.rotation = (up.rotation * localRotation_).Normalized();
+        world_.scale = Vector3::Scale(up.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldValid_ = true;
+    ++worldVersion_;
+    return world_;
+}
+
+std::uint64_t Transform::WorldVersion() const {
+    World();
+    return worldVersion_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

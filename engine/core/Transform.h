@@ -1,8 +1,9 @@
 // Local pose of a scene object (position m, rotation, scale) relative to its parent; the world pose
-// is derived through the parent chain.
+// is derived through the parent chain and kept until this transform or an ancestor changes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,9 @@ public:
     void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 Position() const;
-    Quaternion Rotation() const;
-    Vector3 LossyScale() const;
+    Vector3 Position() const { return World().position; }
+    Quaternion Rotation() const { return World().rotation; }
+    Vector3 LossyScale() const { return World().scale; }
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetPosition(Vector3 worldPosition);
     void SetRotation(Quaternion worldRotation);
@@ -69,15 +70,31 @@ public:
 
     // Grows whenever this pose is written (physics uses it to detect teleports).
     unsigned Version() const { return version_; }
+    // Grows whenever the world pose may have changed: this transform or an ancestor written or
+    // moved in the hierarchy. Equal values mean the same world pose, so derived data can be kept.
+    std::uint64_t WorldVersion() const;
 
 private:
-    void Touch() { ++version_; }
+    struct WorldPose {
+        Vector3 position{};
+        Quaternion rotation{};
+        Vector3 scale{1, 1, 1};
+    };
+
+    void Touch();
+    // Marks the cached world pose of this transform and all its descendants out of date. An
+    // out-of-date transform never has an up-to-date descendant, so the walk stops there.
+    void InvalidateWorld();
+    const WorldPose& World() const;
 
     GameObject* owner_;
     Vector3 localPosition_{};        // relative to the parent (m)
     Quaternion localRotation_{};     // relative to the parent
     Vector3 localScale_{1, 1, 1};    // per axis factor
     unsigned version_ = 0;
+    mutable WorldPose world_;              // derived from the parent chain while worldValid_
+    mutable bool worldValid_ = false;
+    mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace Engine
