@@ -19,6 +19,8 @@ public:
     Behaviour() = default;
     ~Behaviour() override;
 
+    Behaviour* AsBehaviour() final { return this; }
+
     // The component's own flag; callbacks run only while it and the object are active.
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -31,6 +32,9 @@ public:
 
     // True once Destroy was requested (the component still lives until the end of the frame).
     bool IsDestroying() const { return destroying_; }
+    // This component as a behaviour, or null: what dynamic_cast<Behaviour*> gives, without its
+    // cost on lookups that run every frame.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

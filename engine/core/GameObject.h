@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -98,10 +99,19 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// The component as a T, or null. Behaviours, looked up every frame, skip the dynamic_cast.
+template <class T> T* ComponentAs(Component& c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Behaviour>) {
+        return c.AsBehaviour();
+    } else {
+        return dynamic_cast<T*>(&c);
+    }
+}
+
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(*c)) return t;
     }
     return nullptr;
 }
@@ -110,7 +120,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(*c)) out.push_back(t);
     }
     return out;
 }
@@ -119,7 +129,7 @@ template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(*c)) out.push_back(t);
     }
     for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
 }

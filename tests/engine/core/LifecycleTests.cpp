@@ -151,6 +151,29 @@ TEST_F(LifecycleTest, LookupsFollowHierarchyAndActivity) {
     EXPECT_EQ(FindObjectOfType<Recorder>(true), &deep);
 }
 
+// Not a behaviour: plain data on an object.
+class PlainData : public Component {};
+
+TEST_F(LifecycleTest, BehaviourLookupsSkipPlainComponentsAndDestroyedOnes) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& child = GameObject::Create("child", &root.transform());
+    PlainData& plain = root.AddComponent<PlainData>();
+    auto& first = root.AddComponent<Recorder>("first");
+    root.AddComponent<PlainData>();
+    auto& second = root.AddComponent<Recorder>("second");
+    auto& below = child.AddComponent<Recorder>("below");
+    EXPECT_EQ(plain.AsBehaviour(), nullptr);
+    EXPECT_EQ(first.AsBehaviour(), &first);
+    EXPECT_EQ(root.GetComponent<Behaviour>(), &first);
+    EXPECT_EQ(root.GetComponents<Behaviour>(), (std::vector<Behaviour*>{&first, &second}));
+    EXPECT_EQ(root.GetComponentsInChildren<Behaviour>(), (std::vector<Behaviour*>{&first, &second, &below}));
+    EXPECT_EQ(child.GetComponentInParent<Behaviour>(), &below);
+    runtime->Destroy(first);
+    EXPECT_EQ(root.GetComponent<Behaviour>(), &second);  // going already, though still there this frame
+    EXPECT_EQ(root.GetComponents<Behaviour>(), (std::vector<Behaviour*>{&second}));
+    EXPECT_EQ(root.GetComponent<PlainData>(), &plain);
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndSiblingOrderIsEditable) {
     GameObject& a = GameObject::Create("a");
     a.transform().SetPosition({10, 0, 0});
