@@ -75,6 +75,7 @@ private:
     int childIndex_ = -1;                        // slot in the body's compound, -1 when standalone
     std::uint64_t poseKey_ = 0;                  // transform chain when last placed
     std::uint64_t structureKey_ = 0;             // ancestors when last attached
+    std::uint64_t worldVersion_ = 0;             // world version of the transform when last synced
     Vector3 builtScale_{};                       // lossy scale the shape was built at
 };
 

@@ -174,7 +174,10 @@ std::vector<Ref<Behaviour>> Recipients(Collider& collider) {
     std::vector<Ref<Behaviour>> out;
     auto add = [&](GameObject& object) {
         if (object.IsDestroying() || !object.ActiveInHierarchy()) return;
-        for (Behaviour* b : object.GetComponents<Behaviour>()) out.emplace_back(b);
+        for (const auto& component : object.Components()) {
+            Behaviour* b = component->AsBehaviour();
+            if (b && !component->IsDestroying()) out.emplace_back(b);
+        }
     };
     add(collider.gameObject());
     if (Rigidbody* body = PhysicsAccess::Body(collider); body && &body->gameObject() != &collider.gameObject()) {
@@ -593,6 +596,10 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
 
 void PhysicsWorld::SyncCollider(Collider& c) {
     const bool simulated = c.IsSimulated();
+    // Nothing above it moved or changed in the hierarchy: the keys below would come out the same.
+    const std::uint64_t worldVersion = c.transform().WorldVersion();
+    if (!c.dirty_ && simulated == c.inWorld_ && worldVersion == c.worldVersion_) return;
+    c.worldVersion_ = worldVersion;
     Rigidbody* body = c.body_;
     const ChainKeys keys = KeysOf(c.transform(), body ? &body->transform() : nullptr);
     if (keys.structure != c.structureKey_) {
@@ -679,7 +686,7 @@ void PhysicsWorld::SyncBody(Rigidbody& b) {
     }
     if (!simulated) return;
     if (b.massDirty_) UpdateMass(b);
-    if (b.movePosition_ || b.moveRotation_ || KeysOf(b.transform(), nullptr).full != b.poseKey_) TeleportBody(b);
+    if (b.movePosition_ || b.moveRotation_ || b.transform().WorldVersion() != b.poseVersion_) TeleportBody(b);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
@@ -745,7 +752,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     b.inWorld_ = true;
     b.movePosition_.reset();
     b.moveRotation_.reset();
-    b.poseKey_ = KeysOf(t, nullptr).full;
+    b.poseVersion_ = t.WorldVersion();
     if (b.sleepRequested_) b.Sleep();
 }
 
@@ -807,7 +814,7 @@ void PhysicsWorld::TeleportBody(Rigidbody& b) {
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
     rb.activate(true);
     bullet_->world.updateSingleAabb(&rb);
-    b.poseKey_ = KeysOf(t, nullptr).full;
+    b.poseVersion_ = t.WorldVersion();
 }
 
 // ---- the step -----------------------------------------------------------------------------
@@ -875,7 +882,7 @@ void PhysicsWorld::AfterStep() {
                 if (b.moveRotation_) t.SetRotation(*b.moveRotation_);
                 b.movePosition_.reset();
                 b.moveRotation_.reset();
-                b.poseKey_ = KeysOf(t, nullptr).full;
+                b.poseVersion_ = t.WorldVersion();
             }
             b.velocity_ = FromBullet(rb.getLinearVelocity());
             b.angularVelocity_ = AxialFromBullet(rb.getAngularVelocity());
@@ -897,7 +904,7 @@ void PhysicsWorld::AfterStep() {
         const Quaternion rotation = FromBullet(pose.getRotation()).Normalized();
         const Vector3 com = FromBullet(pose.getOrigin());
         t.SetPositionAndRotation(com - rotation * Vector3::Scale(t.LossyScale(), b.centerOfMass_), rotation);
-        b.poseKey_ = KeysOf(t, nullptr).full;
+        b.poseVersion_ = t.WorldVersion();
     }
 }
 

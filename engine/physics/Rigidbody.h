@@ -139,7 +139,7 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::vector<Collider*> parts_;              // compound child i is parts_[i]
     std::vector<WheelCollider*> wheels_;        // wheels attached to this body
-    std::uint64_t poseKey_ = 0;                 // transform chain when last synced
+    std::uint64_t poseVersion_ = 0;             // world version of the transform when last synced
     std::uint32_t layerBits_ = 0;               // layers of its solid colliders
     Vector3 preStepVelocity_{};                 // m/s, for contact reports
 };
