@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/TransformMatrix.h"
 
 namespace Engine {
 
@@ -28,7 +27,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 void LineRenderer::SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
 
 Vector3 LineRenderer::WorldPoint(std::size_t i) const {
-    return useWorldSpace ? positions_[i] : TransformMatrix::LocalToWorld(transform()).MultiplyPoint3x4(positions_[i]);
+    return useWorldSpace ? positions_[i] : LocalToWorld().MultiplyPoint3x4(positions_[i]);
 }
 
 Bounds LineRenderer::WorldBounds() const {

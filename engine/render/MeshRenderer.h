@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Mesh;
+class MeshFilter;
 
 class MeshRenderer : public Renderer {
 public:
@@ -17,6 +18,8 @@ public:
 
 private:
     const Mesh* FindMesh() const;
+
+    mutable Ref<MeshFilter> filter_;  // the filter FindMesh found last
 };
 
 }  // namespace Engine

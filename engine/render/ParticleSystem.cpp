@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/TransformMatrix.h"
 
 namespace Engine {
 
@@ -59,7 +58,7 @@ void ParticleSystem::SpawnOne() {
     Vector3 offset = (u * std::cos(a) + v * std::sin(a)) * r;
     const float speed = startSpeed * (1.0f + speedVariation * (Random01() * 2.0f - 1.0f));
     if (worldSpace) {
-        const Matrix4x4 m = TransformMatrix::LocalToWorld(transform());
+        const Matrix4x4 m = LocalToWorld();
         p.position = m.MultiplyPoint3x4(offset);
         dir = m.MultiplyVector(dir).Normalized();
     } else {
@@ -103,7 +102,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    const Matrix4x4 m = worldSpace ? Matrix4x4::Identity() : TransformMatrix::LocalToWorld(transform());
+    const Matrix4x4 m = worldSpace ? Matrix4x4::Identity() : LocalToWorld();
     Bounds b(transform().Position(), Vector3::Zero());
     for (const Particle& p : particles_) b.Encapsulate(m.MultiplyPoint3x4(p.position));
     const float s = std::max(startSize, endSize) * 0.75f;
@@ -113,23 +112,30 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) {
     if (particles_.empty()) return;
-    const Matrix4x4 m = worldSpace ? Matrix4x4::Identity() : TransformMatrix::LocalToWorld(transform());
+    const Matrix4x4 m = worldSpace ? Matrix4x4::Identity() : LocalToWorld();
     // Far sprites first so the blend reads right.
-    std::vector<std::size_t> order(particles_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<float> depth(particles_.size());
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        depth[i] = Vector3::Dot(m.MultiplyPoint3x4(particles_[i].position) - view.position, view.forward);
+    const std::size_t n = particles_.size();
+    order_.resize(n);
+    std::iota(order_.begin(), order_.end(), 0);
+    centres_.resize(n);
+    depth_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        centres_[i] = m.MultiplyPoint3x4(particles_[i].position);
+        depth_[i] = Vector3::Dot(centres_[i] - view.position, view.forward);
     }
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depth[a] > depth[b]; });
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return depth_[a] > depth_[b]; });
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
     std::vector<Color> colors;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(order.size() * 4);
+    vertices.reserve(n * 4);
+    normals.reserve(n * 4);
+    uv.reserve(n * 4);
+    colors.reserve(n * 4);
+    indices.reserve(n * 6);
     const Vector3 facing = -view.forward;
-    for (std::size_t i : order) {
+    for (std::size_t i : order_) {
         const Particle& p = particles_[i];
         const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         const float half = (startSize + (endSize - startSize) * t) * 0.5f;
@@ -137,7 +143,7 @@ void ParticleSystem::CollectDrawItems(const RenderView& view, std::vector<DrawIt
         const float angle = p.rotation * Mathf::Deg2Rad;
         const Vector3 right = (view.right * std::cos(angle) + view.up * std::sin(angle)) * half;
         const Vector3 up = (view.up * std::cos(angle) - view.right * std::sin(angle)) * half;
-        const Vector3 centre = m.MultiplyPoint3x4(p.position);
+        const Vector3 centre = centres_[i];
         const auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), {centre - right - up, centre - right + up, centre + right + up, centre + right - up});
         normals.insert(normals.end(), {facing, facing, facing, facing});

@@ -76,6 +76,10 @@ private:
 
     std::vector<Particle> particles_;
     std::shared_ptr<Mesh> mesh_;
+    // Scratch for drawing, kept so each frame reuses the storage.
+    std::vector<std::size_t> order_;  // particle indices, far first
+    std::vector<Vector3> centres_;    // world centre of each particle (m)
+    std::vector<float> depth_;        // along the view direction (m)
     std::mt19937 random_;
     bool playing_ = false;
     float cycleTime_ = 0.0f;   // (s) into the current cycle

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/TransformMatrix.h"
 
 namespace Engine {
 
@@ -59,9 +61,33 @@ std::vector<std::shared_ptr<Material>> Renderer::GetMaterials() {
     return materials_;
 }
 
+const Matrix4x4& Renderer::LocalToWorld() const {
+    const std::uint64_t version = transform().WorldVersion();
+    if (version != matrixVersion_) {
+        localToWorld_ = TransformMatrix::LocalToWorld(transform());
+        matrixVersion_ = version;
+    }
+    return localToWorld_;
+}
+
+const Bounds& Renderer::MeshWorldBounds(const Mesh& mesh) const {
+    const Matrix4x4& model = LocalToWorld();
+    if (boundsVersion_ != matrixVersion_ || boundsMeshId_ != mesh.Id() || boundsMeshVersion_ != mesh.Version()) {
+        meshBounds_ = TransformBounds(mesh.GetBounds(), model);
+        boundsVersion_ = matrixVersion_;
+        boundsMeshId_ = mesh.Id();
+        boundsMeshVersion_ = mesh.Version();
+    }
+    return meshBounds_;
+}
+
 void Renderer::AddMeshItems(const Mesh& mesh, const Matrix4x4& model, const RenderView& view,
                             std::vector<DrawItem>& out, bool doubleSided) const {
-    const Bounds world = TransformBounds(mesh.GetBounds(), model);
+    AddMeshItems(mesh, model, TransformBounds(mesh.GetBounds(), model), view, out, doubleSided);
+}
+
+void Renderer::AddMeshItems(const Mesh& mesh, const Matrix4x4& model, const Bounds& world, const RenderView& view,
+                            std::vector<DrawItem>& out, bool doubleSided) const {
     const float distance = Vector3::Distance(world.center, view.position);
     const int count = std::min(mesh.SubMeshCount(), static_cast<int>(materials_.size()));
     for (int s = 0; s < count; ++s) {

@@ -2,6 +2,7 @@
 // it adds for each camera. A renderer is drawn while it is enabled and its object is active.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
+#include "engine/render/Matrix4x4.h"
 
 namespace Engine {
 
@@ -45,6 +47,14 @@ protected:
     // One item per sub-mesh that has a material.
     void AddMeshItems(const Mesh& mesh, const Matrix4x4& model, const RenderView& view, std::vector<DrawItem>& out,
                       bool doubleSided = false) const;
+    // The same with the mesh's world bounds under model already known.
+    void AddMeshItems(const Mesh& mesh, const Matrix4x4& model, const Bounds& worldBounds, const RenderView& view,
+                      std::vector<DrawItem>& out, bool doubleSided = false) const;
+
+    // The transform's local to world matrix, worked out again only after its world pose changed.
+    const Matrix4x4& LocalToWorld() const;
+    // The mesh's bounds under LocalToWorld(), worked out again only after either changed.
+    const Bounds& MeshWorldBounds(const Mesh& mesh) const;
 
 private:
     std::shared_ptr<Material> OwnCopy(std::size_t slot);
@@ -52,6 +62,14 @@ private:
     RenderModule* module_ = nullptr;                   // where it is registered while drawn
     std::vector<std::shared_ptr<Material>> materials_;  // one per sub-mesh slot
     std::vector<const Material*> ownCopies_;            // slots holding this renderer's own copy
+
+    // Kept between frames; a transform's world versions start at 1, so 0 means not made yet.
+    mutable Matrix4x4 localToWorld_;
+    mutable std::uint64_t matrixVersion_ = 0;      // world version localToWorld_ was made at
+    mutable Bounds meshBounds_;                     // of the mesh below, under localToWorld_
+    mutable std::uint64_t boundsVersion_ = 0;      // world version meshBounds_ was made at
+    mutable std::uint64_t boundsMeshId_ = 0;       // mesh it was made for
+    mutable std::uint64_t boundsMeshVersion_ = 0;  // and that mesh's version then
 };
 
 }  // namespace Engine

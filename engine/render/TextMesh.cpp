@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/TransformMatrix.h"
 
 namespace Engine {
 
@@ -127,12 +126,12 @@ Vector2 TextMesh::LocalSize() {
 Bounds TextMesh::WorldBounds() const {
     // Culling asks before drawing: lay out first so the bounds cover the text.
     const_cast<TextMesh*>(this)->Layout();
-    return TransformBounds(mesh_->GetBounds(), TransformMatrix::LocalToWorld(transform()));
+    return MeshWorldBounds(*mesh_);
 }
 
 void TextMesh::CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) {
     Layout();
-    AddMeshItems(*mesh_, TransformMatrix::LocalToWorld(transform()), view, out, true);
+    AddMeshItems(*mesh_, LocalToWorld(), MeshWorldBounds(*mesh_), view, out, true);
 }
 
 }  // namespace Engine
