@@ -148,6 +148,18 @@ TEST_F(Menus, CloseAndShowInOneFrameRunNoTransition) {
     }
 }
 
+TEST_F(Menus, ShowOfTheTopAgainRunsItsHooksButTellsNoWidget) {
+    HookedMenu& pause = Open("pause");
+    rt.Seconds(0.6f, kFrame);
+    auto& widget = Engine::GameObject::Create("widget").AddComponent<RecordingWidget>("w", calls);
+    MenuManager::AddWidget(&widget);
+    Take();
+    Open("pause");
+    EXPECT_EQ(Take(), (Strings{"OnShow pause", "OnShown pause"}));
+    EXPECT_EQ(MenuManager::Instance()->MenuStack(), Strings{"pause"});
+    EXPECT_EQ(State(pause), "active canvas input");
+}
+
 TEST_F(Menus, HiddenMenusStayActiveWithoutCanvasAndComeBack) {
     HookedMenu& pause = Open("pause");
     rt.Seconds(0.6f, kFrame);

@@ -50,6 +50,14 @@ class SettingsMenu : public Quillfen::Menu::TabbedMenuController {
 public:
     std::string Path() const override { return "settings"; }
     std::string DefaultTab() const override { return "sound"; }
+
+    std::vector<std::string> shown;  // paths of the finished shows, in order
+
+protected:
+    void OnShown(const std::string& p, const MenuData& d) override {
+        shown.push_back(p);
+        TabbedMenuController::OnShown(p, d);
+    }
 };
 
 class PlainMenu : public Quillfen::Menu::MenuController {
@@ -140,6 +148,16 @@ TEST_F(TabbedMenu, OpenedAtItsRootItShowsTheDefaultPageOnly) {
     EXPECT_TRUE(UiScene::Touchable({0, 0}));             // the sound page's content
     EXPECT_FALSE(UiScene::Touchable({0, -250.0f}));      // the hidden menu's list
     EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(TabbedMenu, TheRootShowEndsAtOnceAndThePageShowWhenTheFadeEnds) {
+    MenuManager::Show("settings");
+    EXPECT_EQ(Settings()->shown, Strings{"settings"});
+    EXPECT_TRUE(Settings()->TakesInput());
+    rt.Seconds(0.45f, kFrame);
+    EXPECT_EQ(Settings()->shown, Strings{"settings"});
+    rt.Seconds(0.1f, kFrame);
+    EXPECT_EQ(Settings()->shown, (Strings{"settings", "settings/sound"}));
 }
 
 TEST_F(TabbedMenu, ATabSwitchInsideOneFrameRunsNoTransitionAndClosesTheOldPage) {
