@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,9 +13,12 @@
 #include "driving/core/GameLayers.h"
 #include "driving/course/MonumentManager.h"
 #include "driving/course/TransparentWall.h"
+#include "engine/core/ResourceRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/driving/core/CourseScene.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Zorvik::Testing {
 namespace {
@@ -135,6 +139,34 @@ TEST_F(CourseBuild, TheFinishGateShowsDuringEachGlideOnly) {
     EXPECT_FALSE(gate->ActiveSelf());
     EXPECT_TRUE(guide->ActiveSelf());
     EXPECT_TRUE(track().isStillOnConeDetection);
+}
+
+// A stage without cones is in its finish phase from the start: its gate stays open through the
+// glide and through every restart's glide.
+TEST_F(CourseBuild, AStageWithoutConesKeepsItsFinishGateOpen) {
+    auto shipped = runtime->Resources().Load<Engine::TextAsset>(StageData::stagePath, "STG101");
+    ASSERT_TRUE(shipped);
+    nlohmann::json stage = nlohmann::json::parse(shipped->text);
+    stage["ConesData"] = nlohmann::json::array();
+    runtime->Resources().Register<Engine::TextAsset>(
+        std::string(StageData::stagePath) + "/STG102",
+        std::make_shared<Engine::TextAsset>(Engine::TextAsset{"STG102", stage.dump()}));
+    StageData::ClearData();
+    Load(102);
+    ASSERT_EQ(cones().ConeCount(), 0u);
+    Engine::GameObject* gate = track().FinishPoint();
+    ASSERT_NE(gate, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_FALSE(track().isStillOnConeDetection) << opening;
+        EXPECT_TRUE(gate->ActiveSelf()) << opening;
+        EndGlide();
+        Step();
+        EXPECT_TRUE(gate->ActiveSelf()) << "open after the glide, opening " << opening;
+        EXPECT_TRUE(track().FinishRoadHelper()->ActiveSelf()) << opening;
+        EXPECT_FALSE(track().isStillOnConeDetection) << opening;
+        Seconds(5.0f);
+        hub().ResetGame();
+    }
 }
 
 TEST_F(CourseBuild, ConesStandOnTheirPlacementsWithTheGuideAtTheFirst) {
