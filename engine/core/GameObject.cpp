@@ -78,6 +78,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (awake_ && !destroying_) ref.HandleWake();
 }
 
@@ -94,6 +95,7 @@ void GameObject::Wake() {
 void GameObject::MarkDestroying() {
     destroying_ = true;
     for (auto& c : components_) c->destroying_ = true;
+    ComponentsChanged();
     for (auto& child : children_) child->MarkDestroying();
 }
 
@@ -103,6 +105,7 @@ void GameObject::ReleaseComponent(Component& component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    ComponentsChanged();
     owned.reset();
 }
 

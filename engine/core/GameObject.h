@@ -63,6 +63,9 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added, marked for destruction or removed: what the
+    // lookups above would find can only differ when this differs (for caches of lookups).
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     // True once Destroy was requested (the object still lives until the end of the frame).
     bool IsDestroying() const { return destroying_; }
@@ -82,6 +85,7 @@ private:
     void PropagateActivation(bool activeInHierarchy);
     void MarkDestroying();
     void ReleaseComponent(Component& component);
+    void ComponentsChanged() { ++componentsVersion_; }
     void SetSceneRecursive(Scene* scene);
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -97,6 +101,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;  // see ComponentsVersion
 };
 
 // The component as a T, or null. Behaviours, looked up every frame, skip the dynamic_cast.

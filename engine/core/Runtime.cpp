@@ -205,6 +205,7 @@ void Runtime::Destroy(GameObject& object) {
 void Runtime::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    component.owner_->ComponentsChanged();
     destroyComponents_.emplace_back(&component);
 }
 
@@ -231,7 +232,10 @@ void Runtime::DestroyImmediate(GameObject& object) {
 
 void Runtime::DestroyImmediate(Component& component) {
     Ref<Component> ref(&component);
-    component.destroying_ = true;
+    if (!component.destroying_) {
+        component.destroying_ = true;
+        component.owner_->ComponentsChanged();
+    }
     component.HandleDestroy();
     if (ref) component.owner_->ReleaseComponent(component);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -172,6 +174,40 @@ TEST_F(LifecycleTest, BehaviourLookupsSkipPlainComponentsAndDestroyedOnes) {
     EXPECT_EQ(root.GetComponent<Behaviour>(), &second);  // going already, though still there this frame
     EXPECT_EQ(root.GetComponents<Behaviour>(), (std::vector<Behaviour*>{&second}));
     EXPECT_EQ(root.GetComponent<PlainData>(), &plain);
+}
+
+TEST_F(LifecycleTest, ComponentsVersionMovesWithEveryChangeToWhatLookupsFind) {
+    GameObject& object = GameObject::Create("object");
+    GameObject& other = GameObject::Create("other");
+    std::uint64_t seen = object.ComponentsVersion();
+    // Each step must move the version exactly when the list of live components changed.
+    const auto moved = [&] {
+        const std::uint64_t now = object.ComponentsVersion();
+        return std::exchange(seen, now) != now;
+    };
+    auto& first = object.AddComponent<Recorder>("first");
+    EXPECT_TRUE(moved());
+    auto& second = object.AddComponent<PlainData>();
+    EXPECT_TRUE(moved());
+    other.AddComponent<PlainData>();
+    first.SetEnabled(false);
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(object.GetComponent<PlainData>(), &second);
+    EXPECT_FALSE(moved()) << "adding elsewhere, enabling, activating and looking up change nothing";
+    runtime->Destroy(first);
+    EXPECT_TRUE(moved()) << "marked for destruction: lookups skip it already";
+    runtime->Destroy(first);
+    EXPECT_FALSE(moved());
+    runtime.Frames(1);
+    EXPECT_TRUE(moved()) << "removed at the end of the frame";
+    auto& third = object.AddComponent<PlainData>();
+    EXPECT_TRUE(moved());
+    runtime->DestroyImmediate(third);
+    EXPECT_TRUE(moved());
+    EXPECT_EQ(object.GetComponents<PlainData>(), (std::vector<PlainData*>{&second}));
+    runtime->Destroy(object);
+    EXPECT_TRUE(moved()) << "the whole object going marks its components";
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndSiblingOrderIsEditable) {
