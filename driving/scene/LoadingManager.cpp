@@ -60,9 +60,12 @@ void LoadingManager::Load(std::string_view sceneName, DoneAction onDoneAction) {
 Engine::Routine LoadingManager::GetSceneProgress(DoneAction onDoneAction) {
     while (sceneActive) {
         if (sceneActive->isDone) {
+            // A scene that could not be loaded is not loaded: its completion action (a menu of
+            // that scene) must not run over the scene still shown.
+            const bool loaded = !sceneActive->failed;
             sceneActive.reset();
             if (auto* screen = loadingScreen.Get()) screen->SetActive(false);
-            if (onDoneAction) onDoneAction();
+            if (loaded && onDoneAction) onDoneAction();
             co_return;
         }
         progress = sceneActive->progress;

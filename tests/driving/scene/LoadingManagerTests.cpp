@@ -110,6 +110,27 @@ TEST_F(Loading, ASecondRequestWhileLoadingIsIgnored) {
     EXPECT_EQ(rt->Scenes().ActiveScene().Name(), "Game");
 }
 
+TEST(LoadingManagerWithoutTheScene, ALoadThatFailsRunsNoCompletionActionAndLeavesNothingStuck) {
+    Engine::Testing::TestRuntime rt;  // its scenes know no "MainMenu"
+    Engine::RegisterTemplate("Prefabs/LoadingManager", Engine::ObjectTemplate{"LoadingManager", [](Engine::GameObject& root) {
+        Engine::GameObject& screen = Engine::GameObject::Create("screen", &root.transform());
+        root.AddComponent<LoadingManager>().loadingScreen = &screen;
+    }});
+    LoadingManager& manager = *LoadingManager::Instance();
+    int done = 0;
+    manager.LoadMainMenu([&] { ++done; });
+    rt.Frames(10);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(manager.IsLoading());
+    EXPECT_FALSE(manager.loadingScreen->ActiveSelf());
+    // A known scene loads as usual afterwards.
+    rt->Scenes().Register(std::string(Zorvik::SceneList::Game), [](Engine::Scene&) {});
+    manager.LoadGame();
+    rt.Frames(10);
+    EXPECT_FALSE(manager.IsLoading());
+    EXPECT_EQ(rt->Scenes().ActiveScene().Name(), "Game");
+}
+
 TEST(LoadingManagerWithoutTemplate, InstanceIsNull) {
     Engine::Testing::TestRuntime rt;
     EXPECT_EQ(LoadingManager::Instance(), nullptr);
