@@ -1,5 +1,6 @@
 #include "driving/input/InputManager.h"
 
+#include "driving/core/GameManager.h"
 #include "driving/input/InputControllerBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -66,7 +67,11 @@ void InputManager::ChangeControl(ControllerType type) {
         Engine::Log::Error("No control scheme template for type " + std::to_string(static_cast<int>(type)));
         return;
     }
-    Engine::GameObject* canvas = controllerCanvasObj.Get();
+    // The run controller owns the control canvas; the manager's own reference stands in where
+    // there is no run controller or it has no canvas.
+    Engine::GameObject* canvas = nullptr;
+    if (auto* run = Core::GameManager::Instance()) canvas = run->controllerCanvasObj.Get();
+    if (!canvas) canvas = controllerCanvasObj.Get();
     Engine::GameObject& object = Engine::Instantiate(*schemeTemplate, canvas ? &canvas->transform() : nullptr);
     object.SetActive(true);
     controllerObj = &object;

@@ -44,8 +44,8 @@ public:
     // Whether the device has a touch screen; without one the keyboard scheme is used whatever the
     // stored choice (a desktop, like the engine's editor).
     bool touchScreenPresent = false;
-    // The control canvas the scheme object is built under (the run controller's
-    // controllerCanvasObj; the scene sets both); none: the scene root.
+    // The control canvas the scheme object is built under when the run controller has none (the
+    // run controller's controllerCanvasObj comes first); neither: the scene root.
     Engine::Ref<Engine::GameObject> controllerCanvasObj;
 
     InputEvent UpdateInput;               // the current scheme's values, relayed

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "driving/controls/ControlButton.h"
+#include "driving/core/GameManager.h"
+#include "driving/core/ResetManager.h"
 #include "driving/input/DPadController.h"
 #include "driving/input/InputManager.h"
 #include "driving/input/KeyboardController.h"
@@ -89,6 +91,19 @@ TEST_F(Manager, WithoutATouchScreenTheKeyboardIsUsedWhateverTheStoredChoice) {
     EXPECT_EQ(manager->ControllerObject()->transform().Parent(), &canvas->transform());
     EXPECT_NE(dynamic_cast<KeyboardController*>(manager->Controller()), nullptr);
     EXPECT_EQ(views, std::vector<int>{0});  // no stored view: chase
+}
+
+TEST_F(Manager, TheSchemeIsBuiltOnTheRunControllersControlCanvas) {
+    Engine::GameObject::Create("restart").AddComponent<Zorvik::Core::ResetManager>();
+    Engine::GameObject& runCanvas = Engine::GameObject::Create("run canvas");
+    Engine::GameObject& runObject = Engine::GameObject::Create("run");
+    runObject.SetActive(false);
+    runObject.AddComponent<Zorvik::Core::GameManager>().controllerCanvasObj = &runCanvas;
+    runObject.SetActive(true);
+    manager->controllerCanvasObj.Reset();  // the scene set only the run controller's
+    Wake(false);
+    ASSERT_NE(manager->ControllerObject(), nullptr);
+    EXPECT_EQ(manager->ControllerObject()->transform().Parent(), &runCanvas.transform());
 }
 
 TEST_F(Manager, WithATouchScreenTheStoredSchemeIsCreatedAndRelayed) {
