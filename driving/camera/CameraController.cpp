@@ -161,7 +161,7 @@ void CameraController::SeeThrough() {
     if (auto hit = Engine::Physics::Raycast(self.Position(), self.Forward(), distance,
                                             Core::GameLayers::Mask(wallLayer))) {
         // Anything else on the walls' layer is not a wall to fade: ignore it.
-        if (Engine::GameObject* object = hit->gameObject()) wall = object->GetComponentInParent<Core::TransparentWall>();
+        if (Engine::GameObject* object = hit->gameObject()) wall = object->GetComponent<Core::TransparentWall>();
     }
     Core::TransparentWall* previous = transparentWall.Get();
     if (wall) {

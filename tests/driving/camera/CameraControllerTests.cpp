@@ -217,6 +217,16 @@ TEST_F(SeeThrough, SomethingElseOnTheWallsLayerIsIgnored) {
     rt.Step(0.02f);
     EXPECT_EQ(Alpha(wall), 1.0f);
     EXPECT_EQ(camera->TransparentWallNow(), nullptr);
+
+    // A plain object on the layer under a wall is not that wall: the wall keeps its colour.
+    Engine::GameObject& parent = Wall("parent", 200);
+    Engine::GameObject& trim = Wall("trim", -50, false);
+    trim.transform().SetParent(&parent.transform(), true);
+    Aim(-50);
+    rt.Step(0.02f);
+    rt.Step(0.02f);
+    EXPECT_EQ(Alpha(parent), 1.0f);
+    EXPECT_EQ(camera->TransparentWallNow(), nullptr);
 }
 
 TEST(CameraHeightDropdown, AChoiceIsStoredAsTheCameraViewAndAnnounced) {
