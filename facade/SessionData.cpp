@@ -334,6 +334,8 @@ Result<Services::Competition::TrackPeriod::GetActiveTrackPeriodResponse> Session
 }
 
 Result<Services::Login::BindInfo> SessionData::BindFirebaseFcmToken(std::string token) {
+    CallChain chain;
+    chain.sentWithToken = CurrentToken();
     ServiceResult<Services::Login::BindInfo> result =
         co_await Services::Login::LoginService::Instance().SendFirebaseFcmToken(std::move(token));
     Engine::Log::Info("BindFirebaseFcmToken status " + std::to_string(result.status) +
@@ -349,7 +351,6 @@ Result<Services::Login::BindInfo> SessionData::BindFirebaseFcmToken(std::string 
         co_await ShowErrorCode(result.record->response_code);
         co_return std::nullopt;
     }
-    CallChain chain;
     co_await ShowError(result.status, false, chain);
     co_return std::nullopt;  // never repeated
 }
@@ -358,6 +359,7 @@ Result<Services::Login::GameCenterResponse> SessionData::GetTokenGameCenter(
     Services::Login::LoginService::GameCenterAuth gameCenterAuth) {
     CallChain chain;
     for (;;) {
+        chain.sentWithToken = CurrentToken();
         ServiceResult<Services::Login::GameCenterResponse> result =
             co_await Services::Login::LoginService::Instance().Login(gameCenterAuth);
         Engine::Log::Info(std::string("login apple ") +

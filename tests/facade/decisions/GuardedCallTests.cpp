@@ -170,5 +170,31 @@ TEST_F(GuardedCallTest, RefreshWithAnEmptyTokenFailsWithoutALoginAndASecond401Gi
     EXPECT_EQ(Services::Credential::Current()->UserId(), "old-token");
 }
 
+TEST_F(GuardedCallTest, EveryRejectedCredentialRefreshesAgainAfterAnEarlierRefresh) {
+    ASSERT_TRUE(Services::Credential::New("old-token", "").Ok());
+    auto registerRequests = [&] {
+        std::size_t n = 0;
+        for (const auto& r : server.Requests()) n += r.target.rfind("/register?", 0) == 0;
+        return n;
+    };
+    // A first refresh succeeds (the profile keeps refusing, so that call gives up).
+    server.Script("/profile/getProfile", {401, "ID TOKEN HAS EXPIRED"});
+    auth->signIns = {std::string("token-1")};
+    EXPECT_FALSE(Await(SessionData::GetProfile()));
+    ASSERT_EQ(Services::Credential::Current()->UserId(), "token-1");
+
+    // Later the game-center login meets a 401 with the credential current at its send: it must
+    // refresh again, not take the earlier refresh for its own.
+    server.Script("/api/gamecenter", {401, "ID TOKEN HAS EXPIRED"});
+    auth->idTokens = {std::string("token-2")};
+    const int idTokensBefore = auth->idTokenRequests;
+    const std::size_t loginsBefore = registerRequests();
+    Services::Login::LoginService::GameCenterAuth signature("p", "b", "n", "u", "s", "salt", 1);
+    EXPECT_FALSE(Await(SessionData::GetTokenGameCenter(std::move(signature))));
+    EXPECT_EQ(auth->idTokenRequests - idTokensBefore, 1);
+    EXPECT_EQ(registerRequests() - loginsBefore, 1u);
+    EXPECT_EQ(Services::Credential::Current()->UserId(), "token-2");
+}
+
 }  // namespace
 }  // namespace Zorvik

@@ -156,5 +156,23 @@ TEST_F(SignInTest, ConcurrentExpiredCallsShareOneRefresh) {
     EXPECT_EQ(logins, 1);
 }
 
+TEST_F(SignInTest, APushTokenBindingMeetingAnExpiredTokenRefreshesItWithoutRepeating) {
+    SignIn();
+    backend.now += 120;
+    ASSERT_TRUE(Await(SessionData::GetProfile()).has_value());  // an earlier refresh of this run
+    const std::string second = Services::Credential::Current()->UserId();
+    backend.now += 120;
+    const std::size_t logStart = backend.Log().size();
+    EXPECT_FALSE(Await(SessionData::BindFirebaseFcmToken("push-token")).has_value());
+    EXPECT_NE(Services::Credential::Current()->UserId(), second);
+
+    const auto log = backend.Log();
+    std::vector<std::string> sequence(log.begin() + static_cast<std::ptrdiff_t>(logStart), log.end());
+    ASSERT_EQ(sequence.size(), 3u) << ::testing::PrintToString(sequence);
+    EXPECT_NE(sequence[0].find("/register/bind/fcm 401"), std::string::npos);
+    EXPECT_NE(sequence[1].find("/auth/refresh 200"), std::string::npos);
+    EXPECT_NE(sequence[2].find("/register 200"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Zorvik
