@@ -91,7 +91,7 @@ Engine::Task<SessionData::Answer> SessionData::ShowError(std::string message) {
     co_return co_await Handle("Service Error\n" + message);
 }
 
-Engine::Task<SessionData::Answer> SessionData::ShowErrorCode(int errorCode) {
+Engine::Task<SessionData::Answer> SessionData::ShowError(int errorCode) {
     const auto description = ResponseCode::ResponseCodeData::GetResponseMessageString(
         static_cast<ResponseCode::ApplicationResponseCode>(errorCode), ResponseCode::ResponseParameter::Description);
     const std::string text = description.value_or("");
@@ -348,7 +348,7 @@ Result<Services::Login::BindInfo> SessionData::BindFirebaseFcmToken(std::string 
             co_await ShowError(message);
             co_return std::nullopt;
         }
-        co_await ShowErrorCode(result.record->response_code);
+        co_await ShowError(result.record->response_code);
         co_return std::nullopt;
     }
     co_await ShowError(result.status, false, chain);

@@ -117,7 +117,7 @@ private:
 
     static Engine::Task<Answer> ShowError(int httpResult, bool refreshPerSec, CallChain& chain);
     static Engine::Task<Answer> ShowError(std::string message);
-    static Engine::Task<Answer> ShowErrorCode(int errorCode);
+    static Engine::Task<Answer> ShowError(int errorCode);  // an application response code
     static Engine::Task<Answer> Handle(std::string text);
     // staleToken: the credential the rejected request carried; when another call has replaced it
     // meanwhile, the repeat simply uses the new one.
