@@ -9,7 +9,7 @@
 namespace Zorvik {
 
 template <class Key, class Value>
-struct KeyedCacheStatus {
+struct CacheStatus {
     Key key{};
     float nextRefresh = 0.0f;  // real seconds since start at which the value goes stale
     std::optional<Engine::Task<Value>> refreshingTask;

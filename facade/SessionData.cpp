@@ -36,8 +36,8 @@ int& SessionData::NetworkUnstable() {
     return count;
 }
 
-KeyedCacheStatus<int, Services::Account::AccountInfo>& SessionData::accountInfo() {
-    static KeyedCacheStatus<int, Services::Account::AccountInfo> cache;
+CacheStatus<int, Services::Account::AccountInfo>& SessionData::accountInfo() {
+    static CacheStatus<int, Services::Account::AccountInfo> cache;
     return cache;
 }
 

@@ -131,7 +131,7 @@ private:
     static Engine::Task<bool> MayRepeat(const Answer& answer, int status, CallChain& chain);
 
     static int& NetworkUnstable();
-    static KeyedCacheStatus<int, Services::Account::AccountInfo>& accountInfo();
+    static CacheStatus<int, Services::Account::AccountInfo>& accountInfo();
 };
 
 template <class R>
