@@ -58,29 +58,6 @@ bool Live(const T* b) {
     return b && b->IsActiveAndEnabled() && !b->IsDestroying();
 }
 
-void LayoutAxis(GameObject& object, int axis) {
-    if (!object.ActiveSelf() || object.IsDestroying()) return;
-    const auto controllers = object.GetComponents<ILayoutController>();
-    for (int pass = 0; pass < 2; ++pass) {
-        for (ILayoutController* c : controllers) {
-            if (c->ControlsSelf() != (pass == 0)) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
-            if (axis == 0) {
-                c->SetLayoutHorizontal();
-            } else {
-                c->SetLayoutVertical();
-            }
-        }
-    }
-    for (const auto& child : object.Children()) LayoutAxis(*child, axis);
-}
-
-void SyncTree(GameObject& object) {
-    if (object.IsDestroying()) return;
-    if (auto* rt = object.GetComponent<RectTransform>()) rt->Sync();
-    for (const auto& child : object.Children()) SyncTree(*child);
-}
-
 }  // namespace
 
 // State carried down the hierarchy while collecting what to draw.
@@ -126,7 +103,62 @@ std::vector<Canvas*> UISystem::RootCanvases() {
     return roots;
 }
 
+const UISystem::Parts& UISystem::PartsOf(const GameObject& object) {
+    Parts& parts = parts_[&object];
+    if (parts.pass != layoutPass_) {
+        parts.pass = layoutPass_;
+        ++partsUsed_;
+    }
+    if (parts.objectId == object.InstanceId() && parts.componentsVersion == object.ComponentsVersion()) return parts;
+    parts.objectId = object.InstanceId();
+    parts.componentsVersion = object.ComponentsVersion();
+    parts.canvas = object.GetComponent<Canvas>();
+    parts.raycaster = object.GetComponent<GraphicRaycaster>();
+    parts.group = object.GetComponent<CanvasGroup>();
+    parts.mask = object.GetComponent<RectMask2D>();
+    parts.rect = object.GetComponent<RectTransform>();
+    parts.graphics = object.GetComponents<Graphic>();
+    parts.controllers.clear();
+    for (ILayoutController* c : object.GetComponents<ILayoutController>())
+        parts.controllers.push_back({c, dynamic_cast<Behaviour*>(c)});
+    return parts;
+}
+
+// Entries of objects the last pass did not reach (destroyed, moved off the canvases) go once they
+// outnumber the live ones, so the table stays small without a sweep every frame.
+void UISystem::DropStaleParts() {
+    if (parts_.size() <= 2 * partsUsed_ + 64) return;
+    std::erase_if(parts_, [&](const auto& entry) { return entry.second.pass != layoutPass_; });
+}
+
+void UISystem::LayoutAxis(GameObject& object, int axis) {
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    // Controllers that change this object's components show up in the next pass, as they did when
+    // the list was copied here.
+    const Parts& parts = PartsOf(object);
+    for (int pass = 0; pass < 2 && !parts.controllers.empty(); ++pass) {
+        for (const LayoutControl& c : parts.controllers) {
+            if (c.controller->ControlsSelf() != (pass == 0)) continue;
+            if (c.behaviour && !c.behaviour->IsActiveAndEnabled()) continue;
+            if (axis == 0) {
+                c.controller->SetLayoutHorizontal();
+            } else {
+                c.controller->SetLayoutVertical();
+            }
+        }
+    }
+    for (const auto& child : object.Children()) LayoutAxis(*child, axis);
+}
+
+void UISystem::SyncTree(GameObject& object) {
+    if (object.IsDestroying()) return;
+    if (RectTransform* rt = PartsOf(object).rect) rt->Sync();
+    for (const auto& child : object.Children()) SyncTree(*child);
+}
+
 void UISystem::UpdateLayout() {
+    ++layoutPass_;
+    partsUsed_ = 0;
     for (Canvas* canvas : RootCanvases()) {
         if (!canvas->gameObject().ActiveInHierarchy()) continue;
         canvas->ApplyScreen(screen_);
@@ -134,6 +166,7 @@ void UISystem::UpdateLayout() {
         LayoutAxis(canvas->gameObject(), 1);
         SyncTree(canvas->gameObject());
     }
+    DropStaleParts();
 }
 
 std::vector<UISystem::Element> UISystem::CollectElements() {
@@ -146,10 +179,10 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
         if (!object.ActiveSelf() || object.IsDestroying()) return;
         const Matrix m =
             &object == &groupCanvas->gameObject() ? Matrix::World(object) : parent * Matrix::Local(object.transform());
-        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas != groupCanvas) {
+        const Parts& parts = PartsOf(object);
+        if (const Canvas* canvas = parts.canvas; canvas && canvas != groupCanvas) {
             if (!canvas->enabled()) return;
-            if (const auto* raycaster = object.GetComponent<GraphicRaycaster>())
-                walk.raycasterOn = raycaster->enabled();
+            if (const auto* raycaster = parts.raycaster) walk.raycasterOn = raycaster->enabled();
             if (canvas->overrideSorting) {
                 groups.push_back({canvas->sortingOrder, canvas->InstanceId(), {}});
                 walk.clip.reset();
@@ -157,19 +190,19 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
                 return;
             }
         }
-        if (const auto* cg = object.GetComponent<CanvasGroup>()) {
+        if (const auto* cg = parts.group) {
             walk.alpha = cg->ignoreParentGroups ? cg->alpha : walk.alpha * cg->alpha;
             walk.blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : walk.blocks && cg->blocksRaycasts;
         }
         const Affine2D flat = m.Flat();
-        if (const auto* mask = object.GetComponent<RectMask2D>(); Live(mask)) {
-            if (const auto* rt = object.GetComponent<RectTransform>()) {
+        if (const auto* mask = parts.mask; Live(mask)) {
+            if (const auto* rt = parts.rect) {
                 const Rect bounds = ScreenBounds(flat, rt->GetRect());
                 walk.clip = walk.clip ? Rect::Intersect(*walk.clip, bounds) : bounds;
             }
         }
         const float ppu = std::sqrt(std::fabs(flat.axisX.x * flat.axisY.y - flat.axisX.y * flat.axisY.x));
-        for (Graphic* g : object.GetComponents<Graphic>()) {
+        for (Graphic* g : parts.graphics) {
             if (!Live(g)) continue;
             groups[group].elements.push_back(
                 {g, flat, walk.alpha, walk.clip, walk.blocks && walk.raycasterOn, ppu > 0 ? ppu : 1.0f});
@@ -181,10 +214,10 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
         GameObject& root = canvas->gameObject();
         if (!root.ActiveInHierarchy() || !canvas->enabled()) continue;
         Walk walk;
-        if (const auto* raycaster = root.GetComponent<GraphicRaycaster>()) walk.raycasterOn = raycaster->enabled();
+        if (const auto* raycaster = PartsOf(root).raycaster) walk.raycasterOn = raycaster->enabled();
         // Groups above the canvas still count (a canvas inside a faded container).
         for (GameObject* p = root.Parent(); p; p = p->Parent()) {
-            if (const auto* cg = p->GetComponent<CanvasGroup>()) {
+            if (const auto* cg = PartsOf(*p).group) {
                 walk.alpha *= cg->alpha;
                 walk.blocks = walk.blocks && cg->blocksRaycasts;
             }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,11 +18,21 @@
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/Rect.h"
 
+namespace Engine {
+class Behaviour;
+class GameObject;
+}  // namespace Engine
+
 namespace Engine::UI {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
+class GraphicRaycaster;
 class FontLibrary;
+class ILayoutController;
+class RectMask2D;
+class RectTransform;
 class RenderOverlay;
 struct Font;
 
@@ -75,9 +87,31 @@ private:
         std::vector<Element> elements;
     };
     struct Walk;
+    struct LayoutControl {
+        ILayoutController* controller = nullptr;
+        Behaviour* behaviour = nullptr;  // the same component as a behaviour, or null
+    };
+    // What an object carries that layout and drawing look up, in component order. Lookups run for
+    // every object every frame; this is redone only when the object's component list changed.
+    struct Parts {
+        std::uint64_t objectId = 0;           // the object it was read from (addresses get reused)
+        std::uint64_t componentsVersion = 0;  // that object's component list when read
+        std::uint64_t pass = 0;               // last layout pass that asked
+        Canvas* canvas = nullptr;
+        GraphicRaycaster* raycaster = nullptr;
+        CanvasGroup* group = nullptr;
+        RectMask2D* mask = nullptr;
+        RectTransform* rect = nullptr;
+        std::vector<Graphic*> graphics;
+        std::vector<LayoutControl> controllers;
+    };
 
     std::vector<Element> CollectElements();
     std::vector<Canvas*> RootCanvases();
+    const Parts& PartsOf(const GameObject& object);
+    void LayoutAxis(GameObject& object, int axis);
+    void SyncTree(GameObject& object);
+    void DropStaleParts();
 
     Runtime& runtime_;
     Vector2 screen_ = kDefaultScreen;
@@ -87,6 +121,9 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::shared_ptr<const Font> defaultFont_;
     DrawList drawList_;
+    std::unordered_map<const GameObject*, Parts> parts_;  // see Parts
+    std::uint64_t layoutPass_ = 0;                         // layout passes run so far
+    std::size_t partsUsed_ = 0;                            // entries asked for in the current pass
 };
 
 }  // namespace Engine::UI
