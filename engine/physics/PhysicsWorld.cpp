@@ -911,12 +911,9 @@ void PhysicsWorld::AfterStep() {
 // ---- contacts and callbacks -----------------------------------------------------------------
 
 void PhysicsWorld::ReportContacts() {
-    struct Found {
-        Ref<Collider> a, b;
-        std::vector<ContactPoint> contacts;  // seen from a
-        Vector3 impulseOnA;
-    };
-    std::map<PairKey, Found> found;
+    // Every point in range, then grouped by pair: sorting by key and listing order gives each pair
+    // its points in Bullet's order, and the pairs in key order.
+    rawContacts_.clear();
     const int manifolds = bullet_->dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = bullet_->dispatcher.getManifoldByIndexInternal(i);
@@ -928,24 +925,43 @@ void PhysicsWorld::ReportContacts() {
             if (!c0 || !c1 || c0 == c1) continue;
             const bool trigger = c0->isTrigger_ || c1->isTrigger_;
             const bool swap = c1->InstanceId() < c0->InstanceId();
-            Collider* a = swap ? c1 : c0;
-            Collider* b = swap ? c0 : c1;
-            Found& f = found[PairKey{a->InstanceId(), b->InstanceId(), trigger}];
-            if (!f.a) {
-                f.a = Ref<Collider>(a);
-                f.b = Ref<Collider>(b);
-            }
+            RawContact& raw = rawContacts_.emplace_back();
+            raw.a = swap ? c1 : c0;
+            raw.b = swap ? c0 : c1;
+            raw.key = PairKey{raw.a->InstanceId(), raw.b->InstanceId(), trigger};
+            raw.sequence = static_cast<std::uint32_t>(rawContacts_.size());
             if (trigger) continue;
             // Bullet's normal points from body 1 to body 0.
-            const Vector3 towardA = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-            ContactPoint cp;
-            cp.point = FromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);  // between the surfaces
-            cp.normal = towardA;
-            cp.separation = pt.getDistance();
+            raw.towardA = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+            raw.point = FromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);  // between the surfaces
+            raw.separation = pt.getDistance();
+            raw.impulse = pt.getAppliedImpulse();
+        }
+    }
+    std::sort(rawContacts_.begin(), rawContacts_.end(), [](const RawContact& x, const RawContact& y) {
+        return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
+    });
+    foundCount_ = 0;
+    for (std::size_t i = 0; i < rawContacts_.size();) {
+        const RawContact& first = rawContacts_[i];
+        if (foundCount_ == found_.size()) found_.emplace_back();
+        FoundPair& f = found_[foundCount_++];
+        f.key = first.key;
+        f.a.Reset(first.a);
+        f.b.Reset(first.b);
+        f.contacts.clear();
+        f.impulseOnA = Vector3{};
+        const bool trigger = std::get<2>(first.key);
+        for (; i < rawContacts_.size() && rawContacts_[i].key == f.key; ++i) {
+            if (trigger) continue;
+            const RawContact& raw = rawContacts_[i];
+            ContactPoint& cp = f.contacts.emplace_back();
+            cp.point = raw.point;
+            cp.normal = raw.towardA;
+            cp.separation = raw.separation;
             cp.thisCollider = f.a;
             cp.otherCollider = f.b;
-            f.contacts.push_back(cp);
-            f.impulseOnA += towardA * pt.getAppliedImpulse();
+            f.impulseOnA += raw.towardA * raw.impulse;
         }
     }
 
@@ -953,8 +969,8 @@ void PhysicsWorld::ReportContacts() {
         Rigidbody* body = PhysicsAccess::Body(c);
         return body ? body->preStepVelocity_ : Vector3::Zero();
     };
-    auto collisionFor = [&](Collider& self, Collider& other, const std::vector<ContactPoint>* contacts, bool flip,
-                            Vector3 impulseOnA) {
+    // Everything but the contacts, which move in from the pair found (no copies).
+    auto collisionFor = [&](Collider& self, Collider& other, bool flip, Vector3 impulseOnA) {
         Collision col;
         col.collider = Ref<Collider>(&other);
         col.rigidbody = Ref<Rigidbody>(PhysicsAccess::Body(other));
@@ -962,20 +978,11 @@ void PhysicsWorld::ReportContacts() {
         col.tag = other.gameObject().Tag();
         col.relativeVelocity = velocityOf(other) - velocityOf(self);
         col.impulse = flip ? -impulseOnA : impulseOnA;
-        if (contacts) {
-            col.contacts = *contacts;
-            if (flip) {
-                for (ContactPoint& cp : col.contacts) {
-                    cp.normal = -cp.normal;
-                    std::swap(cp.thisCollider, cp.otherCollider);
-                }
-            }
-        }
         return col;
     };
 
     enum class Phase { Enter, Stay, Exit };
-    auto report = [&](const PairKey& key, Collider* a, Collider* b, Phase phase, const Found* f) {
+    auto report = [&](const PairKey& key, Collider* a, Collider* b, Phase phase, FoundPair* f) {
         const bool trigger = std::get<2>(key);
         const Ref<Collider> ra(a), rb(b);
         if (trigger) {
@@ -998,41 +1005,52 @@ void PhysicsWorld::ReportContacts() {
             return;
         }
         if (!ra || !rb) return;
-        const Collision forA = collisionFor(*a, *b, f ? &f->contacts : nullptr, false, f ? f->impulseOnA : Vector3{});
-        const Collision forB = collisionFor(*b, *a, f ? &f->contacts : nullptr, true, f ? f->impulseOnA : Vector3{});
+        Collision forA = collisionFor(*a, *b, false, f ? f->impulseOnA : Vector3{});
+        Collision forB = collisionFor(*b, *a, true, f ? f->impulseOnA : Vector3{});
+        if (f) forA.contacts.swap(f->contacts);
         Deliver(*a, [&](Behaviour& x) {
             if (phase == Phase::Enter) x.OnCollisionEnter(forA);
             else if (phase == Phase::Stay) x.OnCollisionStay(forA);
             else x.OnCollisionExit(forA);
         });
-        if (!rb.Get()) return;
-        Deliver(*b, [&](Behaviour& x) {
-            if (phase == Phase::Enter) x.OnCollisionEnter(forB);
-            else if (phase == Phase::Stay) x.OnCollisionStay(forB);
-            else x.OnCollisionExit(forB);
-        });
+        // b's view of the same points: the normals turn round and the two sides change places.
+        for (ContactPoint& cp : forA.contacts) {
+            cp.normal = -cp.normal;
+            std::swap(cp.thisCollider, cp.otherCollider);
+        }
+        forB.contacts.swap(forA.contacts);
+        if (rb.Get()) {
+            Deliver(*b, [&](Behaviour& x) {
+                if (phase == Phase::Enter) x.OnCollisionEnter(forB);
+                else if (phase == Phase::Stay) x.OnCollisionStay(forB);
+                else x.OnCollisionExit(forB);
+            });
+        }
+        if (f) f->contacts.swap(forB.contacts);  // its storage serves the next step
     };
 
-    std::map<PairKey, PairState> previous = std::move(touching_);
+    std::swap(previousTouching_, touching_);
     touching_.clear();
-    for (auto& [key, f] : found) touching_.emplace(key, PairState{f.a, f.b});
+    for (std::size_t i = 0; i < foundCount_; ++i)
+        touching_.emplace_back(found_[i].key, PairState{found_[i].a, found_[i].b});
 
-    // Walk both sorted sets together: each pair enters, stays or exits exactly once per step.
-    auto oldIt = previous.begin();
-    auto newIt = found.begin();
-    while (oldIt != previous.end() || newIt != found.end()) {
-        if (newIt == found.end() || (oldIt != previous.end() && oldIt->first < newIt->first)) {
-            report(oldIt->first, oldIt->second.a.Get(), oldIt->second.b.Get(), Phase::Exit, nullptr);
-            ++oldIt;
-        } else if (oldIt == previous.end() || newIt->first < oldIt->first) {
-            report(newIt->first, newIt->second.a.Get(), newIt->second.b.Get(), Phase::Enter, &newIt->second);
-            ++newIt;
+    // Walk both sorted lists together: each pair enters, stays or exits exactly once per step.
+    const auto& previous = previousTouching_;
+    std::size_t oldAt = 0, newAt = 0;
+    while (oldAt < previous.size() || newAt < foundCount_) {
+        if (newAt == foundCount_ || (oldAt < previous.size() && previous[oldAt].first < found_[newAt].key)) {
+            report(previous[oldAt].first, previous[oldAt].second.a.Get(), previous[oldAt].second.b.Get(), Phase::Exit,
+                   nullptr);
+            ++oldAt;
         } else {
-            report(newIt->first, newIt->second.a.Get(), newIt->second.b.Get(), Phase::Stay, &newIt->second);
-            ++oldIt;
-            ++newIt;
+            FoundPair& f = found_[newAt];
+            const bool stays = oldAt < previous.size() && !(f.key < previous[oldAt].first);
+            report(f.key, f.a.Get(), f.b.Get(), stays ? Phase::Stay : Phase::Enter, &f);
+            if (stays) ++oldAt;
+            ++newAt;
         }
     }
+    previousTouching_.clear();
 }
 
 // ---- queries ------------------------------------------------------------------------------

@@ -5,17 +5,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Bounds.h"
+#include "engine/physics/ContactPoint.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -81,6 +83,24 @@ private:
         Ref<Collider> b;
     };
     using PairKey = std::tuple<std::uint64_t, std::uint64_t, bool>;  // collider ids (low first), trigger
+    // One manifold point within contact range, in the order Bullet listed it.
+    struct RawContact {
+        PairKey key;
+        std::uint32_t sequence = 0;  // place in Bullet's listing, keeps that order within a pair
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        Vector3 point;     // between the surfaces (m)
+        Vector3 towardA;   // unit normal pointing at a
+        float separation = 0.0f;  // m
+        float impulse = 0.0f;     // N·s along the normal
+    };
+    // A pair found touching this step, with its contacts seen from a.
+    struct FoundPair {
+        PairKey key;
+        Ref<Collider> a, b;
+        std::vector<ContactPoint> contacts;  // kept between steps for their storage
+        Vector3 impulseOnA;                  // N·s
+    };
 
     void ResolveAttachments();
     void SyncCollider(Collider& collider);
@@ -108,7 +128,13 @@ private:
     std::vector<Rigidbody*> bodies_;     // registered bodies, in order
     bool attachmentsDirty_ = true;
     std::uint64_t stepCount_ = 0;
-    std::map<PairKey, PairState> touching_;  // pairs touching after the last step
+    // Pairs touching after the last step, sorted by key; the previous step's list and the step's
+    // findings keep their storage from step to step.
+    std::vector<std::pair<PairKey, PairState>> touching_;
+    std::vector<std::pair<PairKey, PairState>> previousTouching_;
+    std::vector<RawContact> rawContacts_;
+    std::vector<FoundPair> found_;  // the first foundCount_ are this step's, sorted by key
+    std::size_t foundCount_ = 0;
 };
 
 }  // namespace Engine
