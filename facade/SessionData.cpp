@@ -133,6 +133,11 @@ Engine::Task<std::string> SessionData::LoginGoogle(std::string idToken, std::str
     co_return co_await AuthService().GetIdToken(true);
 }
 
+Engine::Task<std::string> SessionData::LoginAnonymous() {
+    co_await AuthService().SignInAnonymously();
+    co_return co_await AuthService().GetIdToken(true);
+}
+
 Engine::Task<std::string> SessionData::AuthenticateAccount(Services::Login::AccountType accountType, std::string token) {
     switch (accountType) {
         case Services::Login::AccountType::Google:

@@ -126,6 +126,7 @@ private:
     static Engine::Task<bool> RunRefresh();
     static Engine::Task<std::string> LoginGooglePlay(std::string authCode);
     static Engine::Task<std::string> LoginGoogle(std::string idToken, std::string accessToken);
+    static Engine::Task<std::string> LoginAnonymous();
 
     // Decides about a repeat after an answer; false ends the call.
     static Engine::Task<bool> MayRepeat(const Answer& answer, int status, CallChain& chain);
