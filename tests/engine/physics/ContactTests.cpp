@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -114,6 +115,54 @@ TEST_F(ContactTest, CollisionCallbacksCarryTheOtherObjectsTagOnBothSides) {
     Steps(2);
     EXPECT_EQ(coneLog.Count("CollisionExit:Ground:Road"), 1);
     EXPECT_EQ(groundLog.Count("CollisionExit:Cone:Cone"), 1);
+}
+
+TEST_F(ContactTest, BothSidesSeeTheSamePointsMirroredEveryStepWhilePairsComeAndGo) {
+    GameObject& ground = PhysicsScene::Ground(0.0f, "Road");
+    GameObject& left = PhysicsScene::Box("Left", {-2, 1, 0});
+    GameObject& right = PhysicsScene::Box("Right", {2, 1.5f, 0});
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    auto& leftLog = left.AddComponent<ContactLog>();
+    auto& rightLog = right.AddComponent<ContactLog>();
+    Steps(60);
+    right.transform().SetPosition({2, 5, 0});  // one pair ends while the other stays
+    Steps(5);
+    right.transform().SetPosition({2, 0.5f, 0});  // and comes back
+    Steps(5);
+
+    // The ground's callbacks interleave both boxes; each box's own list is in step order.
+    const auto* groundCollider = ground.GetComponent<Collider>();
+    for (auto [box, log] : {std::pair{&left, &leftLog}, std::pair{&right, &rightLog}}) {
+        SCOPED_TRACE(box->Name());
+        const auto* boxCollider = box->GetComponent<Collider>();
+        std::vector<const Collision*> seenByGround;
+        for (const Collision& c : groundLog.collisions) {
+            if (c.gameObject.Get() == box) seenByGround.push_back(&c);
+        }
+        ASSERT_EQ(seenByGround.size(), log->collisions.size());
+        ASSERT_GT(log->collisions.size(), 20u);
+        for (std::size_t i = 0; i < seenByGround.size(); ++i) {
+            const Collision& mine = log->collisions[i];
+            const Collision& theirs = *seenByGround[i];
+            ASSERT_EQ(mine.contacts.size(), theirs.contacts.size()) << "callback " << i;
+            EXPECT_EQ(mine.impulse, -theirs.impulse);
+            for (std::size_t p = 0; p < mine.contacts.size(); ++p) {
+                const ContactPoint& a = mine.contacts[p];
+                const ContactPoint& b = theirs.contacts[p];
+                EXPECT_EQ(a.point, b.point);
+                EXPECT_EQ(a.normal, -b.normal);
+                EXPECT_EQ(a.separation, b.separation);
+                EXPECT_EQ(a.thisCollider.Get(), boxCollider);
+                EXPECT_EQ(a.otherCollider.Get(), groundCollider);
+                EXPECT_EQ(b.thisCollider.Get(), groundCollider);
+                EXPECT_EQ(b.otherCollider.Get(), boxCollider);
+                EXPECT_GT(a.normal.y, 0.9f) << "from the ground up towards the box";
+            }
+        }
+    }
+    EXPECT_EQ(rightLog.Count("CollisionExit:Ground:Road"), 1);
+    EXPECT_EQ(rightLog.Count("CollisionEnter:Ground:Road"), 2);
+    EXPECT_EQ(leftLog.Count("CollisionExit:Ground:Road"), 0);
 }
 
 TEST_F(ContactTest, ChildColliderReportsToItselfAndToItsBodysObject) {
