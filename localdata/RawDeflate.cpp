@@ -20,9 +20,11 @@ std::string ZlibMessage(const z_stream& stream, int code) {
 
 }  // namespace
 
-Engine::Result<std::string> RawDeflate::Compress(std::string_view bytes) {
+static_assert(RawDeflate::kDefaultLevel == Z_DEFAULT_COMPRESSION && RawDeflate::kBestLevel == Z_BEST_COMPRESSION);
+
+Engine::Result<std::string> RawDeflate::Compress(std::string_view bytes, int level) {
     z_stream stream{};
-    int rc = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    int rc = deflateInit2(&stream, level, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
     if (rc != Z_OK) return Engine::Error{"cannot start compressor: " + ZlibMessage(stream, rc)};
     std::string out;
     out.resize(deflateBound(&stream, static_cast<uLong>(bytes.size())));

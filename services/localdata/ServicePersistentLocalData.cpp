@@ -1,7 +1,5 @@
 #include "services/localdata/ServicePersistentLocalData.h"
 
-#include <zlib.h>
-
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "localdata/RawDeflate.h"
@@ -14,24 +12,6 @@ using Zorvik::Services::Login::AccountType;
 namespace {
 
 std::filesystem::path PathOf(std::string_view fileName) { return Engine::Paths::PersistentDataPath() / fileName; }
-
-// One raw DEFLATE stream (no header, no trailer) at the best-compression level.
-Engine::Result<std::string> CompressBest(std::string_view bytes) {
-    z_stream stream{};
-    int rc = deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    if (rc != Z_OK) return Engine::Error{"cannot start compressor: zlib error " + std::to_string(rc)};
-    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    rc = deflate(&stream, Z_FINISH);
-    const std::size_t produced = stream.total_out;
-    deflateEnd(&stream);
-    if (rc != Z_STREAM_END) return Engine::Error{"cannot compress: zlib error " + std::to_string(rc)};
-    out.resize(produced);
-    return out;
-}
 
 }  // namespace
 
@@ -66,7 +46,7 @@ Engine::Result<std::string> ServicePersistentLocalData::LoadPersistentDataFile(s
 }
 
 Engine::Status ServicePersistentLocalData::SavePersistentDataFile(std::string_view fileName, std::string_view bytes) {
-    auto compressed = CompressBest(bytes);
+    auto compressed = Zorvik::LocalData::RawDeflate::Compress(bytes, Zorvik::LocalData::RawDeflate::kBestLevel);
     if (!compressed.Ok()) return Engine::Error{compressed.ErrorMessage()};
     // Holds the sign-in token and authorisation code: owner-only.
     return Engine::Files::WriteAtomic(PathOf(fileName), *compressed, 0600);
