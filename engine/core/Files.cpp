@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -72,10 +72,11 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::
         if (dot == std::string_view::npos || !AllDigits(rest.substr(0, dot)) || !AllDigits(rest.substr(dot + 1))) {
             continue;
         }
-        errno = 0;
-        const long pid = std::strtol(std::string(rest.substr(0, dot)).c_str(), nullptr, 10);
-        if (errno != 0 || pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        pid_t pid = 0;
+        if (std::from_chars(rest.data(), rest.data() + dot, pid).ec != std::errc{} || pid <= 0 || pid == ::getpid()) {
+            continue;
+        }
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
         abandoned.push_back(entry.path());
     }
     for (const auto& file : abandoned) std::filesystem::remove(file, ec);
