@@ -1,14 +1,14 @@
-#include "content/generated/CityMonuments.h"
+#include "content/procedural/CityMonuments.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "content/generated/GeneratedLibrary.h"
-#include "content/generated/GeneratedTextures.h"
-#include "content/generated/ModelKit.h"
-#include "content/generated/Palette.h"
+#include "content/procedural/GeneratedLibrary.h"
+#include "content/procedural/GeneratedTextures.h"
+#include "content/procedural/ModelKit.h"
+#include "content/procedural/Palette.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFactory.h"
 

@@ -1,4 +1,4 @@
-#include "content/generated/TextPainter.h"
+#include "content/procedural/TextPainter.h"
 
 #include <algorithm>
 #include <cmath>

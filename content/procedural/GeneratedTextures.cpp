@@ -1,12 +1,12 @@
-#include "content/generated/GeneratedTextures.h"
+#include "content/procedural/GeneratedTextures.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
 
-#include "content/generated/Palette.h"
-#include "content/generated/TextPainter.h"
+#include "content/procedural/Palette.h"
+#include "content/procedural/TextPainter.h"
 
 namespace Zorvik::Content {
 namespace {

@@ -1,16 +1,16 @@
-#include "content/generated/CarModels.h"
+#include "content/procedural/CarModels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include "content/generated/CourseModels.h"
-#include "content/generated/GeneratedAssets.h"
-#include "content/generated/GeneratedLibrary.h"
-#include "content/generated/GeneratedTextures.h"
-#include "content/generated/ModelKit.h"
-#include "content/generated/Palette.h"
+#include "content/procedural/CourseModels.h"
+#include "content/procedural/GeneratedAssets.h"
+#include "content/procedural/GeneratedLibrary.h"
+#include "content/procedural/GeneratedTextures.h"
+#include "content/procedural/ModelKit.h"
+#include "content/procedural/Palette.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFactory.h"

@@ -1,12 +1,12 @@
-#include "content/generated/CourseModels.h"
+#include "content/procedural/CourseModels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/generated/GeneratedLibrary.h"
-#include "content/generated/GeneratedTextures.h"
-#include "content/generated/ModelKit.h"
-#include "content/generated/Palette.h"
+#include "content/procedural/GeneratedLibrary.h"
+#include "content/procedural/GeneratedTextures.h"
+#include "content/procedural/ModelKit.h"
+#include "content/procedural/Palette.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFactory.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <set>
 
-#include "content/generated/GeneratedAssets.h"
-#include "content/generated/GeneratedMusic.h"
-#include "content/generated/GeneratedSounds.h"
+#include "content/procedural/GeneratedAssets.h"
+#include "content/procedural/GeneratedMusic.h"
+#include "content/procedural/GeneratedSounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/testing/TestRuntime.h"
 

@@ -1,4 +1,4 @@
-#include "content/generated/GeneratedLibrary.h"
+#include "content/procedural/GeneratedLibrary.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"

@@ -1,10 +1,10 @@
-#include "content/generated/GeneratedMusic.h"
+#include "content/procedural/GeneratedMusic.h"
 
 #include <algorithm>
 #include <random>
 #include <string>
 
-#include "content/generated/SoundSynth.h"
+#include "content/procedural/SoundSynth.h"
 
 namespace Zorvik::Content {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "content/generated/CarModels.h"
-#include "content/generated/CityMonuments.h"
-#include "content/generated/CourseModels.h"
-#include "content/generated/GeneratedAssets.h"
-#include "content/generated/Palette.h"
+#include "content/procedural/CarModels.h"
+#include "content/procedural/CityMonuments.h"
+#include "content/procedural/CourseModels.h"
+#include "content/procedural/GeneratedAssets.h"
+#include "content/procedural/Palette.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderModule.h"

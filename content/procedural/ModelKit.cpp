@@ -1,10 +1,10 @@
-#include "content/generated/ModelKit.h"
+#include "content/procedural/ModelKit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "content/generated/GeneratedLibrary.h"
+#include "content/procedural/GeneratedLibrary.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 

@@ -2,7 +2,7 @@
 // with Mesa's software renderer under the test suite) and headless with the null backend.
 #include <gtest/gtest.h>
 
-#include "content/generated/CourseShowcase.h"
+#include "content/procedural/CourseShowcase.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"

@@ -1,12 +1,12 @@
-#include "content/generated/CourseShowcase.h"
+#include "content/procedural/CourseShowcase.h"
 
 #include <cmath>
 
-#include "content/generated/CarModels.h"
-#include "content/generated/CityMonuments.h"
-#include "content/generated/CourseModels.h"
-#include "content/generated/GeneratedAssets.h"
-#include "content/generated/ModelKit.h"
+#include "content/procedural/CarModels.h"
+#include "content/procedural/CityMonuments.h"
+#include "content/procedural/CourseModels.h"
+#include "content/procedural/GeneratedAssets.h"
+#include "content/procedural/ModelKit.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderModule.h"

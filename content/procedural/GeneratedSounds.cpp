@@ -1,10 +1,10 @@
-#include "content/generated/GeneratedSounds.h"
+#include "content/procedural/GeneratedSounds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "content/generated/SoundSynth.h"
+#include "content/procedural/SoundSynth.h"
 
 namespace Zorvik::Content {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/generated/SoundSynth.h"
+#include "content/procedural/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "content/generated/Palette.h"
+#include "content/procedural/Palette.h"
 
 namespace Zorvik::Content {
 
