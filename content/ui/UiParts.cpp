@@ -1,12 +1,15 @@
 #include "content/ui/UiParts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIStyle.h"
 
 namespace Zorvik::Content {
 
@@ -44,6 +47,107 @@ Engine::UI::Text& UiParts::Label(Engine::GameObject& parent, const std::string& 
     label.SetText(text);
     label.fontSize = fontSize;
     label.alignment = Engine::UI::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+}  // namespace Zorvik::Content
+
+namespace Zorvik::Content {
+
+namespace {
+
+Engine::UI::TextAnchor AnchorOf(UiParts::Align align) {
+    switch (align) {
+        case UiParts::Align::Left:
+            return Engine::UI::TextAnchor::MiddleLeft;
+        case UiParts::Align::Right:
+            return Engine::UI::TextAnchor::MiddleRight;
+        case UiParts::Align::Center:
+            break;
+    }
+    return Engine::UI::TextAnchor::MiddleCenter;
+}
+
+// A white rounded sprite tinted to colour, nine-sliced so corners stay round at any size.
+Engine::UI::Image& Rounded(Engine::GameObject& object, Engine::Color color) {
+    auto& image = object.AddComponent<Engine::UI::Image>();
+    image.sprite = Engine::UI::Controls::StyleSprite(Engine::UI::UIStyle::kRoundedSprite);
+    image.type = Engine::UI::Image::Type::Sliced;
+    image.color = color;
+    return image;
+}
+
+}  // namespace
+
+Engine::GameObject& UiParts::Panel(Engine::GameObject& parent, const std::string& name, Engine::Vector2 offset,
+                                   Engine::Vector2 size) {
+    Engine::GameObject& rim = Box(parent, name, {0.5f, 0.5f}, offset, size, ScreenPalette::kClear);
+    Rounded(rim, ScreenPalette::kPanelEdge);
+    Engine::GameObject& body = Engine::GameObject::Create("Body", &rim.transform());
+    Engine::UI::RectTransform::Of(body).Stretch(6, 6, 6, 6);
+    Rounded(body, ScreenPalette::kPanel).raycastTarget = false;
+    return rim;
+}
+
+Engine::UI::Text& UiParts::Title(Engine::GameObject& panel, const std::string& text) {
+    Engine::GameObject& strip = Engine::GameObject::Create("Title", &panel.transform());
+    auto& rect = Engine::UI::RectTransform::Of(strip);
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({-12.0f, ScreenPalette::kTitleHeight});
+    rect.SetAnchoredPosition({0.0f, -6.0f});
+    Rounded(strip, ScreenPalette::kHeader).raycastTarget = false;
+    auto& label = Label(strip, text, ScreenPalette::kTitleSize);
+    label.color = ScreenPalette::kTextDark;
+    return label;
+}
+
+ScreenButton UiParts::Button(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                             Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size, bool primary) {
+    Engine::GameObject& object = Box(parent, name, anchor, offset, size, ScreenPalette::kClear);
+    auto& image = Rounded(object, primary ? ScreenPalette::kButton : ScreenPalette::kButtonSecondary);
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    button.targetGraphic = image;
+    button.transition = Engine::UI::Selectable::Transition::ColorTint;
+    auto& label = Label(object, text, ScreenPalette::kButtonSize);
+    label.color = primary ? ScreenPalette::kTextDark : ScreenPalette::kText;
+    return {&object, &button, &image, &label};
+}
+
+ScreenRow UiParts::ListRow(Engine::GameObject& parent, const std::string& name, int index, float height) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
+    auto& rect = Engine::UI::RectTransform::Of(object);
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, height - 4.0f});
+    rect.SetAnchoredPosition({0.0f, -static_cast<float>(index) * height});
+    auto& background = object.AddComponent<Engine::UI::Image>();
+    background.color = index % 2 == 0 ? ScreenPalette::kRow : ScreenPalette::kRowAlt;
+    auto& left =
+        TextAt(object, "Left", "", {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, height}, ScreenPalette::kBodySize, Align::Left);
+    auto& leftRect = Engine::UI::RectTransform::Of(left.gameObject());
+    leftRect.SetAnchors({0.0f, 0.0f}, {0.6f, 1.0f});
+    leftRect.SetSizeDelta({-32.0f, 0.0f});
+    leftRect.SetAnchoredPosition({8.0f, 0.0f});
+    auto& right =
+        TextAt(object, "Right", "", {1.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, height}, ScreenPalette::kBodySize, Align::Right);
+    auto& rightRect = Engine::UI::RectTransform::Of(right.gameObject());
+    rightRect.SetAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
+    rightRect.SetSizeDelta({-32.0f, 0.0f});
+    rightRect.SetAnchoredPosition({-8.0f, 0.0f});
+    return {&object, &background, &left, &right};
+}
+
+Engine::UI::Text& UiParts::TextAt(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                                  Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size, float fontSize,
+                                  Align align, Engine::Color color) {
+    Engine::GameObject& object = Box(parent, name, anchor, offset, size, ScreenPalette::kClear);
+    auto& label = object.AddComponent<Engine::UI::Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.alignment = AnchorOf(align);
+    label.color = color;
     label.raycastTarget = false;
     return label;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/ui/ControlSchemeTemplates.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "content/ui/UiParts.h"
@@ -14,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/TestRuntime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -103,6 +106,36 @@ TEST(LoadingScreenTemplate, TheRegisteredScreenStartsHiddenWithItsParts) {
     ASSERT_TRUE(loading->loadingScreen && loading->progressNumTxt && loading->progressBar && loading->progressCircle);
     EXPECT_FALSE(loading->loadingScreen->ActiveSelf());
     EXPECT_EQ(loading->progressBar->type, Engine::UI::Image::Type::Filled);
+}
+
+TEST(UiParts, APanelWithTitleButtonAndRowsTakesAPressAtTheButton) {
+    Engine::Testing::TestRuntime rt;
+    Engine::UI::UISystem::Current().SetScreenSize({1280.0f, 720.0f});
+    Engine::GameObject& canvas = Content::UiParts::Canvas("TestCanvas", 5);
+    Engine::GameObject& panel = Content::UiParts::Panel(canvas, "Window", {0.0f, 0.0f}, {900.0f, 600.0f});
+    EXPECT_EQ(Content::UiParts::Title(panel, "Judul").GetText(), "Judul");
+    const Content::ScreenButton ok =
+        Content::UiParts::Button(panel, "OkButton", "OK", {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f});
+    ASSERT_TRUE(ok.object && ok.button && ok.image && ok.label);
+    EXPECT_EQ(ok.label->GetText(), "OK");
+    const Content::ScreenRow first = Content::UiParts::ListRow(panel, "Row0", 0);
+    const Content::ScreenRow second = Content::UiParts::ListRow(panel, "Row1", 1);
+    EXPECT_NE(first.background->color, second.background->color);
+    rt.Frames(1);
+    // Rows stack one row height apart (72 canvas units at 720 / 1080 screen pixels each).
+    EXPECT_NEAR(std::abs(Engine::UI::RectTransform::Of(*first.object).ScreenRect().y -
+                         Engine::UI::RectTransform::Of(*second.object).ScreenRect().y),
+                72.0f * 720.0f / 1080.0f, 0.5f);
+    int clicks = 0;
+    ok.button->onClick.Subscribe([&] { ++clicks; });
+    rt.Frames(2);
+    const Engine::UI::Rect r = Engine::UI::RectTransform::Of(*ok.object).ScreenRect();
+    const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    Engine::UI::EventSystem::Current().InjectPointer(0, Engine::UI::PointerPhase::Down, centre);
+    rt.Step();
+    Engine::UI::EventSystem::Current().InjectPointer(0, Engine::UI::PointerPhase::Up, centre);
+    rt.Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
