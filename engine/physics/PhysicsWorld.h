@@ -20,6 +20,7 @@
 #include "engine/physics/ContactPoint.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TyreContact.h"
 
 class btCollisionObject;
 
@@ -101,6 +102,16 @@ private:
         std::vector<ContactPoint> contacts;  // kept between steps for their storage
         Vector3 impulseOnA;                  // N·s
     };
+    // One vehicle step's lists, one entry per simulated wheel of the car being stepped.
+    struct VehicleScratch {
+        std::vector<WheelCollider*> wheels;
+        std::vector<Vector3> localPositions;   // wheel centres, body frame from the centre of mass (m)
+        std::vector<float> sprung;             // sprung mass over each wheel (kg)
+        std::vector<TyreContact> contacts;
+        std::vector<Vector3> suspensionForce;  // N
+        std::vector<Rigidbody*> groundBodies;  // the body under each wheel, if it moves
+        std::vector<Vector3> contactPoints;    // m
+    };
 
     void ResolveAttachments();
     void SyncCollider(Collider& collider);
@@ -135,6 +146,7 @@ private:
     std::vector<RawContact> rawContacts_;
     std::vector<FoundPair> found_;  // the first foundCount_ are this step's, sorted by key
     std::size_t foundCount_ = 0;
+    VehicleScratch vehicleScratch_;
 };
 
 }  // namespace Engine

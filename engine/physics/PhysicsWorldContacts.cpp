@@ -1,0 +1,207 @@
+// PhysicsWorld: contact reporting. After each step the manifolds' points in range are grouped by
+// collider pair and the behaviours hear of pairs that enter, stay and exit.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BulletGlue.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+namespace {
+
+using namespace PhysicsGlue;
+
+template <class F>
+void Guarded(F&& callback) {
+    try {
+        callback();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+// The behaviours told about a collider's contacts: those on its object and on its body's object.
+std::vector<Ref<Behaviour>> Recipients(Collider& collider) {
+    std::vector<Ref<Behaviour>> out;
+    auto add = [&](GameObject& object) {
+        if (object.IsDestroying() || !object.ActiveInHierarchy()) return;
+        for (const auto& component : object.Components()) {
+            Behaviour* b = component->AsBehaviour();
+            if (b && !component->IsDestroying()) out.emplace_back(b);
+        }
+    };
+    add(collider.gameObject());
+    if (Rigidbody* body = PhysicsAccess::Body(collider); body && &body->gameObject() != &collider.gameObject()) {
+        add(body->gameObject());
+    }
+    return out;
+}
+
+template <class F>
+void Deliver(Collider& self, F&& call) {
+    for (Ref<Behaviour>& ref : Recipients(self)) {
+        Behaviour* b = ref.Get();
+        if (!b || b->IsDestroying() || !b->gameObject().ActiveInHierarchy()) continue;
+        Guarded([&] { call(*b); });
+    }
+}
+
+}  // namespace
+
+// ---- contacts and callbacks -----------------------------------------------------------------
+
+void PhysicsWorld::ReportContacts() {
+    // Every point in range, then grouped by pair: sorting by key and listing order gives each pair
+    // its points in Bullet's order, and the pairs in key order.
+    rawContacts_.clear();
+    const int manifolds = bullet_->dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = bullet_->dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            if (pt.getDistance() > kContactOffset) continue;
+            Collider* c0 = ColliderOf(m->getBody0(), pt.m_index0);
+            Collider* c1 = ColliderOf(m->getBody1(), pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool trigger = c0->isTrigger_ || c1->isTrigger_;
+            const bool swap = c1->InstanceId() < c0->InstanceId();
+            RawContact& raw = rawContacts_.emplace_back();
+            raw.a = swap ? c1 : c0;
+            raw.b = swap ? c0 : c1;
+            raw.key = PairKey{raw.a->InstanceId(), raw.b->InstanceId(), trigger};
+            raw.sequence = static_cast<std::uint32_t>(rawContacts_.size());
+            if (trigger) continue;
+            // Bullet's normal points from body 1 to body 0.
+            raw.towardA = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+            raw.point = FromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);  // between the surfaces
+            raw.separation = pt.getDistance();
+            raw.impulse = pt.getAppliedImpulse();
+        }
+    }
+    std::sort(rawContacts_.begin(), rawContacts_.end(), [](const RawContact& x, const RawContact& y) {
+        return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
+    });
+    foundCount_ = 0;
+    for (std::size_t i = 0; i < rawContacts_.size();) {
+        const RawContact& first = rawContacts_[i];
+        if (foundCount_ == found_.size()) found_.emplace_back();
+        FoundPair& f = found_[foundCount_++];
+        f.key = first.key;
+        f.a.Reset(first.a);
+        f.b.Reset(first.b);
+        f.contacts.clear();
+        f.impulseOnA = Vector3{};
+        const bool trigger = std::get<2>(first.key);
+        for (; i < rawContacts_.size() && rawContacts_[i].key == f.key; ++i) {
+            if (trigger) continue;
+            const RawContact& raw = rawContacts_[i];
+            ContactPoint& cp = f.contacts.emplace_back();
+            cp.point = raw.point;
+            cp.normal = raw.towardA;
+            cp.separation = raw.separation;
+            cp.thisCollider = f.a;
+            cp.otherCollider = f.b;
+            f.impulseOnA += raw.towardA * raw.impulse;
+        }
+    }
+
+    auto velocityOf = [](Collider& c) {
+        Rigidbody* body = PhysicsAccess::Body(c);
+        return body ? body->preStepVelocity_ : Vector3::Zero();
+    };
+    // Everything but the contacts, which move in from the pair found (no copies).
+    auto collisionFor = [&](Collider& self, Collider& other, bool flip, Vector3 impulseOnA) {
+        Collision col;
+        col.collider = Ref<Collider>(&other);
+        col.rigidbody = Ref<Rigidbody>(PhysicsAccess::Body(other));
+        col.gameObject = Ref<GameObject>(&other.gameObject());
+        col.tag = other.gameObject().Tag();
+        col.relativeVelocity = velocityOf(other) - velocityOf(self);
+        col.impulse = flip ? -impulseOnA : impulseOnA;
+        return col;
+    };
+
+    enum class Phase { Enter, Stay, Exit };
+    auto report = [&](const PairKey& key, Collider* a, Collider* b, Phase phase, FoundPair* f) {
+        const bool trigger = std::get<2>(key);
+        const Ref<Collider> ra(a), rb(b);
+        if (trigger) {
+            if (ra && rb) {
+                Deliver(*a, [&](Behaviour& x) {
+                    if (!rb) return;
+                    if (phase == Phase::Enter) x.OnTriggerEnter(*b);
+                    else if (phase == Phase::Stay) x.OnTriggerStay(*b);
+                    else x.OnTriggerExit(*b);
+                });
+            }
+            if (ra && rb) {
+                Deliver(*b, [&](Behaviour& x) {
+                    if (!ra) return;
+                    if (phase == Phase::Enter) x.OnTriggerEnter(*a);
+                    else if (phase == Phase::Stay) x.OnTriggerStay(*a);
+                    else x.OnTriggerExit(*a);
+                });
+            }
+            return;
+        }
+        if (!ra || !rb) return;
+        Collision forA = collisionFor(*a, *b, false, f ? f->impulseOnA : Vector3{});
+        Collision forB = collisionFor(*b, *a, true, f ? f->impulseOnA : Vector3{});
+        if (f) forA.contacts.swap(f->contacts);
+        Deliver(*a, [&](Behaviour& x) {
+            if (phase == Phase::Enter) x.OnCollisionEnter(forA);
+            else if (phase == Phase::Stay) x.OnCollisionStay(forA);
+            else x.OnCollisionExit(forA);
+        });
+        // b's view of the same points: the normals turn round and the two sides change places.
+        for (ContactPoint& cp : forA.contacts) {
+            cp.normal = -cp.normal;
+            std::swap(cp.thisCollider, cp.otherCollider);
+        }
+        forB.contacts.swap(forA.contacts);
+        if (rb.Get()) {
+            Deliver(*b, [&](Behaviour& x) {
+                if (phase == Phase::Enter) x.OnCollisionEnter(forB);
+                else if (phase == Phase::Stay) x.OnCollisionStay(forB);
+                else x.OnCollisionExit(forB);
+            });
+        }
+        if (f) f->contacts.swap(forB.contacts);  // its storage serves the next step
+    };
+
+    std::swap(previousTouching_, touching_);
+    touching_.clear();
+    for (std::size_t i = 0; i < foundCount_; ++i)
+        touching_.emplace_back(found_[i].key, PairState{found_[i].a, found_[i].b});
+
+    // Walk both sorted lists together: each pair enters, stays or exits exactly once per step.
+    const auto& previous = previousTouching_;
+    std::size_t oldAt = 0, newAt = 0;
+    while (oldAt < previous.size() || newAt < foundCount_) {
+        if (newAt == foundCount_ || (oldAt < previous.size() && previous[oldAt].first < found_[newAt].key)) {
+            report(previous[oldAt].first, previous[oldAt].second.a.Get(), previous[oldAt].second.b.Get(), Phase::Exit,
+                   nullptr);
+            ++oldAt;
+        } else {
+            FoundPair& f = found_[newAt];
+            const bool stays = oldAt < previous.size() && !(f.key < previous[oldAt].first);
+            report(f.key, f.a.Get(), f.b.Get(), stays ? Phase::Stay : Phase::Enter, &f);
+            if (stays) ++oldAt;
+            ++newAt;
+        }
+    }
+    previousTouching_.clear();
+}
+
+}  // namespace Engine
