@@ -23,6 +23,12 @@ void MenuController::SetCanvasEnabled(bool on) {
     if (auto* c = canvas.Get()) c->SetEnabled(on);
 }
 
+bool MenuController::MayTakeInput() const {
+    if (disabledByManager) return false;
+    const MenuManager* manager = MenuManager::Instance();
+    return !manager || manager->PopupCount() == 0;
+}
+
 bool MenuController::TakesInput() const {
     const auto* group = canvasGroup.Get();
     return group && group->blocksRaycasts;
@@ -40,17 +46,21 @@ void MenuController::Unhide(const std::string& path) { (void)RunUnhide(path); }
 void MenuController::Close(const std::string& path) { (void)RunClose(path); }
 
 void MenuController::Disable(const std::string& path) {
+    disabledByManager = true;
     SetPointerInput(false);
     OnDisabled(path);
 }
 
 void MenuController::Enable(const std::string& path) {
+    disabledByManager = false;
     SetPointerInput(true);
     OnEnabled(path);
 }
 
 Engine::Task<void> MenuController::RunShow(std::string path, MenuData data) {
     Engine::Ref<MenuController> self(this);
+    // Shown means on top again; a popup open now still keeps the touches (MayTakeInput).
+    disabledByManager = false;
     OnShow(path, data);
     if (!self) co_return;
     if (ReportPathOnShow()) MenuManager::PushMenu(Path(), HidePreviousMenu());
@@ -66,7 +76,8 @@ Engine::Task<void> MenuController::RunShow(std::string path, MenuData data) {
         gameObject().SetActive(active);
         SetCanvasEnabled(active);
     }
-    SetPointerInput(true);
+    // A popup opened during the fade keeps the touches until it closes (its close enables us).
+    SetPointerInput(MayTakeInput());
     OnShown(path, data);
 }
 
@@ -85,13 +96,14 @@ Engine::Task<void> MenuController::RunHide(std::string path) {
 
 Engine::Task<void> MenuController::RunUnhide(std::string path) {
     Engine::Ref<MenuController> self(this);
+    disabledByManager = false;
     SetCanvasEnabled(true);
     TransitionState* state = RequireTransitions();
     if (!state) co_return;
     const bool ran = co_await state->In();
     if (!self) co_return;
     const bool active = ran || (transitionState && transitionState->ShouldActive());
-    SetPointerInput(active);
+    SetPointerInput(active && MayTakeInput());
     gameObject().SetActive(active);
     OnUnhidden(path);
 }

@@ -55,6 +55,9 @@ protected:
 
     void SetPointerInput(bool on);
     void SetCanvasEnabled(bool on);
+    // Whether a transition that ends now may give the menu its touches: not while a popup is open
+    // nor while the manager has disabled it (under a non-hiding menu).
+    bool MayTakeInput() const;
 
 private:
     Engine::Task<void> RunShow(std::string path, MenuData data);
@@ -67,6 +70,7 @@ private:
     Engine::Ref<Engine::UI::Canvas> canvas;            // the menu's own canvas
     Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;  // its touch flag decides whether the menu takes touches
     Engine::Ref<TransitionState> transitionState;      // added on waking
+    bool disabledByManager = false;                    // Disable came after the last Show, Unhide or Enable
 };
 
 }  // namespace Quillfen::Menu

@@ -5,6 +5,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "framework/menu/IBackOverride.h"
 #include "framework/menu/IMenuListener.h"
 #include "framework/menu/IPopupListener.h"
@@ -108,8 +109,8 @@ IMenuController* MenuManager::InternalShow(const std::string& path, const MenuDa
     }
     IMenuController* controller = FindMenu(root);
     if (!controller) {
-        auto menuTemplate =
-            ResourceManager::Load<Engine::ObjectTemplate>(ResourceManager::AssetSource::Resource, "menu/" + root, root + "Canvas");
+        auto menuTemplate = ResourceManager::Load<Engine::ObjectTemplate>(ResourceManager::AssetSource::Resource,
+                                                                          "menu/" + root, root + "Canvas");
         if (!menuTemplate) return nullptr;
         Engine::GameObject& object = Engine::Instantiate(*menuTemplate);
         controller = object.GetComponent<IMenuController>();
@@ -261,6 +262,9 @@ Engine::GameObject& MenuManager::CreatePopup(const Engine::ObjectTemplate& popup
     DisableTopMenu();
     Engine::GameObject& object = Engine::Instantiate(popupTemplate, &transform());
     object.transform().SetParent(nullptr);
+    // Above every menu, also one first made while the popup is open (ties go to the newer canvas).
+    if (auto* canvas = object.GetComponent<Engine::UI::Canvas>(); canvas && canvas->sortingOrder < kPopupSortingOrder)
+        canvas->sortingOrder = kPopupSortingOrder;
     return object;
 }
 

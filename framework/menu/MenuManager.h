@@ -29,6 +29,10 @@ namespace Quillfen::Menu {
 
 class MenuManager : public Engine::Behaviour {
 public:
+    // A popup's canvas draws at least at this sorting order, above the menus (which keep theirs
+    // below it) and under the loading screen.
+    static constexpr int kPopupSortingOrder = 500;
+
     // Static operations: each forwards to the Internal one of the current scene's manager. With
     // no manager they log an error and do nothing (empty results).
     static IMenuController* Show(const std::string& path, const MenuData& data = {});

@@ -1,5 +1,7 @@
 #include "framework/menu/TabbedMenuController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "framework/menu/MenuManager.h"
 #include "framework/menu/MenuPath.h"
@@ -24,6 +26,13 @@ void TabbedMenuController::OnDestroy() {
 ISubMenuController* TabbedMenuController::FindPage(const std::string& path) const {
     auto it = subMenus.find(path);
     return it == subMenus.end() ? nullptr : it->second.Get();
+}
+
+bool TabbedMenuController::OnStack(const std::string& path) {
+    const MenuManager* manager = MenuManager::Instance();
+    if (!manager) return false;
+    const auto& stack = manager->MenuStack();
+    return std::find(stack.begin(), stack.end(), path) != stack.end();
 }
 
 ISubMenuController* TabbedMenuController::PageOf(const std::string& path) const {
@@ -85,6 +94,9 @@ void TabbedMenuController::OnClosing(const std::string& path) {
 
 void TabbedMenuController::OnClosed(const std::string& path) {
     MenuController::OnClosed(path);
+    // A close cancelled within its frame by a show of the same page (the menu shown at its root
+    // while its default page was on top) must not close the page that show just opened.
+    if (OnStack(path)) return;
     if (ISubMenuController* page = PageOf(path)) page->Close(path);
 }
 

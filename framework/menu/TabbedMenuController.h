@@ -41,6 +41,8 @@ private:
     void TabSet(const std::string& tab);
     // The page of a path other than the menu's own; null for the menu's path or an unknown page.
     ISubMenuController* PageOf(const std::string& path) const;
+    // Whether the path is an entry of the menu stack now.
+    static bool OnStack(const std::string& path);
 
     std::map<std::string, Utility::InterfaceRef<ISubMenuController>> subMenus;  // page path -> page
 };

@@ -28,8 +28,9 @@ Engine::Task<void> TransitionFade::Begin(bool in) {
     transitionStartTime = Engine::Time::RealtimeSinceStartup();
     const auto* group = canvasGroup.Get();
     transitionStartValue = group ? group->alpha : 0.0f;
-    // Completion follows game time, whatever the animation does meanwhile.
-    co_await Engine::Delay(kDuration);
+    // Completion follows the clock the fade animates on, so a menu shown while the game is
+    // paused (time scale 0) still finishes and takes touches.
+    co_await Engine::DelayRealtime(kDuration);
 }
 
 void TransitionFade::Update() {

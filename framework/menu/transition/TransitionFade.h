@@ -1,5 +1,5 @@
 // Fades a menu's canvas group in or out over 0.5 s of real time (exponential eases); each request
-// completes after 0.5 s of game time, so a menu shown at time scale 0 finishes once time runs.
+// completes when the fade ends, also at time scale 0 (pause, result), so those menus take touches.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -31,10 +31,10 @@ private:
     Engine::Task<void> Begin(bool in);
 
     Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;  // the faded group on this object
-    bool currentlyIn = false;          // direction of the running fade
-    double transitionStartTime = 0.0;  // real time since start-up when it began (s)
-    bool finishTransition = true;      // nothing to animate
-    float transitionStartValue = 0.0f; // alpha when it began (0..1)
+    bool currentlyIn = false;                          // direction of the running fade
+    double transitionStartTime = 0.0;                  // real time since start-up when it began (s)
+    bool finishTransition = true;                      // nothing to animate
+    float transitionStartValue = 0.0f;                 // alpha when it began (0..1)
 };
 
 }  // namespace Quillfen::Menu::Transition

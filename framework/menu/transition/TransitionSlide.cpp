@@ -39,7 +39,8 @@ Engine::Task<void> TransitionSlide::Begin(bool in) {
     finishTransition = false;
     transitionStartTime = Engine::Time::RealtimeSinceStartup();
     transitionStartValue = CurrentPosition();
-    co_await Engine::Delay(kDuration);
+    // Completes on the clock it animates on (real time), also while the game is paused.
+    co_await Engine::DelayRealtime(kDuration);
 }
 
 void TransitionSlide::Update() {

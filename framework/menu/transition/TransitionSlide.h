@@ -1,5 +1,5 @@
 // Slides a menu element between its place and an offset from it over 0.5 s of real time (sine
-// eases); each request completes after 0.5 s of game time.
+// eases); each request completes when the slide ends, also at time scale 0.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -31,11 +31,11 @@ private:
     Engine::Task<void> Begin(bool in);
     void SetPosition(Engine::Vector3 position);
 
-    Engine::Vector3 defaultPosition{};      // its place when shown
-    bool currentlyIn = false;               // direction of the running slide
-    double transitionStartTime = 0.0;       // real time since start-up when it began (s)
-    bool finishTransition = true;           // nothing to animate
-    Engine::Vector3 transitionStartValue{}; // position when it began
+    Engine::Vector3 defaultPosition{};       // its place when shown
+    bool currentlyIn = false;                // direction of the running slide
+    double transitionStartTime = 0.0;        // real time since start-up when it began (s)
+    bool finishTransition = true;            // nothing to animate
+    Engine::Vector3 transitionStartValue{};  // position when it began
 };
 
 }  // namespace Quillfen::Menu::Transition

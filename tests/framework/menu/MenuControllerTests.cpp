@@ -33,8 +33,14 @@ public:
     bool HidePreviousMenu() const override { return hidePrevious_; }
 
 protected:
-    void OnShow(const std::string& p, const MenuData& d) override { Note("OnShow", p); MenuController::OnShow(p, d); }
-    void OnShown(const std::string& p, const MenuData& d) override { Note("OnShown", p); MenuController::OnShown(p, d); }
+    void OnShow(const std::string& p, const MenuData& d) override {
+        Note("OnShow", p);
+        MenuController::OnShow(p, d);
+    }
+    void OnShown(const std::string& p, const MenuData& d) override {
+        Note("OnShown", p);
+        MenuController::OnShown(p, d);
+    }
     void OnHiding(const std::string& p) override { Note("OnHiding", p); }
     void OnHidden(const std::string& p) override { Note("OnHidden", p); }
     void OnUnhidden(const std::string& p) override { Note("OnUnhidden", p); }
@@ -51,13 +57,14 @@ private:
 };
 
 void RegisterHookedMenu(const std::string& root, bool fades, Calls calls, bool hidePrevious = true) {
-    Engine::RegisterTemplate("menu/" + root + "/" + root + "Canvas",
-                             Engine::ObjectTemplate{root + "Canvas", [=](Engine::GameObject& o) {
-                                                        o.AddComponent<Engine::UI::Canvas>();
-                                                        o.AddComponent<Engine::UI::CanvasGroup>();
-                                                        if (fades) o.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
-                                                        o.AddComponent<HookedMenu>(root, hidePrevious, calls);
-                                                    }});
+    Engine::RegisterTemplate(
+        "menu/" + root + "/" + root + "Canvas",
+        Engine::ObjectTemplate{root + "Canvas", [=](Engine::GameObject& o) {
+                                   o.AddComponent<Engine::UI::Canvas>();
+                                   o.AddComponent<Engine::UI::CanvasGroup>();
+                                   if (fades) o.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
+                                   o.AddComponent<HookedMenu>(root, hidePrevious, calls);
+                               }});
 }
 
 class Menus : public ::testing::Test {
@@ -102,7 +109,7 @@ TEST_F(Menus, ShowFadesInThenTakesTouches) {
     EXPECT_FLOAT_EQ(Alpha(pause), 1.0f);
 }
 
-TEST_F(Menus, AtTimeScaleZeroAFadingMenuTakesTouchesOnlyOnceTimeRuns) {
+TEST_F(Menus, AtTimeScaleZeroAFadingMenuFinishesOnRealTimeAndTakesTouches) {
     Engine::Time::SetTimeScale(0.0f);
     HookedMenu& plain = Open("plain");  // no transitions: done at the end of its first frame
     rt.Step(kFrame);
@@ -111,13 +118,19 @@ TEST_F(Menus, AtTimeScaleZeroAFadingMenuTakesTouchesOnlyOnceTimeRuns) {
     rt.Step(kFrame);
     EXPECT_EQ(State(plain), "inactive nocanvas noinput");
 
+    // Pause and result open with the game stopped: they must still become touchable.
     HookedMenu& pause = Open("pause");
-    rt.Seconds(2.0f, kFrame);
-    EXPECT_FLOAT_EQ(Alpha(pause), 1.0f);  // the animation ran on real time
+    rt.Seconds(0.45f, kFrame);
     EXPECT_EQ(State(pause), "active canvas noinput");
-    Engine::Time::SetTimeScale(1.0f);
-    rt.Seconds(0.5f + 2 * kFrame, kFrame);
+    rt.Seconds(0.1f, kFrame);
+    EXPECT_FLOAT_EQ(Alpha(pause), 1.0f);
     EXPECT_EQ(State(pause), "active canvas input");
+    Take();
+    MenuManager::Pop();
+    rt.Seconds(0.6f, kFrame);
+    EXPECT_EQ(Take(), (Strings{"OnClosing pause", "OnClosed pause"}));
+    EXPECT_EQ(State(pause), "inactive nocanvas noinput");
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(Menus, CloseFadesOutAndDeactivates) {

@@ -67,35 +67,41 @@ public:
 
 // Tabs along the top (y 250), pages filling the middle (an image at y 0 each).
 void RegisterSettings(Calls calls) {
-    Engine::RegisterTemplate("menu/settings/settingsCanvas", Engine::ObjectTemplate{"settingsCanvas", [=](Engine::GameObject& root) {
-        root.AddComponent<Engine::UI::Canvas>();
-        root.AddComponent<Engine::UI::CanvasGroup>();
-        root.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
-        auto& menu = root.AddComponent<SettingsMenu>();
-        Engine::GameObject& tabs = Engine::GameObject::Create("tabs", &root.transform());
-        Engine::UI::RectTransform::Of(tabs).SetSizeDelta({900.0f, 100.0f});
-        float x = -300.0f;
-        for (const char* tab : {"controls", "sound", "help"}) {
-            UiScene::Element(tab, tabs.transform(), {x, 250.0f}).AddComponent<Quillfen::Input::TabButton>().path = tab;
-            x += 300.0f;
-        }
-        menu.tabGroup = &tabs.AddComponent<Quillfen::Input::TabGroup>();
-        for (const char* tab : {"controls", "sound", "help"}) {
-            Engine::GameObject& page = Engine::GameObject::Create(std::string("page-") + tab, &root.transform());
-            Engine::UI::RectTransform::Of(page);
-            page.AddComponent<Engine::UI::Canvas>();
-            page.AddComponent<Engine::UI::CanvasGroup>();
-            page.AddComponent<Page>(std::string("settings/") + tab, calls);
-            UiScene::Element("content", page.transform());
-        }
-    }});
-    Engine::RegisterTemplate("menu/stageselect/stageselectCanvas", Engine::ObjectTemplate{"stageselectCanvas", [](Engine::GameObject& root) {
-        root.AddComponent<Engine::UI::Canvas>();
-        root.AddComponent<Engine::UI::CanvasGroup>();
-        root.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
-        root.AddComponent<PlainMenu>();
-        UiScene::Element("list", root.transform(), {0, -250.0f});
-    }});
+    Engine::RegisterTemplate(
+        "menu/settings/settingsCanvas",
+        Engine::ObjectTemplate{"settingsCanvas", [=](Engine::GameObject& root) {
+                                   root.AddComponent<Engine::UI::Canvas>();
+                                   root.AddComponent<Engine::UI::CanvasGroup>();
+                                   root.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
+                                   auto& menu = root.AddComponent<SettingsMenu>();
+                                   Engine::GameObject& tabs = Engine::GameObject::Create("tabs", &root.transform());
+                                   Engine::UI::RectTransform::Of(tabs).SetSizeDelta({900.0f, 100.0f});
+                                   float x = -300.0f;
+                                   for (const char* tab : {"controls", "sound", "help"}) {
+                                       UiScene::Element(tab, tabs.transform(), {x, 250.0f})
+                                           .AddComponent<Quillfen::Input::TabButton>()
+                                           .path = tab;
+                                       x += 300.0f;
+                                   }
+                                   menu.tabGroup = &tabs.AddComponent<Quillfen::Input::TabGroup>();
+                                   for (const char* tab : {"controls", "sound", "help"}) {
+                                       Engine::GameObject& page =
+                                           Engine::GameObject::Create(std::string("page-") + tab, &root.transform());
+                                       Engine::UI::RectTransform::Of(page);
+                                       page.AddComponent<Engine::UI::Canvas>();
+                                       page.AddComponent<Engine::UI::CanvasGroup>();
+                                       page.AddComponent<Page>(std::string("settings/") + tab, calls);
+                                       UiScene::Element("content", page.transform());
+                                   }
+                               }});
+    Engine::RegisterTemplate("menu/stageselect/stageselectCanvas",
+                             Engine::ObjectTemplate{"stageselectCanvas", [](Engine::GameObject& root) {
+                                                        root.AddComponent<Engine::UI::Canvas>();
+                                                        root.AddComponent<Engine::UI::CanvasGroup>();
+                                                        root.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
+                                                        root.AddComponent<PlainMenu>();
+                                                        UiScene::Element("list", root.transform(), {0, -250.0f});
+                                                    }});
 }
 
 class TabbedMenu : public ::testing::Test {
@@ -145,8 +151,8 @@ TEST_F(TabbedMenu, OpenedAtItsRootItShowsTheDefaultPageOnly) {
     rt.Seconds(0.6f, kFrame);
     EXPECT_FLOAT_EQ(Alpha(*Settings()), 1.0f);
     EXPECT_FALSE(stageselect->GetCanvas()->enabled());  // hidden below
-    EXPECT_TRUE(UiScene::Touchable({0, 0}));             // the sound page's content
-    EXPECT_FALSE(UiScene::Touchable({0, -250.0f}));      // the hidden menu's list
+    EXPECT_TRUE(UiScene::Touchable({0, 0}));            // the sound page's content
+    EXPECT_FALSE(UiScene::Touchable({0, -250.0f}));     // the hidden menu's list
     EXPECT_TRUE(announced.empty());
 }
 
@@ -167,8 +173,9 @@ TEST_F(TabbedMenu, ATabSwitchInsideOneFrameRunsNoTransitionAndClosesTheOldPage) 
     UiScene::Tap({-300.0f, 250.0f});  // the controls tab
     EXPECT_EQ(Stack(), (Strings{"stageselect", "settings/controls"}));
     rt.Step(kFrame);
-    EXPECT_EQ(Take(), (Strings{"page closing settings/sound", "w menuClosed settings/sound", "w changed 'settings/controls'",
-                               "page show settings/controls", "page closed settings/sound"}));
+    EXPECT_EQ(Take(),
+              (Strings{"page closing settings/sound", "w menuClosed settings/sound", "w changed 'settings/controls'",
+                       "page show settings/controls", "page closed settings/sound"}));
     EXPECT_FALSE(PageOf("sound").gameObject().ActiveSelf());
     EXPECT_TRUE(PageOf("controls").TakesInput());
     for (int i = 0; i < 40; ++i) {
@@ -179,6 +186,26 @@ TEST_F(TabbedMenu, ATabSwitchInsideOneFrameRunsNoTransitionAndClosesTheOldPage) 
     }
     EXPECT_EQ(Settings()->tabGroup->SelectedTab()->Path(), "controls");
     EXPECT_TRUE(Settings()->TakesInput());
+}
+
+TEST_F(TabbedMenu, ShownAtItsRootWhileItsDefaultPageIsOnTopTheMenuKeepsThatPage) {
+    MenuManager::Show("settings");
+    rt.Seconds(0.6f, kFrame);
+    MenuManager::Show("settings");
+    rt.Seconds(0.6f, kFrame);
+    EXPECT_EQ(Stack(), (Strings{"stageselect", "settings/sound"}));
+    EXPECT_TRUE(PageOf("sound").gameObject().ActiveSelf());
+    EXPECT_TRUE(PageOf("sound").GetCanvas()->enabled());
+    EXPECT_TRUE(PageOf("sound").TakesInput());
+    EXPECT_TRUE(Settings()->TakesInput());
+    EXPECT_TRUE(UiScene::Touchable({0, 0}));  // the sound page's content
+    EXPECT_FALSE(stageselect->GetCanvas()->enabled());
+    // Its tabs still work afterwards.
+    UiScene::Tap({-300.0f, 250.0f});
+    rt.Seconds(0.6f, kFrame);
+    EXPECT_EQ(Stack(), (Strings{"stageselect", "settings/controls"}));
+    EXPECT_FALSE(PageOf("sound").gameObject().ActiveSelf());
+    EXPECT_TRUE(PageOf("controls").TakesInput());
 }
 
 TEST_F(TabbedMenu, ShownAtAPagePathItSelectsThatTab) {

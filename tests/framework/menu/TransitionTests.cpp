@@ -104,21 +104,18 @@ TEST_F(Transitions, OutDuringInRunsAfterIt) {
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
 }
 
-TEST_F(Transitions, AtTimeScaleZeroTheAnimationEndsButTheRequestWaitsForGameTime) {
+TEST_F(Transitions, AtTimeScaleZeroTheRequestEndsWithTheAnimation) {
     TransitionState& state = Make(true);
     Engine::Time::SetTimeScale(0.0f);
     Engine::Task<bool> in = state.In();
-    rt.Seconds(0.5f + 2 * kFrame, kFrame);
-    EXPECT_TRUE(fade->Finished());
-    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
-    rt.Seconds(3.0f, kFrame);
-    EXPECT_FALSE(in.IsCompleted());
-    Engine::Time::SetTimeScale(1.0f);
     rt.Seconds(0.5f - 2 * kFrame, kFrame);
     EXPECT_FALSE(in.IsCompleted());
     rt.Seconds(3 * kFrame, kFrame);
+    EXPECT_TRUE(fade->Finished());
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     ASSERT_TRUE(in.IsCompleted());
     EXPECT_TRUE(in.Result());
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(Transitions, FadeValuesAtHalfTime) {
