@@ -1,0 +1,51 @@
+// The "confirmation" popup: a yes/no question whose message and two captions come with the show
+// data; answers 1 from the confirm button and -1 when it closes in any other way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Promise.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "framework/input/Button.h"
+#include "framework/menu/IPopupController.h"
+
+namespace Zorvik::Menu {
+
+class ConfirmationPopup : public Engine::Behaviour, public Quillfen::Menu::IPopupController<int> {
+public:
+    static constexpr std::string_view kPath = "confirmation";
+
+    int priority = 0;                                    // template value; the popup reports QuitGame
+    Engine::Ref<Engine::UI::Text> message;               // the question (data[0])
+    Engine::Ref<Quillfen::Input::Button> confirmButton;  // answers 1
+    Engine::Ref<Quillfen::Input::Button> cancelButton;   // answers -1
+    Engine::Ref<Engine::UI::Text> confirmText;           // confirm caption (data[1])
+    Engine::Ref<Engine::UI::Text> cancelText;            // cancel caption (data[2])
+
+    std::string Path() const override { return std::string(kPath); }
+    int Priority() const override;
+    Engine::Task<int> Show(const Quillfen::Menu::MenuData& data) override;
+    void Hide() override;
+    void Unhide() override;
+    void Close() override;
+
+    // Confirm button: answer 1.
+    void Continue();
+
+protected:
+    void Awake() override;
+
+private:
+    // Cancel button: the answer stays -1.
+    void Cancel();
+
+    Engine::Ref<Engine::UI::Canvas> canvas;  // the popup's own canvas
+    Engine::Promise<int> tcs;                // the pending answer of this show
+    int result = -1;                         // the answer given when the popup closes
+};
+
+}  // namespace Zorvik::Menu
