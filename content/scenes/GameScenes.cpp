@@ -6,6 +6,7 @@
 #include "content/course/CourseTemplates.h"
 #include "content/scenes/GameAudio.h"
 #include "content/scenes/GameScene.h"
+#include "content/screens/settings/SettingsTemplates.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "driving/scene/SceneList.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,7 @@ void GameScenes::Register(Engine::Runtime& runtime) {
     CarContent::Register(resources);
     LoadingScreenTemplate::Register(resources);
     GameAudio::Register(resources);
+    SettingsTemplates::Register(resources);
 
     Engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(std::string(SceneList::StartScene), EmptyScene);

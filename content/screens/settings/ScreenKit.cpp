@@ -1,0 +1,162 @@
+#include "content/screens/settings/ScreenKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIStyle.h"
+#include "framework/input/Button.h"
+#include "framework/input/ButtonView.h"
+#include "framework/input/TabButton.h"
+#include "framework/input/TabButtonView.h"
+#include "framework/input/ToggleButton.h"
+#include "framework/input/ToggleButtonViewText.h"
+#include "framework/menu/transition/TransitionFade.h"
+
+namespace Zorvik::Content {
+
+namespace {
+
+using Engine::UI::Controls;
+using Engine::UI::UIStyle;
+
+Engine::UI::Image& SlicedImage(Engine::GameObject& object, const char* sprite, Engine::Color color) {
+    auto& image = object.AddComponent<Engine::UI::Image>();
+    image.sprite = Controls::StyleSprite(sprite);
+    image.type = Engine::UI::Image::Type::Sliced;
+    image.color = color;
+    return image;
+}
+
+Engine::UI::Text& CentredLabel(Engine::GameObject& parent, const std::string& text, float size, Engine::Color color) {
+    Engine::GameObject& object = Engine::GameObject::Create("Label", &parent.transform());
+    Engine::UI::RectTransform::Of(object).Stretch(8, 4, 8, 0);
+    auto& label = object.AddComponent<Engine::UI::Text>();
+    label.SetText(text);
+    label.fontSize = size;
+    label.color = color;
+    label.alignment = Engine::UI::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+}  // namespace
+
+void ScreenKit::MenuRoot(Engine::GameObject& root, int sortingOrder) {
+    Engine::UI::RectTransform::Of(root);
+    root.AddComponent<Engine::UI::CanvasScaler>();
+    root.AddComponent<Engine::UI::Canvas>().sortingOrder = sortingOrder;
+    root.AddComponent<Engine::UI::GraphicRaycaster>();
+    root.AddComponent<Engine::UI::CanvasGroup>();
+    root.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
+}
+
+Engine::GameObject& ScreenKit::Page(Engine::GameObject& parent, const std::string& name) {
+    Engine::GameObject& page = Engine::GameObject::Create(name, &parent.transform());
+    Engine::UI::RectTransform::Of(page).Stretch();
+    page.AddComponent<Engine::UI::Canvas>();
+    page.AddComponent<Engine::UI::CanvasGroup>();
+    return page;
+}
+
+Engine::GameObject& ScreenKit::Rect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                                    Engine::Vector2 offset, Engine::Vector2 size) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
+    auto& rect = Engine::UI::RectTransform::Of(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return object;
+}
+
+Engine::UI::Image& ScreenKit::Panel(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                                    Engine::Vector2 offset, Engine::Vector2 size, Engine::Color color) {
+    Engine::GameObject& object = Rect(parent, name, anchor, offset, size);
+    return SlicedImage(object, UIStyle::kRoundedSprite, color);
+}
+
+Engine::UI::Text& ScreenKit::Label(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                                   Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size, float fontSize,
+                                   Engine::UI::TextAnchor alignment) {
+    Engine::GameObject& object = Rect(parent, name, anchor, offset, size);
+    auto& label = object.AddComponent<Engine::UI::Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.color = kText;
+    label.alignment = alignment;
+    label.raycastTarget = false;
+    return label;
+}
+
+Engine::UI::Text& ScreenKit::Title(Engine::GameObject& panel, const std::string& text) {
+    auto& title = Label(panel, "Title", "<b>" + text + "</b>", {0.5f, 1.0f}, {0.0f, -60.0f},
+                        {Engine::UI::RectTransform::Of(panel).SizeDelta().x - 80.0f, 90.0f}, kTitleSize,
+                        Engine::UI::TextAnchor::MiddleLeft);
+    title.color = kGold;
+    return title;
+}
+
+Quillfen::Input::Button& ScreenKit::Button(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                                           Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size) {
+    Engine::GameObject& object = Rect(parent, name, anchor, offset, size);
+    auto& image = SlicedImage(object, UIStyle::kButtonNormal, Engine::Color::White());
+    auto& view = object.AddComponent<Quillfen::Input::ButtonView>();
+    view.image = &image;
+    view.normalSprite = Controls::StyleSprite(UIStyle::kButtonNormal);
+    view.pressedSprite = Controls::StyleSprite(UIStyle::kButtonPressed);
+    view.disabledSprite = Controls::StyleSprite(UIStyle::kButtonDisabled);
+    auto& button = object.AddComponent<Quillfen::Input::Button>();
+    CentredLabel(object, text, kBodySize, kText);
+    return button;
+}
+
+Quillfen::Input::TabButton& ScreenKit::Tab(Engine::GameObject& group, const std::string& path, const std::string& text,
+                                           Engine::Vector2 offset, Engine::Vector2 size) {
+    Engine::GameObject& object = Rect(group, "Tab_" + path, {0.5f, 0.5f}, offset, size);
+    auto& image = SlicedImage(object, UIStyle::kButtonNormal, Engine::Color::White());
+    auto& view = object.AddComponent<Quillfen::Input::TabButtonView>();
+    view.image = &image;
+    view.normalSprite = Controls::StyleSprite(UIStyle::kButtonNormal);
+    view.pressedSprite = Controls::StyleSprite(UIStyle::kButtonPressed);
+    view.selectedSprite = Controls::StyleSprite(UIStyle::kButtonHighlighted);
+    view.disabledSprite = Controls::StyleSprite(UIStyle::kButtonDisabled);
+    auto& tab = object.AddComponent<Quillfen::Input::TabButton>();
+    tab.path = path;
+    if (!text.empty()) CentredLabel(object, text, kBodySize, kText);
+    return tab;
+}
+
+Quillfen::Input::ToggleButton& ScreenKit::Switch(Engine::GameObject& parent, const std::string& name,
+                                                 Engine::Vector2 anchor, Engine::Vector2 offset) {
+    Engine::GameObject& object = Rect(parent, name, anchor, offset, {180.0f, UIStyle::kButtonHeight});
+    auto& image = SlicedImage(object, UIStyle::kButtonNormal, Engine::Color::White());
+    auto& label = CentredLabel(object, "OFF", kBodySize, kText);
+    auto& view = object.AddComponent<Quillfen::Input::ToggleButtonViewText>();
+    view.image = &image;
+    view.trueSprite = Controls::StyleSprite(UIStyle::kButtonHighlighted);
+    view.falseSprite = Controls::StyleSprite(UIStyle::kButtonDisabled);
+    view.label = &label;
+    view.trueText = "ON";
+    view.falseText = "OFF";
+    return object.AddComponent<Quillfen::Input::ToggleButton>();
+}
+
+Engine::UI::Slider& ScreenKit::Slider(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                                      Engine::Vector2 offset, float width, float min, float max) {
+    Engine::UI::Slider& slider = Controls::CreateSlider(parent, name);
+    auto& rect = Engine::UI::RectTransform::Of(slider.gameObject());
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta({width, rect.SizeDelta().y});
+    rect.SetAnchoredPosition(offset);
+    slider.SetMinValue(min);
+    slider.SetMaxValue(max);
+    return slider;
+}
+
+}  // namespace Zorvik::Content

@@ -1,0 +1,9 @@
+#include "screens/settings/HelpController.h"
+
+#include "screens/settings/SettingMenuPath.h"
+
+namespace Zorvik::Screens {
+
+std::string HelpController::Path() const { return std::string(MenuPath::Setting::Help); }
+
+}  // namespace Zorvik::Screens
