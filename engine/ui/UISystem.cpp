@@ -19,6 +19,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RenderOverlay.h"
+#include "engine/ui/SpriteFiles.h"
 
 namespace Engine::UI {
 namespace {
@@ -75,6 +76,7 @@ UISystem::UISystem(Runtime& runtime) : runtime_(runtime), fonts_(std::make_uniqu
     }
     defaultFont_ = resources.Load<Font>("Fonts/DejaVuSans");
     DefaultSprites::Register(resources);
+    SpriteFiles::Register(resources);
     // Pointers, keys and the window size reach the UI from now on.
     runtime_.Module<InputBridge>();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace Quillfen::Utility {
 namespace {
@@ -39,5 +40,7 @@ void ResourceManager::CleanSceneBehaviours(Engine::Scene& scene) {
         runtime.DestroyImmediate(*b);
     }
 }
+
+void ResourceManager::ReadPictureFiles() { (void)Engine::UI::UISystem::Current(); }
 
 }  // namespace Quillfen::Utility

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ResourceRegistry.h"
@@ -26,9 +27,12 @@ public:
     // The asset path + "/" + name, or null (logged) when there is none.
     template <class T>
     static std::shared_ptr<T> Load(AssetSource /*source*/, std::string_view path, std::string_view name) {
+        if constexpr (std::is_same_v<T, Engine::UI::Sprite>) ReadPictureFiles();
         return Engine::Runtime::Current().Resources().Load<T>(path, name);
     }
 
+    // A sprite registered by code or a picture file of the assets folder ("Backgrounds", "Home"
+    // reads assets/Backgrounds/Home.png) at its native size; null (logged) when there is none.
     static std::shared_ptr<Engine::UI::Sprite> LoadSprite(std::string_view path, std::string_view name) {
         return Load<Engine::UI::Sprite>(AssetSource::Resource, path, name);
     }
@@ -56,6 +60,10 @@ public:
     // already being destroyed; active ones are left alone. Each destroy step runs at most once and
     // never on a component that is gone; a failing step is logged and the walk goes on.
     static void CleanSceneBehaviours(Engine::Scene& scene);
+
+private:
+    // Picture files are read once the UI system runs: starts it when a sprite is asked first.
+    static void ReadPictureFiles();
 };
 
 }  // namespace Quillfen::Utility

@@ -12,6 +12,8 @@
 #include "engine/core/ResourceRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestRuntime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/utility/ResourceManager.h"
 
 namespace {
@@ -51,6 +53,27 @@ TEST(ResourceManager, SpritesAndMaterialsByFolderAndName) {
     // Types are kept apart: a sprite path holds no material.
     EXPECT_EQ(ResourceManager::LoadMaterial(Source::Resource, "Backgrounds", "Home"), nullptr);
     EXPECT_TRUE(rt.Logs().Contains("Monuments/Sign_02"));
+}
+
+TEST(ResourceManager, PicturesOfTheAssetsFolderLoadAsSpritesAtNativeSize) {
+    Engine::Testing::TestRuntime rt;
+    struct Case {
+        const char* folder;
+        const char* name;
+        Engine::Vector2 size;  // canvas units at native size = the file's px
+    };
+    for (const Case& c : {Case{"Backgrounds", "Home", {960, 540}}, Case{"Sprites", "image.logo_quenxr", {528, 144}}}) {
+        SCOPED_TRACE(c.name);
+        auto sprite = ResourceManager::LoadSprite(c.folder, c.name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->NativeSize(), c.size);
+        auto& image = Engine::GameObject::Create("image").AddComponent<Engine::UI::Image>();
+        image.SetSprite(sprite);
+        image.SetNativeSize();
+        EXPECT_EQ(image.rectTransform().SizeDelta(), c.size);
+    }
+    EXPECT_FALSE(ResourceManager::LoadSprite("Backgrounds", "Nowhere"));
+    EXPECT_TRUE(rt.Logs().Contains("Backgrounds/Nowhere"));
 }
 
 TEST(ResourceManager, LoadAllContainsKeepsMatchingNamesInLoadOrder) {
