@@ -83,22 +83,15 @@ public:
 
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
-    // ---- Fields, as the template sets them ----
-    Engine::Ref<CarModelComponent> modelComponent;         // visual model parts, created at wake
+    // ---- Settings: what the template sets before the car wakes ----
     Engine::Ref<MyWheelCollider> FrontLeftWheelCollider;   // the four wheels
     Engine::Ref<MyWheelCollider> FrontRightWheelCollider;
     Engine::Ref<MyWheelCollider> RearLeftWheelCollider;
     Engine::Ref<MyWheelCollider> RearRightWheelCollider;
-    std::vector<Engine::Ref<MyWheelCollider>> allWheelColliders;  // every wheel under the car
     bool overrideWheels = true;                        // wheels take the fixed front/rear roles
-    Engine::Ref<Input::InputManager> inputManager;     // the scene's input manager
-    int poweredWheels = 0;                             // wheels with canPower, recounted each step
     float resetTime = 3.0f;                            // upside-down time before a flip reset (s)
-    float resetTimer = 0.0f;                           // accumulated upside-down time (s)
-    Engine::Ref<Engine::Rigidbody> rigid;              // the car's body
     Engine::Ref<Engine::GameObject> COM;               // marks the centre of mass
     float brakeTorque = 2000.0f;                       // base brake torque (N·m)
-    float maximumSteerAngle = 40.0f;                   // current steering limit (degrees)
     float maxSteerAngleAtSpeed = 5.0f;                 // steering limit reached at atSpeed (degrees)
     float atSpeed = 200.0f;                            // speed of that limit (km/h)
     float antiRollFrontHorizontal = 1000.0f;           // left-right anti-roll stiffness, front (N)
@@ -107,53 +100,62 @@ public:
     float downForce = 25.0f;                           // down-force per km/h (N)
     bool useCounterSteering = true;                    // adds the drift angle to the steering
     float counterSteeringFactor = 1.0f;                // weight of that addition
-    float speed = 0.0f;                                // current speed (km/h)
     float maxspeed = 145.0f;                           // top speed (km/h)
-    float orgSteerAngle = 0.0f;                        // standstill steering limit (degrees)
     float maximumAngularVelocity = 8.0f;               // body angular speed cap (rad/s)
-    Engine::AnimationCurve engineTorqueCurve;          // rpm -> torque (N·m)
     bool autoGenerateEngineRPMCurve = true;            // rebuild the curve when the peak changes
     float maxEngineTorque = 250.0f;                    // peak torque (N·m)
     float maxEngineTorqueAtRPM = 4500.0f;              // rpm of the peak
     float minEngineRPM = 1000.0f;                      // idle rpm
     float maxEngineRPM = 7000.0f;                      // maximum rpm
-    float engineRPM = 0.0f;                            // current rpm
     float engineInertia = 0.15f;                       // smoothing time of the rpm (s)
-    bool engineRunning = false;                        // no drive torque while false
-    float oldEngineTorque = 0.0f;                      // curve parameters as last used
-    float oldMaxTorqueAtRPM = 0.0f;
-    float oldMinEngineRPM = 0.0f;
-    float oldMaxEngineRPM = 0.0f;
-    std::vector<Gear> gears;                           // gear table, built on the first step
     int totalGears = 6;                                // forward gears (1..8)
-    int currentGear = 0;                               // index into gears
-    bool NGear = false;                                // neutral after a shift: clutch open, direction 0
     float finalRatio = 3.23f;                          // final drive ratio
     float gearShiftingDelay = 0.35f;                   // duration of a forward shift (s)
     float gearShiftingThreshold = 0.75f;               // share of top speed spread over the shift points
     float clutchInertia = 0.25f;                       // clutch slip at launch
     float gearShiftUpRPM = 5250.0f;                    // rpm to shift up at
     float gearShiftDownRPM = 3000.0f;                  // rpm to shift down at
-    bool changingGear = false;                         // a shift is in progress
-    int direction = 1;                                 // 1 forward, -1 reverse, 0 neutral
-    bool canGoReverseNow = false;                      // reverse may be engaged
-    float launched = 0.0f;                             // 0..1, rises with throttle
     bool automaticGear = true;                         // automatic gearbox
     bool semiAutomaticGear = false;                    // semi-automatic gearbox
     bool useAutomaticClutch = true;                    // run the clutch model
     bool angularDragHelper = false;                    // speed-dependent angular drag
     float angularDragHelperStrength = 0.1f;            // its strength
-    bool driftingNow = false;                          // rear-right sideways slip above 0.25 rad
-    float driftAngle = 0.0f;                           // counter-steer amount
-    bool isGrounded = false;                           // all four wheels touch ground
     bool applyRelativeTorque = true;                   // steering-assist yaw torque
     bool autoReverse = true;                           // reverse always allowed
-    float slowDownInput = 0.0f;                        // 1 while coasting, else 0
     float dragBrake = 500.0f;                          // coasting brake torque (N·m)
     float gearShiftingBackwardDelay = 0.01f;           // duration of a shift into reverse (s)
     Engine::Ref<Engine::GameObject> cameraLookAt;      // what the bird's-eye camera looks at
     Engine::Ref<Engine::GameObject> cameraConstraint;  // not read
+
+    // ---- State: what the car finds at wake and computes as it runs ----
+    Engine::Ref<CarModelComponent> modelComponent;         // visual model parts, created at wake
+    std::vector<Engine::Ref<MyWheelCollider>> allWheelColliders;  // every wheel under the car
+    Engine::Ref<Input::InputManager> inputManager;     // the scene's input manager
+    Engine::Ref<Engine::Rigidbody> rigid;              // the car's body
     Engine::Ref<CarSoundController> carSoundController;  // engine, tyre and crash sounds
+    int poweredWheels = 0;                             // wheels with canPower, recounted each step
+    float resetTimer = 0.0f;                           // accumulated upside-down time (s)
+    float maximumSteerAngle = 40.0f;                   // current steering limit (degrees)
+    float speed = 0.0f;                                // current speed (km/h)
+    float orgSteerAngle = 0.0f;                        // standstill steering limit (degrees)
+    Engine::AnimationCurve engineTorqueCurve;          // rpm -> torque (N·m)
+    float engineRPM = 0.0f;                            // current rpm
+    bool engineRunning = false;                        // no drive torque while false
+    float oldEngineTorque = 0.0f;                      // curve parameters as last used
+    float oldMaxTorqueAtRPM = 0.0f;
+    float oldMinEngineRPM = 0.0f;
+    float oldMaxEngineRPM = 0.0f;
+    std::vector<Gear> gears;                           // gear table, built on the first step
+    int currentGear = 0;                               // index into gears
+    bool NGear = false;                                // neutral after a shift: clutch open, direction 0
+    bool changingGear = false;                         // a shift is in progress
+    int direction = 1;                                 // 1 forward, -1 reverse, 0 neutral
+    bool canGoReverseNow = false;                      // reverse may be engaged
+    float launched = 0.0f;                             // 0..1, rises with throttle
+    bool driftingNow = false;                          // rear-right sideways slip above 0.25 rad
+    float driftAngle = 0.0f;                           // counter-steer amount
+    bool isGrounded = false;                           // all four wheels touch ground
+    float slowDownInput = 0.0f;                        // 1 while coasting, else 0
     bool isMovable = true;                             // the car may move
 
     // Flip check constants.

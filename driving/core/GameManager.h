@@ -52,7 +52,7 @@ public:
 
     int ExecutionOrder() const override;
 
-    // Scene settings.
+    // ---- Settings: what the scene template links ----
     Engine::Ref<Engine::GameObject> mainCanvasObj;        // not read
     Engine::Ref<Engine::GameObject> carCameraObj;         // active on every reset, off after the finish
     Engine::Ref<Engine::GameObject> controllerCanvasObj;  // parent of the on-screen controls
@@ -87,6 +87,7 @@ private:
     Engine::Routine FadeBGMIn(int stageNum);
     Stage::StageId CurrentStage() const;
 
+    // ---- State: the run's clock ----
     float timeSystem = 0.0f;        // raw driving time (s)
     float finalTime = 0.0f;         // raw time + penalties - bonuses (s)
     bool isTimeMoving = true;       // the clock runs only while true
