@@ -5,17 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Promise.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/input/Button.h"
-#include "framework/menu/IPopupController.h"
+#include "framework/menu/PopupController.h"
 
 namespace Zorvik::Menu {
 
-class ConfirmationPopup : public Engine::Behaviour, public Quillfen::Menu::IPopupController<int> {
+class ConfirmationPopup : public Quillfen::Menu::PopupController {
 public:
     static constexpr std::string_view kPath = "confirmation";
 
@@ -28,24 +25,17 @@ public:
 
     std::string Path() const override { return std::string(kPath); }
     int Priority() const override;
-    Engine::Task<int> Show(const Quillfen::Menu::MenuData& data) override;
-    void Hide() override;
-    void Unhide() override;
-    void Close() override;
 
     // Confirm button: answer 1.
     void Continue();
 
 protected:
-    void Awake() override;
+    void OnAwake() override;
+    void OnShow(const Quillfen::Menu::MenuData& data) override;
 
 private:
     // Cancel button: the answer stays -1.
     void Cancel();
-
-    Engine::Ref<Engine::UI::Canvas> canvas;  // the popup's own canvas
-    Engine::Promise<int> tcs;                // the pending answer of this show
-    int result = -1;                         // the answer given when the popup closes
 };
 
 }  // namespace Zorvik::Menu

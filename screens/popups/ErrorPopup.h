@@ -5,17 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Promise.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/input/Button.h"
-#include "framework/menu/IPopupController.h"
+#include "framework/menu/PopupController.h"
 
 namespace Zorvik::Menu::Login {
 
-class ErrorPopup : public Engine::Behaviour, public Quillfen::Menu::IPopupController<int> {
+class ErrorPopup : public Quillfen::Menu::PopupController {
 public:
     static constexpr std::string_view kPath = "error";
     // The raw key the facade reports for a server that gave no usable answer, and what the player
@@ -30,11 +27,6 @@ public:
 
     std::string Path() const override { return std::string(kPath); }
     int Priority() const override;
-    // data[0] is the text shown.
-    Engine::Task<int> Show(const Quillfen::Menu::MenuData& data) override;
-    void Hide() override;
-    void Unhide() override;
-    void Close() override;
 
     // OK button: answer 1.
     void Continue();
@@ -45,12 +37,9 @@ public:
     static std::string DisplayText(std::string_view text);
 
 protected:
-    void Awake() override;
-
-private:
-    Engine::Promise<int> tcs;                // the pending answer of this show
-    int result = -1;                         // the answer given when the popup closes
-    Engine::Ref<Engine::UI::Canvas> canvas;  // the popup's own canvas
+    void OnAwake() override;
+    // data[0] is the text shown.
+    void OnShow(const Quillfen::Menu::MenuData& data) override;
 };
 
 }  // namespace Zorvik::Menu::Login

@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Promise.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Canvas.h"
 #include "framework/input/Button.h"
-#include "framework/menu/IPopupController.h"
+#include "framework/menu/PopupController.h"
 
 namespace Zorvik::Menu::Login {
 
-class TermsAndConditionsNoticePopup : public Engine::Behaviour, public Quillfen::Menu::IPopupController<int> {
+class TermsAndConditionsNoticePopup : public Quillfen::Menu::PopupController {
 public:
     static constexpr std::string_view kPath = "login/termsandconditionsnotice";
 
@@ -26,11 +23,6 @@ public:
 
     std::string Path() const override { return std::string(kPath); }
     int Priority() const override;
-    // The data are not used.
-    Engine::Task<int> Show(const Quillfen::Menu::MenuData& data) override;
-    void Hide() override;
-    void Unhide() override;
-    void Close() override;
 
     // Enter button: answer 1.
     void Continue();
@@ -40,12 +32,7 @@ public:
     void OpenTnc();
 
 protected:
-    void Awake() override;
-
-private:
-    Engine::Promise<int> tcs;                // the pending answer of this show
-    int result = -1;                         // the answer given when the popup closes
-    Engine::Ref<Engine::UI::Canvas> canvas;  // the popup's own canvas
+    void OnAwake() override;
 };
 
 }  // namespace Zorvik::Menu::Login

@@ -5,16 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Promise.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Canvas.h"
 #include "framework/input/Button.h"
-#include "framework/menu/IPopupController.h"
+#include "framework/menu/PopupController.h"
 
 namespace Zorvik::Menu::Login {
 
-class TermsAndConditionsPopup : public Engine::Behaviour, public Quillfen::Menu::IPopupController<int> {
+class TermsAndConditionsPopup : public Quillfen::Menu::PopupController {
 public:
     static constexpr std::string_view kPath = "login/termsandconditions";
 
@@ -22,22 +19,12 @@ public:
 
     std::string Path() const override { return std::string(kPath); }
     int Priority() const override;
-    // The data are not used.
-    Engine::Task<int> Show(const Quillfen::Menu::MenuData& data) override;
-    void Hide() override;
-    void Unhide() override;
-    void Close() override;
 
     // Close button.
     void Dismiss();
 
 protected:
-    void Awake() override;
-
-private:
-    Engine::Promise<int> tcs;                // the pending answer of this show
-    int result = -1;                         // nothing changes it
-    Engine::Ref<Engine::UI::Canvas> canvas;  // the popup's own canvas
+    void OnAwake() override;
 };
 
 }  // namespace Zorvik::Menu::Login

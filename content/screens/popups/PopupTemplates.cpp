@@ -29,7 +29,6 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-constexpr Color kBlocker{0.0f, 0.0f, 0.0f, 0.62f};
 constexpr Color kPanelEdge{0.47f, 0.78f, 0.78f, 1.0f};
 constexpr Color kPanel{0.09f, 0.11f, 0.15f, 1.0f};
 constexpr Color kTitleBar{0.14f, 0.17f, 0.23f, 1.0f};
@@ -43,13 +42,12 @@ constexpr float kTitleSize = 44.0f;
 constexpr float kBodySize = 36.0f;
 constexpr float kButtonTextSize = 38.0f;
 
-// The popup's canvas over the screens with a dimmed blocker; returns the panel.
+// The popup's canvas over the screens (the popup base adds the dimmed blocker); returns the panel.
 Engine::GameObject& PopupFrame(Engine::GameObject& root, const std::string& title, Vector2 panelSize) {
     Engine::UI::RectTransform::Of(root);
     root.AddComponent<Engine::UI::CanvasScaler>();
     root.AddComponent<Engine::UI::Canvas>().sortingOrder = PopupTemplates::sortingOrder;
     root.AddComponent<Engine::UI::GraphicRaycaster>();
-    UiParts::Fill(root, "Blocker", kBlocker);
     Engine::GameObject& edge = UiParts::Box(root, "Panel", kCentre, {}, panelSize, kPanelEdge);
     Engine::GameObject& panel = UiParts::Fill(edge, "Body", kPanel);
     Engine::UI::RectTransform::Of(panel).Stretch(6.0f, 6.0f, 6.0f, 6.0f);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/ObjectTemplate.h"
+#include "framework/menu/MenuManager.h"
 
 namespace Engine {
 class ResourceRegistry;
@@ -16,7 +17,7 @@ class PopupTemplates {
 public:
     PopupTemplates() = delete;
 
-    static constexpr int sortingOrder = 500;  // over the screens, under the loading screen
+    static constexpr int sortingOrder = Quillfen::Menu::MenuManager::kPopupSortingOrder;  // over the screens
 
     static Engine::ObjectTemplate Error();
     static Engine::ObjectTemplate Confirmation();
