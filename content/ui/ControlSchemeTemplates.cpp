@@ -73,9 +73,8 @@ Pedals RightCluster(Engine::GameObject& body, bool withGas) {
 }  // namespace
 
 Engine::ObjectTemplate ControlSchemeTemplates::Keyboard() {
-    return {"KeyboardControl", [](Engine::GameObject& root) {
-                SchemeBody(root, "Keyboard").AddComponent<Input::KeyboardController>();
-            }};
+    return {"KeyboardControl",
+            [](Engine::GameObject& root) { SchemeBody(root, "Keyboard").AddComponent<Input::KeyboardController>(); }};
 }
 
 Engine::ObjectTemplate ControlSchemeTemplates::DPad() {
@@ -100,12 +99,11 @@ Engine::ObjectTemplate ControlSchemeTemplates::Joystick() {
                 Engine::GameObject& body = SchemeBody(root, "Joystick");
                 auto& scheme = body.AddComponent<Input::JoystickController>();
                 constexpr float base = 360.0f;
-                Engine::GameObject& pad = UiParts::Box(body, "Stick", {0.0f, 0.0f},
-                                                       {kMargin + base * 0.5f, kMargin + base * 0.5f}, {base, base},
-                                                       kButton);
+                Engine::GameObject& pad = UiParts::Box(
+                    body, "Stick", {0.0f, 0.0f}, {kMargin + base * 0.5f, kMargin + base * 0.5f}, {base, base}, kButton);
                 auto& stick = pad.AddComponent<Input::OnScreenJoystick>();
-                Engine::GameObject& knob = UiParts::Box(pad, "Knob", {0.5f, 0.5f}, {}, {140.0f, 140.0f},
-                                                        Color{0.9f, 0.9f, 0.9f, 0.7f});
+                Engine::GameObject& knob =
+                    UiParts::Box(pad, "Knob", {0.5f, 0.5f}, {}, {140.0f, 140.0f}, Color{0.9f, 0.9f, 0.9f, 0.7f});
                 stick.handle = &Engine::UI::RectTransform::Of(knob);
                 scheme.joystick = &stick;
                 const Pedals p = RightCluster(body, false);
@@ -130,9 +128,9 @@ Engine::ObjectTemplate ControlSchemeTemplates::SteeringWheel() {
                 auto& scheme = body.AddComponent<Input::SteeringWheelController>();
                 constexpr float dial = 380.0f;
                 // The touch area takes the pointer; the dial picture turns inside it.
-                Engine::GameObject& area = UiParts::Box(body, "WheelArea", {0.0f, 0.0f},
-                                                        {kMargin + dial * 0.5f, kMargin + dial * 0.5f}, {dial, dial},
-                                                        Color{0.0f, 0.0f, 0.0f, 0.01f});
+                Engine::GameObject& area =
+                    UiParts::Box(body, "WheelArea", {0.0f, 0.0f}, {kMargin + dial * 0.5f, kMargin + dial * 0.5f},
+                                 {dial, dial}, Color{0.0f, 0.0f, 0.0f, 0.01f});
                 area.AddComponent<Input::PointerEventRelay>();
                 Engine::GameObject& wheel = UiParts::Box(area, "Wheel", {0.5f, 0.5f}, {}, {dial, dial}, kButton);
                 wheel.GetComponent<Engine::UI::Image>()->raycastTarget = false;

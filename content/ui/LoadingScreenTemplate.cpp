@@ -24,12 +24,10 @@ Engine::ObjectTemplate LoadingScreenTemplate::Make() {
                 auto& manager = root.AddComponent<LoadingManager>();
 
                 Engine::GameObject& screen = UiParts::Fill(root, "LoadingScreen", {0.05f, 0.06f, 0.09f, 1.0f});
-                Engine::GameObject& spinner =
-                    UiParts::Box(screen, "Spinner", {0.5f, 0.5f}, {0.0f, 90.0f}, {120.0f, 120.0f},
-                                 {0.95f, 0.75f, 0.15f, 1.0f});
-                Engine::GameObject& track =
-                    UiParts::Box(screen, "BarTrack", {0.5f, 0.5f}, {0.0f, -80.0f}, {900.0f, 24.0f},
-                                 {0.2f, 0.22f, 0.26f, 1.0f});
+                Engine::GameObject& spinner = UiParts::Box(screen, "Spinner", {0.5f, 0.5f}, {0.0f, 90.0f},
+                                                           {120.0f, 120.0f}, {0.95f, 0.75f, 0.15f, 1.0f});
+                Engine::GameObject& track = UiParts::Box(screen, "BarTrack", {0.5f, 0.5f}, {0.0f, -80.0f},
+                                                         {900.0f, 24.0f}, {0.2f, 0.22f, 0.26f, 1.0f});
                 Engine::GameObject& bar = UiParts::Fill(track, "Bar", {0.95f, 0.75f, 0.15f, 1.0f});
                 auto& fill = *bar.GetComponent<Engine::UI::Image>();
                 fill.type = Engine::UI::Image::Type::Filled;

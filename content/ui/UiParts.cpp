@@ -1,8 +1,13 @@
 #include "content/ui/UiParts.h"
 
+#include "content/ui/TintButtonView.h"
+#include "framework/input/Button.h"
+#include "framework/menu/transition/TransitionFade.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -112,7 +117,32 @@ ScreenButton UiParts::Button(Engine::GameObject& parent, const std::string& name
     button.transition = Engine::UI::Selectable::Transition::ColorTint;
     auto& label = Label(object, text, ScreenPalette::kButtonSize);
     label.color = primary ? ScreenPalette::kTextDark : ScreenPalette::kText;
-    return {&object, &button, &image, &label};
+    return {&object, &button, nullptr, &image, &label};
+}
+
+ScreenButton UiParts::TouchButton(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                                  Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size, bool primary) {
+    Engine::GameObject& object = Box(parent, name, anchor, offset, size, ScreenPalette::kClear);
+    const Engine::Color tint = primary ? ScreenPalette::kButton : ScreenPalette::kButtonSecondary;
+    auto& image = Rounded(object, tint);
+    auto& view = object.AddComponent<TintButtonView>();
+    view.image = &image;
+    view.normal = tint;
+    view.pressed = Engine::Color{tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a};
+    view.disabled = ScreenPalette::kButtonDisabled;
+    auto& touch = object.AddComponent<Quillfen::Input::Button>();
+    auto& label = Label(object, text, ScreenPalette::kButtonSize);
+    label.color = primary ? ScreenPalette::kTextDark : ScreenPalette::kText;
+    return {&object, nullptr, &touch, &image, &label};
+}
+
+void UiParts::MenuRoot(Engine::GameObject& root, int sortingOrder) {
+    Engine::UI::RectTransform::Of(root);
+    root.AddComponent<Engine::UI::CanvasScaler>();
+    root.AddComponent<Engine::UI::Canvas>().sortingOrder = sortingOrder;
+    root.AddComponent<Engine::UI::GraphicRaycaster>();
+    root.AddComponent<Engine::UI::CanvasGroup>();
+    root.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
 }
 
 ScreenRow UiParts::ListRow(Engine::GameObject& parent, const std::string& name, int index, float height) {

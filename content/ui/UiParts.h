@@ -19,6 +19,10 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
+namespace Quillfen::Input {
+class Button;
+}
+
 namespace Zorvik::Content {
 
 // The colours of the game's screens (on top of the toolkit's UIStyle look).
@@ -38,6 +42,7 @@ struct ScreenPalette {
     static constexpr Engine::Color kBad = Engine::Color::FromBytes(235, 70, 60);              // penalty, error
     static constexpr Engine::Color kButton = Engine::Color::FromBytes(245, 190, 40);          // primary button tint
     static constexpr Engine::Color kButtonSecondary = Engine::Color::FromBytes(70, 90, 124);  // other buttons
+    static constexpr Engine::Color kButtonDisabled = Engine::Color::FromBytes(96, 102, 114);  // not interactable
     static constexpr Engine::Color kClear = Engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
 
     // Sizes (canvas units on the 1920 x 1080 reference).
@@ -49,10 +54,12 @@ struct ScreenPalette {
     static constexpr float kRowHeight = 72.0f;
 };
 
-// A labelled button: the button a controller wires, its image and its label.
+// A labelled button: the button a controller wires (the toolkit's button from Button, the
+// framework's touch button from TouchButton), its image and its label.
 struct ScreenButton {
     Engine::GameObject* object = nullptr;
     Engine::UI::Button* button = nullptr;
+    Quillfen::Input::Button* touch = nullptr;
     Engine::UI::Image* image = nullptr;
     Engine::UI::Text* label = nullptr;
 };
@@ -90,6 +97,13 @@ public:
     static ScreenButton Button(Engine::GameObject& parent, const std::string& name, const std::string& text,
                                Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
                                bool primary = true);
+    // The same look as a framework touch button (ButtonDown / ButtonUp),
+    // tinted darker while pressed and grey while its input is off.
+    static ScreenButton TouchButton(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                                    Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                    bool primary = true);
+    // Makes root a menu's root: its own screen canvas, a canvas group and the fade transition.
+    static void MenuRoot(Engine::GameObject& root, int sortingOrder);
     // A list row of the given height; rows alternate their shade by index. Its top edge sits
     // index * height below the parent's top.
     static ScreenRow ListRow(Engine::GameObject& parent, const std::string& name, int index,

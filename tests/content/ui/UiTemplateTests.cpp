@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "framework/input/Button.h"
 #include "localdata/ControllerType.h"
 
 namespace {
@@ -136,6 +137,32 @@ TEST(UiParts, APanelWithTitleButtonAndRowsTakesAPressAtTheButton) {
     Engine::UI::EventSystem::Current().InjectPointer(0, Engine::UI::PointerPhase::Up, centre);
     rt.Step();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiParts, ATouchButtonRaisesItsReleaseAndGreysOutWithItsInputOff) {
+    Engine::Testing::TestRuntime rt;
+    Engine::UI::UISystem::Current().SetScreenSize({1920.0f, 1080.0f});
+    Engine::GameObject& canvas = Content::UiParts::Canvas("TestCanvas", 5);
+    const Content::ScreenButton next =
+        Content::UiParts::TouchButton(canvas, "NextButton", "Lanjut", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 90.0f});
+    ASSERT_TRUE(next.touch && next.image && next.label);
+    int releases = 0;
+    next.touch->ButtonUp.Subscribe([&] { ++releases; });
+    rt.Frames(2);
+    const Engine::UI::Rect r = Engine::UI::RectTransform::Of(*next.object).ScreenRect();
+    const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    auto press = [&] {
+        Engine::UI::EventSystem::Current().InjectPointer(0, Engine::UI::PointerPhase::Down, centre);
+        rt.Step();
+        Engine::UI::EventSystem::Current().InjectPointer(0, Engine::UI::PointerPhase::Up, centre);
+        rt.Step();
+    };
+    press();
+    EXPECT_EQ(releases, 1);
+    next.touch->DisableInput();
+    EXPECT_EQ(next.image->color, Content::ScreenPalette::kButtonDisabled);
+    press();
+    EXPECT_EQ(releases, 1);
 }
 
 }  // namespace
