@@ -212,7 +212,8 @@ void RunFour(const FourWheels& c, int n, float h, float (&u)[16], float* spinOut
 
 }  // namespace
 
-void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps) {
+void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps,
+                          Path path) {
     const FlushSubnormals flush;
     const int n = std::max(1, substeps);
     const float h = dt / static_cast<float>(n);
@@ -328,7 +329,7 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         }
     };
 #if defined(__SSE2__)
-    if (rows == 8) {
+    if (rows == 8 && path == Path::Fastest) {
         FourWheels c;
         auto lanes = [&](auto field) {
             alignas(16) float v[4];
@@ -367,7 +368,7 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         run(std::integral_constant<int, 0>{});
     }
 #else
-    if (rows == 8) {
+    if (rows == 8 && path == Path::Fastest) {
         run(std::integral_constant<int, 8>{});
     } else {
         run(std::integral_constant<int, 0>{});

@@ -20,8 +20,13 @@ public:
     // Ground speed below which slips are measured against this speed instead (m/s).
     static constexpr float kSlipSpeedFloor = 0.5f;
 
+    // Which sub-step loop runs: four grounded wheels normally take the SIMD loop; Generic keeps
+    // them on the loop every other count takes (to check one against the other).
+    enum class Path { Fastest, Generic };
+
     // Fills every contact's impulses, slips and spin for a step of dt seconds in substeps parts.
-    static void Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps);
+    static void Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps,
+                      Path path = Path::Fastest);
 };
 
 }  // namespace Engine

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/VehicleSolver.h"
+
+namespace Engine {
+namespace {
+
+using Path = VehicleSolver::Path;
+
+// A car of 800 kg on four wheels, as the solver sees it: front wheels 1.25 m ahead, rear 1.25 m
+// behind, 0.78 m either side, forces acting 0.1 m above the ground with the centre of mass 0.3 m up.
+struct Car {
+    VehicleBodyState body;
+    std::array<TyreContact, 4> wheels;
+};
+
+Car MakeCar(Vector3 velocity, Vector3 angularVelocity) {
+    Car car;
+    car.body.inverseMass = 1.0f / 800.0f;
+    car.body.inverseInertia[0] = {1.0f / 1100.0f, 0.0f, 0.0f};
+    car.body.inverseInertia[1] = {0.0f, 1.0f / 1300.0f, 0.0f};
+    car.body.inverseInertia[2] = {0.0f, 0.0f, 1.0f / 400.0f};
+    car.body.velocity = velocity;
+    car.body.angularVelocity = angularVelocity;
+    const Vector3 places[4] = {{-0.78f, -0.2f, 1.25f}, {0.78f, -0.2f, 1.25f}, {-0.78f, -0.2f, -1.25f}, {0.78f, -0.2f, -1.25f}};
+    for (int k = 0; k < 4; ++k) {
+        TyreContact& w = car.wheels[k];
+        const bool front = k < 2;
+        w.grounded = true;
+        w.forward = {0.0f, 0.0f, 1.0f};
+        w.sideways = {1.0f, 0.0f, 0.0f};
+        w.lever = places[k];
+        w.load = front ? 2100.0f : 1800.0f;
+        w.radius = 0.19f;
+        w.inertia = 0.5f * 20.0f * 0.19f * 0.19f;
+        w.dampingRate = 0.25f;
+        w.forwardCurve = front ? WheelFrictionCurve{1.0f, 1.3f, 2.5f, 1.2f, 1.0f} : WheelFrictionCurve{1.0f, 1.2f, 2.5f, 1.1f, 1.0f};
+        w.sidewaysCurve = front ? WheelFrictionCurve{0.3f, 1.0f, 0.7f, 0.85f, 1.0f} : WheelFrictionCurve{0.1f, 1.0f, 0.3f, 0.8f, 1.0f};
+        w.spin = Vector3::Dot(velocity, w.forward) / w.radius;  // rolling with the body
+    }
+    return car;
+}
+
+struct PathCase {
+    std::string name;
+    Car car;
+    int substeps;
+};
+
+std::vector<PathCase> PathCases() {
+    std::vector<PathCase> cases;
+    for (int substeps : {1, 12, 200}) {
+        const std::string n = "/" + std::to_string(substeps);
+        // Resting on its springs: nothing moves, nothing pushes.
+        cases.push_back({"rest" + n, MakeCar({}, {}), substeps});
+        // Full throttle from standing on the rear wheels: forward slip far past the peak.
+        Car launch = MakeCar({}, {});
+        for (int k = 2; k < 4; ++k) launch.wheels[k].motorTorque = 900.0f;
+        launch.body.acceleration = {0.0f, 0.0f, 0.2f};
+        cases.push_back({"launch" + n, launch, substeps});
+        // Brakes locked at 25 m/s: every wheel slides.
+        Car locked = MakeCar({0.0f, 0.0f, 25.0f}, {});
+        for (TyreContact& w : locked.wheels) w.brakeTorque = 6000.0f;
+        cases.push_back({"locked brake" + n, locked, substeps});
+        // Driving through a corner while sliding sideways and yawing: both slips at once, a
+        // different load on every wheel.
+        Car combined = MakeCar({3.0f, 0.0f, 18.0f}, {0.0f, 0.6f, 0.0f});
+        const float loads[4] = {2600.0f, 1500.0f, 2200.0f, 1300.0f};
+        for (int k = 0; k < 4; ++k) combined.wheels[k].load = loads[k];
+        combined.wheels[0].forward = combined.wheels[1].forward = Vector3{0.26f, 0.0f, 0.966f}.Normalized();
+        combined.wheels[0].sideways = combined.wheels[1].sideways = Vector3{0.966f, 0.0f, -0.26f}.Normalized();
+        for (int k = 2; k < 4; ++k) combined.wheels[k].motorTorque = 400.0f;
+        combined.wheels[3].brakeTorque = 150.0f;
+        combined.body.angularAcceleration = {0.1f, -0.3f, 0.05f};
+        cases.push_back({"combined slip" + n, combined, substeps});
+        // Reversing on a light brake, sliding sideways at 45 degrees: spins below zero.
+        Car reversing = MakeCar({-6.0f, 0.0f, -6.0f}, {0.0f, -0.4f, 0.0f});
+        for (TyreContact& w : reversing.wheels) w.brakeTorque = 250.0f;
+        cases.push_back({"reversing" + n, reversing, substeps});
+        // Holding still on the brakes against the engine, creeping below the slip speed floor on
+        // a ground that itself moves.
+        Car standstill = MakeCar({0.02f, 0.0f, -0.05f}, {});
+        for (TyreContact& w : standstill.wheels) {
+            w.brakeTorque = 2000.0f;
+            w.motorTorque = 120.0f;
+            w.groundVelocity = {0.0f, 0.0f, 0.1f};
+            w.spin = 0.0f;
+        }
+        cases.push_back({"standstill" + n, standstill, substeps});
+    }
+    return cases;
+}
+
+// Both sides agree to float rounding: the four-wheel loop groups a few products differently.
+void ExpectClose(float fast, float generic, const std::string& what) {
+    EXPECT_NEAR(fast, generic, 1e-6f + 1e-5f * std::fabs(generic)) << what;
+}
+
+TEST(VehicleSolverPathTest, FourWheelLoopGivesTheGenericLoopsImpulsesSpinsAndSlips) {
+    for (const PathCase& c : PathCases()) {
+        Car fast = c.car, generic = c.car;
+        VehicleSolver::Solve(fast.body, fast.wheels, 0.02f, c.substeps, Path::Fastest);
+        VehicleSolver::Solve(generic.body, generic.wheels, 0.02f, c.substeps, Path::Generic);
+        float largest = 0.0f;
+        for (int k = 0; k < 4; ++k) {
+            const TyreContact& f = fast.wheels[k];
+            const TyreContact& g = generic.wheels[k];
+            const std::string what = c.name + " wheel " + std::to_string(k);
+            ExpectClose(f.forwardImpulse, g.forwardImpulse, what + " forward impulse");
+            ExpectClose(f.sidewaysImpulse, g.sidewaysImpulse, what + " sideways impulse");
+            ExpectClose(f.spin, g.spin, what + " spin");
+            ExpectClose(f.forwardSlip, g.forwardSlip, what + " forward slip");
+            ExpectClose(f.sidewaysSlip, g.sidewaysSlip, what + " sideways slip");
+            largest = std::max({largest, std::fabs(g.forwardImpulse), std::fabs(g.sidewaysImpulse)});
+        }
+        // Every case but the one at rest makes the tyres push.
+        if (c.name.rfind("rest", 0) != 0) {
+            EXPECT_GT(largest, 1.0f) << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
