@@ -168,6 +168,25 @@ void CarController::Start() {
 }
 
 void CarController::OnResetGame() {
+    // A shift still running would finish into the new run and leave it in the gear it was
+    // heading for; a flip reset's blinking would keep the body frozen and maybe hidden.
+    StopRoutine(gearShift);
+    gearShift = {};
+    changingGear = false;
+    if (blink.IsRunning()) {
+        StopRoutine(blink);
+        blink = {};
+        if (auto* body = rigid.Get()) body->SetConstraints(Engine::RigidbodyConstraints::None);
+        if (auto* parts = modelComponent.Get()) parts->gameObject().SetActive(true);
+    }
+    resetTimer = 0.0f;
+    clutchInput = 0.0f;
+    brakeInput = 0.0f;
+    handbrakeInput = 0.0f;
+    handBrakePlusInput = 0.0f;
+    slowDownInput = 0.0f;
+    driftingNow = false;
+    driftAngle = 0.0f;
     engineRPM = 0.0f;
     speed = 0.0f;
     direction = 1;
@@ -231,7 +250,7 @@ void CarController::ReceiveInput(float horizontal, float vertical, bool brake, b
 
 // ---- Gear shift ----
 
-void CarController::ChangeGear(int gear) { StartRoutine(ChangingGear(gear)); }
+void CarController::ChangeGear(int gear) { gearShift = StartRoutine(ChangingGear(gear)); }
 
 Engine::Routine CarController::ChangingGear(int gear) {
     changingGear = true;
@@ -246,6 +265,7 @@ Engine::Routine CarController::ChangingGear(int gear) {
     }
     if (NGear) direction = 0;
     changingGear = false;
+    gearShift = {};
 }
 
 // ---- Physics step ----
@@ -467,7 +487,7 @@ void CarController::CheckFlip(float frameTime) {
     transform().SetEulerAngles({0.0f, -euler.y, 0.0f});
     const Engine::Vector3 position = transform().Position();
     transform().SetPosition({position.x, kFlipResetHeight, position.z});
-    StartRoutine(Blink());
+    blink = StartRoutine(Blink());
 }
 
 Engine::Routine CarController::Blink() {
@@ -484,6 +504,7 @@ Engine::Routine CarController::Blink() {
         co_await Engine::NextFrame();
     }
     if (auto* body = rigid.Get()) body->SetConstraints(Engine::RigidbodyConstraints::None);
+    blink = {};
 }
 
 }  // namespace Zorvik::Car

@@ -188,6 +188,8 @@ private:
     float clutchInput = 0.0f;         // 0 engaged .. 1 open
     float handbrakeInput = 0.0f;      // 0 or 1: the scheme's brake button
     float handBrakePlusInput = 0.0f;  // 0 or 1: the scheme's handbrake button
+    Engine::RoutineHandle gearShift;  // the shift in progress, stopped by a restart
+    Engine::RoutineHandle blink;      // the blinking after a flip reset, stopped by a restart
     Engine::Connection inputConnection;
     Engine::Connection resetConnection;
 };

@@ -1,6 +1,7 @@
 #include "driving/car/MyWheelCollider.h"
 
 #include <cmath>
+#include <utility>
 
 #include "driving/car/CarController.h"
 #include "driving/car/ModelBounds.h"
@@ -94,6 +95,13 @@ void MyWheelCollider::OnResetGame() {
         collider->SetSteerAngle(0.0f);
     }
     wheelRPM2Speed = 0.0f;
+    // The car is put back above the start with its wheels in the air, where a rear wheel keeps
+    // its last reading: a drift of the old run must not carry over into the new one.
+    isDrifting = false;
+    totalSlip = 0.0f;
+    // Until the next physics step the collider still holds the contact of the old run.
+    contactStale = true;
+    DisableSmokeParticle();
 }
 
 // ---- Life cycle ----
@@ -167,8 +175,11 @@ void MyWheelCollider::FixedUpdate() {
     const float dt = Engine::Time::FixedDeltaTime();
 
     wheelHit = {};
-    isGrounded = collider->GetGroundHit(wheelHit);
-    wheelRPM2Speed = Clamp(collider->Radius() * 6.28f * collider->Rpm() * 60.0f / 1000.0f, 0.0f, Engine::Mathf::Infinity);
+    const bool stale = std::exchange(contactStale, false);
+    isGrounded = !stale && collider->GetGroundHit(wheelHit);
+    wheelRPM2Speed =
+        stale ? 0.0f
+              : Clamp(collider->Radius() * 6.28f * collider->Rpm() * 60.0f / 1000.0f, 0.0f, Engine::Mathf::Infinity);
     UpdateGrip(*car);
     UpdateSmoke(*car, dt);
 }

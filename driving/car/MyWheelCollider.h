@@ -99,6 +99,7 @@ public:
     float caster = 0.0f;                           // visual tilt about the right axis (degrees)
     Engine::Ref<Engine::ParticleSystem> particleSmoke;  // tyre smoke
     float totalSlip = 0.0f;                        // smoothed slip for the smoke
+    bool contactStale = false;                     // the collider's contact predates a restart
 
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include "driving/core/GameManager.h"
 #include "driving/core/IRunCar.h"
 #include "driving/core/ResetManager.h"
+#include "driving/core/StartManager.h"
 #include "engine/core/Time.h"
 
 namespace Zorvik::Core {
@@ -54,8 +55,11 @@ void DriftScoreManager::Start() {
 void DriftScoreManager::Update() {
     const GameManager* run = GameManager::Instance();
     const IRunCar* car = run ? run->Car() : nullptr;
-    isDrifting = car && car->GetDriftingStatus();
-    if (isFinish) return;
+    // Nothing scores before the car is freed: a car put back above the start after a restart
+    // may still slide or land sideways through the glide and the start lights.
+    const bool inPlay = StartManager::IsGamePlaying;
+    isDrifting = inPlay && car && car->GetDriftingStatus();
+    if (isFinish || !inPlay) return;
     const float dt = Engine::Time::DeltaTime();
     if (isDrifting) {
         driftTime -= dt;

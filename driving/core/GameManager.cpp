@@ -1,5 +1,6 @@
 #include "driving/core/GameManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "driving/core/DriftScoreManager.h"
@@ -45,7 +46,8 @@ std::string GameManager::StageBGMName(int stageId) {
 void GameManager::AddTime(float addedTime) {
     if (!isTimeMoving) return;
     if (addedTime > 0) PenaltyHit.Invoke(addedTime);
-    finalTime += addedTime;
+    // Drift bonuses early in a run must not take the final time below zero.
+    finalTime = std::max(0.0f, finalTime + addedTime);
     TimeChange.Invoke(addedTime);
     // The span as the clock last computed it: listeners see the change with the next clock step.
     TimeUpdate.Invoke(finalTimeSpan);

@@ -4,6 +4,7 @@
 #include "driving/core/GameLayers.h"
 #include "driving/core/ResetManager.h"
 #include "driving/course/ConeDetector.h"
+#include "driving/scene/ZorvikUtility.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Awaitables.h"
 #include "engine/core/Find.h"
@@ -91,11 +92,14 @@ void Cone::Awake() { rb = GetComponent<Engine::Rigidbody>(); }
 void Cone::Start() {
     if (ResetManager* hub = ResetManager::Instance()) hub->Reset.Subscribe(*this, [this] { OnReset(); });
     if (Engine::GameObject* marker = arrow.Get()) marker->SetActive(false);
+    developerKeys = ZorvikUtility::IsDeveloperMode();
 }
 
 void Cone::Update() {
     if (collisionTimer > 0.0f) collisionTimer -= Engine::Time::DeltaTime();
-    // Developer keys on a keyboard: knock this cone over, shove the car sideways.
+    // Developer keys on a keyboard: knock this cone over, shove the car sideways. A player's
+    // keyboard never reaches them.
+    if (!developerKeys) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Z)) Knockback(Engine::Vector3::Right());
     if (Engine::Input::GetKeyDown(Engine::KeyCode::X)) {
         if (Engine::GameObject* car = Engine::FindWithTag(GameLayers::Tags::Player)) {

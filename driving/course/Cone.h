@@ -86,6 +86,7 @@ private:
     Engine::Vector3 startTransformRight_{1, 0, 0};   // right axis as last placed
     float collisionTimer = 0.0f;                     // contact cooldown left (s)
     bool isClockwise = false;                        // required side
+    bool developerKeys = false;                      // Z and X are live (developer mode only)
     Engine::RoutineHandle knock;                     // the pending delayed knock
     Engine::RoutineHandle respawnCheck;              // the pending hide-and-detect step
 };

@@ -160,5 +160,25 @@ TEST_F(DriftScore, ABonusWhileTheClockIsStoppedCountsPointsButNoTime) {
     EXPECT_EQ(run().FinalTime(), final);
 }
 
+// A restart while drifting: the car stands above the start through the glide and the lights
+// (with a car whose wheels still report a drift), and none of that scores.
+TEST_F(DriftScore, NothingScoresFromARestartUntilTheCarIsFreed) {
+    Drift(20, 0.02f);
+    car()->drifting = true;
+    hub().ResetGame();
+    paid.clear();
+    bonuses.clear();
+    changes.clear();
+    Frames(100, 0.02f);  // the glide
+    EndGlide();
+    Frames(205, 0.02f);  // the lights, and the first frames of the run
+    ASSERT_TRUE(Core::StartManager::IsGamePlaying);
+    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(bonuses.empty());
+    EXPECT_EQ(drift().TotalDiftScore(), 0.0f);
+    EXPECT_LE(drift().DriftScore(), 55.0f) << "at most the drift of the run's first frames";
+    for (float change : changes) EXPECT_GE(change, 0.0f);
+}
+
 }  // namespace
 }  // namespace Zorvik::Testing

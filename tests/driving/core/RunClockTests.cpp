@@ -229,5 +229,25 @@ TEST_F(RunClock, AnUnfinishedStageStillKeepsTheBetterBestTime) {
     EXPECT_EQ(PersistentLocalData::FindStageData(Stage::StageId::STG101)->BestTime, first);
 }
 
+// A bonus larger than the time driven so far: the final time stops at zero, on the clock and in
+// what the finish stores.
+TEST_F(RunClock, AFinalTimeIsNeverNegative) {
+    OpenRun();
+    std::vector<TimeSpan> finals;
+    run().Finish.Subscribe([&](TimeSpan final, TimeSpan) {
+        finals.push_back(final);
+        run().DisableTimeMove();
+    });
+    Seconds(1.0f);
+    run().AddTime(-4.7f);
+    EXPECT_GE(run().FinalTime(), 0.0f);
+    Step();
+    EXPECT_GE(run().FinalTimeSpan().TotalSeconds(), 0.0);
+    track().Finish.Invoke();
+    ASSERT_EQ(finals.size(), 1u);
+    EXPECT_GE(finals[0].TotalSeconds(), 0.0);
+    EXPECT_GE(PersistentLocalData::FindStageData(Stage::StageId::STG101)->BestTime.TotalSeconds(), 0.0);
+}
+
 }  // namespace
 }  // namespace Zorvik::Testing

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "content/course/CourseTemplates.h"
-#include "engine/audio/AudioSource.h"
 #include "driving/course/Cone.h"
 #include "driving/course/ConeDetector.h"
 #include "driving/course/MonumentManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/Paths.h"
 #include "engine/core/ResourceRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Collision.h"
 #include "tests/driving/core/RunScene.h"
 #include "tests/driving/course/CoursePaths.h"
@@ -296,7 +300,37 @@ TEST_P(FreeHits, CostNothing) {
     EXPECT_EQ(run().FinalTime(), final);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, FreeHits, ::testing::Values(Phase::BeforeStart, Phase::ClockStopped, Phase::AfterFinish));
+INSTANTIATE_TEST_SUITE_P(Phases, FreeHits,
+                         ::testing::Values(Phase::BeforeStart, Phase::ClockStopped, Phase::AfterFinish));
+
+// The developer keys (Z knocks every cone over, X shoves the car) do nothing on a player's
+// keyboard; the switch file in the data folder turns them on.
+class DeveloperKeys : public Obstacles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeveloperKeys, KnockTheConesOnlyInDeveloperMode) {
+    const bool developer = GetParam();
+    if (developer) {
+        std::ofstream(Engine::Paths::PersistentDataPath() / "ZORVIK_DEVELOPER") << "";
+    }
+    LoadAndOpen();
+    Engine::Input::System().QueueKeyDown(Engine::KeyCode::Z);
+    Step();
+    Engine::Input::System().QueueKeyUp(Engine::KeyCode::Z);
+    Seconds(1.5f);
+    int hidden = 0;
+    for (std::size_t i = 0; i < cones().ConeCount(); ++i) {
+        if (!dynamic_cast<Core::Cone*>(cones().GetCone(i))->gameObject().ActiveSelf()) ++hidden;
+    }
+    if (developer) {
+        EXPECT_EQ(hidden, static_cast<int>(cones().ConeCount()));
+    } else {
+        EXPECT_EQ(hidden, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DeveloperKeys, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Developer" : "Player";
+});
 
 }  // namespace
 }  // namespace Zorvik::Testing
