@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "localdata/PersistentLocalData.h"
+#include "localdata/SaveFailure.h"
 
 namespace Zorvik {
 
@@ -28,8 +29,9 @@ void CameraHeightDropdown::Start() {
 void CameraHeightDropdown::OnValueChanged(int index) {
     value = index;
     Engine::Preferences& prefs = Engine::Runtime::Current().Prefs();
-    (void)prefs.SetInt(PersistentLocalData::Game::CameraView, value);
-    (void)prefs.Save();
+    Engine::Status saved = prefs.SetInt(PersistentLocalData::Game::CameraView, value);
+    if (saved.Ok()) saved = prefs.Save();
+    LocalData::LogFailedSave(saved, "camera height");
     PersistentLocalData::Game::TriggerGameSettingChanged();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/utility/EnumHelper.h"
 #include "localdata/PersistentLocalData.h"
+#include "localdata/SaveFailure.h"
 
 namespace Zorvik::Input {
 
@@ -38,8 +39,8 @@ void ControllerTypeDropdown::OnValueChanged(int index) {
     if (!parsed) return;
     value = *parsed;
     // Stored, so that the scheme the input manager re-applies is the one chosen here.
-    (void)LocalData::PersistentLocalData::SetControlType(static_cast<int>(value));
-    (void)Engine::Runtime::Current().Prefs().Save();
+    LocalData::LogFailedSave(LocalData::PersistentLocalData::SetControlType(static_cast<int>(value)), "control type");
+    (void)Engine::Runtime::Current().Prefs().Save();  // logs its own failure
     LocalData::PersistentLocalData::Game::TriggerGameSettingChanged();
 }
 

@@ -1,18 +1,10 @@
-// Logs a settings or modification save that failed, so that a full disk or a read-only folder is
-// told instead of lost quietly; the screen goes on with the changed value.
+// The screens log a failed settings save through the one helper the whole game uses.
 #pragma once
 
-#include <string_view>
-
-#include <string>
-
-#include "engine/core/Log.h"
-#include "engine/core/Result.h"
+#include "localdata/SaveFailure.h"
 
 namespace Zorvik::Screens {
 
-inline void LogFailedSave(const Engine::Status& status, std::string_view what) {
-    if (!status.Ok()) Engine::Log::Error(std::string(what) + " could not be saved: " + status.ErrorMessage());
-}
+using LocalData::LogFailedSave;
 
 }  // namespace Zorvik::Screens

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -247,6 +248,23 @@ TEST(CameraHeightDropdown, AChoiceIsStoredAsTheCameraViewAndAnnounced) {
     EXPECT_EQ(rt->Prefs().GetInt("CameraView", -1), 0);
     EXPECT_EQ(announced, 1);
     connection.Disconnect();
+}
+
+TEST(CameraHeightDropdown, AChoiceThatCannotBeStoredIsLoggedAndStillTakesEffect) {
+    Engine::Testing::TestRuntime rt;
+    Engine::GameObject& object = Engine::GameObject::Create("dropdown");
+    auto& dropdown = object.AddComponent<Engine::UI::Dropdown>();
+    auto& choice = object.AddComponent<Zorvik::CameraHeightDropdown>();
+    rt.Step();
+    // A folder where the preferences file belongs: every write of it fails.
+    const std::filesystem::path file = rt->Prefs().FilePath();
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file / "in the way");
+    dropdown.SetValue(0);
+    EXPECT_EQ(choice.Value(), 0);
+    EXPECT_EQ(rt->Prefs().GetInt("CameraView", -1), 0);
+    EXPECT_TRUE(rt.Logs().Contains("camera height could not be saved", Engine::LogLevel::Error)) << rt.Logs().Text();
+    std::filesystem::remove_all(file);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "driving/controls/ToggleButton.h"
 #include "driving/controls/UIButton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -227,6 +229,20 @@ TEST_F(Dropdowns, TheSchemeDropdownStoresTheChoiceAndAnnouncesIt) {
     EXPECT_EQ(Zorvik::LocalData::PersistentLocalData::Settings().controlType,
               static_cast<int>(ControllerType::SteeringWheel));
     connection.Disconnect();
+}
+
+TEST_F(Dropdowns, ASchemeThatCannotBeStoredIsLoggedAndStillTakesEffect) {
+    Engine::UI::Dropdown& dropdown = MakeDropdown();
+    auto& choice = dropdown.gameObject().AddComponent<ControllerTypeDropdown>();
+    rt.Step();
+    // A folder where the settings file belongs: every write of it fails.
+    const auto file = Engine::Paths::PersistentDataPath() / std::string(Zorvik::LocalData::PersistentLocalData::SettingsFile);
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file / "in the way");
+    dropdown.SetValue(1);
+    EXPECT_EQ(choice.Value(), ControllerType::SteeringWheel);
+    EXPECT_TRUE(rt.Logs().Contains("control type could not be saved", Engine::LogLevel::Error)) << rt.Logs().Text();
+    std::filesystem::remove_all(file);
 }
 
 }  // namespace
