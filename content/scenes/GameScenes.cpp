@@ -6,6 +6,8 @@
 #include "content/course/CourseTemplates.h"
 #include "content/scenes/GameAudio.h"
 #include "content/scenes/GameScene.h"
+#include "content/screens/login/LoginScene.h"
+#include "content/screens/popups/PopupTemplates.h"
 #include "content/screens/settings/SettingsTemplates.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "driving/scene/SceneList.h"
@@ -39,10 +41,11 @@ void GameScenes::Register(Engine::Runtime& runtime) {
     CarContent::Register(resources);
     LoadingScreenTemplate::Register(resources);
     GameAudio::Register(resources);
+    PopupTemplates::Register(resources);
     SettingsTemplates::Register(resources);
 
     Engine::SceneManager& scenes = runtime.Scenes();
-    scenes.Register(std::string(SceneList::StartScene), EmptyScene);
+    scenes.Register(std::string(SceneList::StartScene), LoginScene::Build);
     scenes.Register(std::string(SceneList::MainMenu), EmptyScene);
     scenes.Register(std::string(SceneList::Game), GameScene::Build);
 }

@@ -1,5 +1,5 @@
-// Registers the game's templates and scenes with a runtime: "StartScene" and "MainMenu" (their
-// screens come later) and the driving scene "Game".
+// Registers the game's templates and scenes with a runtime: the sign-in scene "StartScene", the
+// lobby "MainMenu" (its screens come later) and the driving scene "Game".
 #pragma once
 
 #include <string_view>

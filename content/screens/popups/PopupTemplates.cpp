@@ -29,34 +29,18 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-constexpr Color kPanelEdge{0.47f, 0.78f, 0.78f, 1.0f};
-constexpr Color kPanel{0.09f, 0.11f, 0.15f, 1.0f};
-constexpr Color kTitleBar{0.14f, 0.17f, 0.23f, 1.0f};
-constexpr Color kPrimary{0.95f, 0.75f, 0.15f, 1.0f};
-constexpr Color kSecondary{0.26f, 0.29f, 0.36f, 1.0f};
-constexpr Color kText{0.93f, 0.95f, 0.97f, 1.0f};
-constexpr Color kTextDark{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kButtonSize{380.0f, 96.0f};
-constexpr float kTitleSize = 44.0f;
-constexpr float kBodySize = 36.0f;
-constexpr float kButtonTextSize = 38.0f;
 
-// The popup's canvas over the screens (the popup base adds the dimmed blocker); returns the panel.
+// The popup's canvas over the screens (the popup base adds the dimmed blocker) with its window;
+// returns the window.
 Engine::GameObject& PopupFrame(Engine::GameObject& root, const std::string& title, Vector2 panelSize) {
     Engine::UI::RectTransform::Of(root);
     root.AddComponent<Engine::UI::CanvasScaler>();
     root.AddComponent<Engine::UI::Canvas>().sortingOrder = PopupTemplates::sortingOrder;
     root.AddComponent<Engine::UI::GraphicRaycaster>();
-    Engine::GameObject& edge = UiParts::Box(root, "Panel", kCentre, {}, panelSize, kPanelEdge);
-    Engine::GameObject& panel = UiParts::Fill(edge, "Body", kPanel);
-    Engine::UI::RectTransform::Of(panel).Stretch(6.0f, 6.0f, 6.0f, 6.0f);
-    panel.GetComponent<Engine::UI::Image>()->raycastTarget = false;
-    Engine::GameObject& bar =
-        UiParts::Box(panel, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {panelSize.x - 12.0f, 100.0f}, kTitleBar);
-    bar.GetComponent<Engine::UI::Image>()->raycastTarget = false;
-    Engine::UI::Text& label = UiParts::Label(bar, title, kTitleSize);
-    label.color = kPanelEdge;
+    Engine::GameObject& panel = UiParts::Panel(root, "Panel", {}, panelSize);
+    UiParts::Title(panel, title);
     return panel;
 }
 
@@ -67,19 +51,13 @@ struct TouchButton {
 
 TouchButton MakeButton(Engine::GameObject& parent, const std::string& name, const std::string& caption, Vector2 anchor,
                        Vector2 offset, bool primary, Vector2 size = kButtonSize) {
-    Engine::GameObject& object = UiParts::Box(parent, name, anchor, offset, size, primary ? kPrimary : kSecondary);
-    auto& button = object.AddComponent<Quillfen::Input::Button>();
-    Engine::UI::Text& label = UiParts::Label(object, caption, kButtonTextSize);
-    label.color = primary ? kTextDark : kText;
-    return {&button, &label};
+    const ScreenButton made = UiParts::TouchButton(parent, name, caption, anchor, offset, size, primary);
+    return {made.touch, made.label};
 }
 
 // A wrapped text block inside the panel.
 Engine::UI::Text& Body(Engine::GameObject& panel, const std::string& text, Vector2 offset, Vector2 size) {
-    Engine::GameObject& box = UiParts::Box(panel, "Message", kCentre, offset, size, {0, 0, 0, 0});
-    Engine::UI::Text& label = UiParts::Label(box, text, kBodySize);
-    label.color = kText;
-    return label;
+    return UiParts::TextAt(panel, "Message", text, kCentre, offset, size, ScreenPalette::kBodySize);
 }
 
 }  // namespace
@@ -124,8 +102,8 @@ Engine::ObjectTemplate PopupTemplates::TermsNotice() {
             // button beside enter.
             Engine::GameObject& link =
                 UiParts::Box(panel, "TermsLink", kCentre, {0.0f, -50.0f}, {700.0f, 70.0f}, {0, 0, 0, 0.01f});
-            Engine::UI::Text& linkText = UiParts::Label(link, "Baca Syarat dan Ketentuan", kBodySize);
-            linkText.color = kPanelEdge;
+            Engine::UI::Text& linkText = UiParts::Label(link, "Baca Syarat dan Ketentuan", ScreenPalette::kBodySize);
+            linkText.color = ScreenPalette::kAccent;
             popup.termsAndConditionButton = &link.AddComponent<Quillfen::Input::Button>();
             popup.closeButton =
                 MakeButton(panel, "CloseButton", "X", {1.0f, 1.0f}, {-56.0f, -50.0f}, false, {80.0f, 80.0f}).button;
@@ -142,7 +120,7 @@ Engine::ObjectTemplate PopupTemplates::Terms() {
             auto& popup = root.AddComponent<Menu::Login::TermsAndConditionsPopup>();
             // The text scrolls inside a clipped viewport.
             Engine::GameObject& viewport =
-                UiParts::Box(panel, "Viewport", kCentre, {0.0f, 10.0f}, {1280.0f, 600.0f}, {1, 1, 1, 0.04f});
+                UiParts::Box(panel, "Viewport", kCentre, {0.0f, 10.0f}, {1280.0f, 600.0f}, ScreenPalette::kRowAlt);
             viewport.AddComponent<Engine::UI::RectMask2D>();
             Engine::GameObject& content = Engine::GameObject::Create("Content", &viewport.transform());
             auto& contentRect = Engine::UI::RectTransform::Of(content);
@@ -153,7 +131,7 @@ Engine::ObjectTemplate PopupTemplates::Terms() {
             auto& text = content.AddComponent<Engine::UI::Text>();
             text.SetText(std::string(kTermsText));
             text.fontSize = 32.0f;
-            text.color = kText;
+            text.color = ScreenPalette::kText;
             text.raycastTarget = false;
             content.AddComponent<Engine::UI::ContentSizeFitter>().verticalFit =
                 Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
