@@ -6,7 +6,7 @@
 #include "screens/settings/SettingMenuPath.h"
 #include "screens/settings/SettingSave.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 using Store = LocalData::PersistentLocalData;
 
@@ -79,4 +79,4 @@ void ControlsController::Select(int i) {
     LogFailedSave(Store::SetControlType(i), "control type");
 }
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

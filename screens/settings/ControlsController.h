@@ -12,7 +12,7 @@
 #include "framework/input/Button.h"
 #include "framework/menu/SubMenuController.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 class ControlsController : public Quillfen::Menu::SubMenuController {
 public:
@@ -43,4 +43,4 @@ private:
     void PrepareChoices();
 };
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

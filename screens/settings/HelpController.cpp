@@ -2,8 +2,8 @@
 
 #include "screens/settings/SettingMenuPath.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 std::string HelpController::Path() const { return std::string(MenuPath::Setting::Help); }
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

@@ -5,11 +5,11 @@
 
 #include "framework/menu/SubMenuController.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 class HelpController : public Quillfen::Menu::SubMenuController {
 public:
     std::string Path() const override;
 };
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

@@ -3,7 +3,7 @@
 #include "framework/menu/MenuPath.h"
 #include "screens/settings/SettingMenuPath.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 std::string SettingController::Path() const { return std::string(MenuPath::Setting::Main); }
 
@@ -11,4 +11,4 @@ std::string SettingController::DefaultTab() const {
     return std::string(Quillfen::Menu::MenuPath::Last(MenuPath::Setting::Sound));
 }
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

@@ -5,7 +5,7 @@
 
 #include "framework/menu/TabbedMenuController.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 class SettingController : public Quillfen::Menu::TabbedMenuController {
 public:
@@ -13,4 +13,4 @@ public:
     std::string DefaultTab() const override;  // "sound"
 };
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

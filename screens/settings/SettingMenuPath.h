@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace Zorvik::Screens::MenuPath {
+namespace Zorvik::Menu::MenuPath {
 
 struct Setting {
     static constexpr std::string_view Main = "settings";
@@ -13,4 +13,4 @@ struct Setting {
     static constexpr std::string_view Game = "gamesetting";  // the driving scene's own settings menu
 };
 
-}  // namespace Zorvik::Screens::MenuPath
+}  // namespace Zorvik::Menu::MenuPath

@@ -3,8 +3,8 @@
 
 #include "localdata/SaveFailure.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 using LocalData::LogFailedSave;
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

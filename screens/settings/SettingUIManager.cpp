@@ -3,7 +3,7 @@
 #include "framework/menu/MenuManager.h"
 #include "screens/settings/SettingMenuPath.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 Engine::Ref<SettingUIManager> SettingUIManager::instance;
 
@@ -23,4 +23,4 @@ void SettingUIManager::OnDestroy() {
     MenuController::OnDestroy();
 }
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

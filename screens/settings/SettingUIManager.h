@@ -8,7 +8,7 @@
 #include "framework/input/Button.h"
 #include "framework/menu/MenuController.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 class SettingUIManager : public Quillfen::Menu::MenuController {
 public:
@@ -28,4 +28,4 @@ private:
     static Engine::Ref<SettingUIManager> instance;  // the current driving scene's menu
 };
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

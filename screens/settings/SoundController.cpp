@@ -4,7 +4,7 @@
 #include "screens/settings/SettingMenuPath.h"
 #include "screens/settings/SettingSave.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 using Store = LocalData::PersistentLocalData;
 
@@ -54,4 +54,4 @@ void SoundController::UnsubscribeToggles() {
     effectsToggleConnection.Disconnect();
 }
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

@@ -9,7 +9,7 @@
 #include "framework/input/ToggleButton.h"
 #include "framework/menu/SubMenuController.h"
 
-namespace Zorvik::Screens {
+namespace Zorvik::Menu {
 
 class SoundController : public Quillfen::Menu::SubMenuController {
 public:
@@ -33,4 +33,4 @@ private:
     Engine::Connection effectsToggleConnection;
 };
 
-}  // namespace Zorvik::Screens
+}  // namespace Zorvik::Menu

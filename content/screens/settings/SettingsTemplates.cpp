@@ -33,7 +33,7 @@ constexpr Engine::Vector2 kPanelSize{1500.0f, 780.0f};  // the settings panel (c
 constexpr Engine::Vector2 kPanelAt{0.0f, -70.0f};       // below the lobby's header
 
 void BuildSound(Engine::GameObject& page) {
-    auto& sound = page.AddComponent<Screens::SoundController>();
+    auto& sound = page.AddComponent<Menu::SoundController>();
     auto row = [&](const std::string& name, const std::string& text, float y) {
         K::Label(page, name + "Label", text, kCentre, {-480.0f, y}, {360.0f, 80.0f}, 40.0f);
         return y;
@@ -49,10 +49,10 @@ void BuildSound(Engine::GameObject& page) {
 }
 
 void BuildControls(Engine::GameObject& page) {
-    auto& controls = page.AddComponent<Screens::ControlsController>();
+    auto& controls = page.AddComponent<Menu::ControlsController>();
     constexpr float kButtonWidth = 250.0f;
     constexpr float kGap = 20.0f;
-    for (int i = 0; i < Screens::ControlsController::kSchemeCount; ++i) {
+    for (int i = 0; i < Menu::ControlsController::kSchemeCount; ++i) {
         const float x = (i - 2) * (kButtonWidth + kGap);
         controls.controlBtns[i] =
             &K::Button(page, "Scheme" + std::to_string(i), std::string(SettingsTemplates::SchemeNames[i]), kCentre,
@@ -67,13 +67,13 @@ void BuildControls(Engine::GameObject& page) {
     Engine::GameObject& holder = K::Rect(page, "Sensitivity", kCentre, {0.0f, -170.0f}, {1100.0f, 100.0f});
     K::Label(holder, "Label", "Kepekaan", kCentre, {-380.0f, 0.0f}, {300.0f, 80.0f}, 36.0f);
     controls.sliderSensitivity =
-        &K::Slider(holder, "Slider", kCentre, {140.0f, 0.0f}, 640.0f, Screens::ControlsController::kMinSensitivity,
-                   Screens::ControlsController::kMaxSensitivity);
+        &K::Slider(holder, "Slider", kCentre, {140.0f, 0.0f}, 640.0f, Menu::ControlsController::kMinSensitivity,
+                   Menu::ControlsController::kMaxSensitivity);
     controls.sliderControlObj = &holder;
 }
 
 void BuildHelp(Engine::GameObject& page) {
-    page.AddComponent<Screens::HelpController>();
+    page.AddComponent<Menu::HelpController>();
     auto& text = K::Label(page, "HelpText",
                           "Lewati setiap cone sesuai urutan dan di sisi yang benar. Setiap tabrakan dengan cone, "
                           "dinding atau monumen menambah 5 detik. Drift untuk mengumpulkan poin yang menjadi bonus "
@@ -88,7 +88,7 @@ void BuildSettings(Engine::GameObject& root) {
     Engine::GameObject& backdrop = K::Rect(root, "Backdrop", kCentre, {}, {});
     Engine::UI::RectTransform::Of(backdrop).Stretch();
     backdrop.AddComponent<Engine::UI::Image>().color = K::kBackdrop;
-    auto& menu = root.AddComponent<Screens::SettingController>();
+    auto& menu = root.AddComponent<Menu::SettingController>();
     Engine::GameObject& panel = K::Panel(root, "Panel", kCentre, kPanelAt, kPanelSize).gameObject();
     K::Title(panel, "PENGATURAN");
 
@@ -114,7 +114,7 @@ void BuildGameSetting(Engine::GameObject& root) {
     Engine::GameObject& backdrop = K::Rect(root, "Backdrop", kCentre, {}, {});
     Engine::UI::RectTransform::Of(backdrop).Stretch();
     backdrop.AddComponent<Engine::UI::Image>().color = K::kBackdrop;
-    auto& menu = root.AddComponent<Screens::SettingUIManager>();
+    auto& menu = root.AddComponent<Menu::SettingUIManager>();
     Engine::GameObject& panel = K::Panel(root, "Panel", kCentre, {}, {1100.0f, 640.0f}).gameObject();
     K::Title(panel, "PENGATURAN");
 

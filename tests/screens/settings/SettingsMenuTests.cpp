@@ -42,8 +42,8 @@ protected:
         Store::ClearData();
     }
 
-    Screens::SettingController& Menu() {
-        return *dynamic_cast<Screens::SettingController*>(MenuManager::Instance()->FindMenu("settings"));
+    Menu::SettingController& Menu() {
+        return *dynamic_cast<Menu::SettingController*>(MenuManager::Instance()->FindMenu("settings"));
     }
     template <class Page>
     Page& PageOf(const std::string& path) {
@@ -68,7 +68,7 @@ TEST_F(SettingsMenu, TheSoundPageShowsTheStoredSwitchesWithoutStoringThemAndTake
     soundEvents = 0;
     d.Show("settings");
     EXPECT_EQ(Stack(), Strings{"settings/sound"});
-    auto& sound = PageOf<Screens::SoundController>("settings/sound");
+    auto& sound = PageOf<Menu::SoundController>("settings/sound");
     EXPECT_FALSE(sound.toggleButtonMusic->Value);
     EXPECT_TRUE(sound.toggleButtonSoundEffect->Value);
     EXPECT_EQ(soundEvents, 0);  // showing the switches stored nothing
@@ -94,7 +94,7 @@ TEST_F(SettingsMenu, TheSoundPageShowsTheStoredSwitchesWithoutStoringThemAndTake
 
 TEST_F(SettingsMenu, DraggingAVolumeStoresEveryValueTheSliderReports) {
     d.Show("settings");
-    auto& sound = PageOf<Screens::SoundController>("settings/sound");
+    auto& sound = PageOf<Menu::SoundController>("settings/sound");
     Engine::UI::Slider& slider = *sound.sliderBGM;
     const Engine::UI::Rect track = Engine::UI::RectTransform::Of(slider.gameObject()).ScreenRect();
     const float y = track.Center().y;
@@ -121,7 +121,7 @@ TEST_F(SettingsMenu, TheControlsPageOffersNoTiltWithoutAGyroscopeAndClampsTheSto
     d.Show("settings");
     d.Press(*ScreenDriver::Find(Menu().gameObject(), "Tab_controls"));
     EXPECT_EQ(Stack(), Strings{"settings/controls"});
-    auto& controls = PageOf<Screens::ControlsController>("settings/controls");
+    auto& controls = PageOf<Menu::ControlsController>("settings/controls");
     EXPECT_FALSE(controls.controlBtns[0]->gameObject().ActiveSelf());
     EXPECT_FALSE(controls.controlBtns[1]->gameObject().ActiveSelf());
     EXPECT_TRUE(controls.controlBtns[2]->gameObject().ActiveSelf());
@@ -147,7 +147,7 @@ TEST_F(SettingsMenu, AStoredTiltChoiceStaysChosenWhileItsButtonIsHidden) {
     ASSERT_TRUE(Store::SetControlType(0).Ok());
     ASSERT_TRUE(Store::SetControlSensitivity(0.5f).Ok());
     d.Show("settings/controls");
-    auto& controls = PageOf<Screens::ControlsController>("settings/controls");
+    auto& controls = PageOf<Menu::ControlsController>("settings/controls");
     EXPECT_FALSE(controls.controlBtns[0]->gameObject().ActiveSelf());
     EXPECT_FALSE(controls.controlBtns[0]->Active());
     EXPECT_TRUE(controls.controlInfoObjs[0]->ActiveSelf());
@@ -159,7 +159,7 @@ TEST_F(SettingsMenu, AStoredTiltChoiceStaysChosenWhileItsButtonIsHidden) {
 TEST_F(SettingsMenu, WithTheSimulatedGyroscopeTiltAndTheWheelAreOffered) {
     d.Input().Settings().gyroscopeSupported = true;
     d.Show("settings/controls");
-    auto& controls = PageOf<Screens::ControlsController>("settings/controls");
+    auto& controls = PageOf<Menu::ControlsController>("settings/controls");
     ASSERT_TRUE(controls.controlBtns[0]->gameObject().ActiveSelf());
     EXPECT_TRUE(controls.controlBtns[1]->gameObject().ActiveSelf());
     d.Press(controls.controlBtns[0]->gameObject());
@@ -169,7 +169,7 @@ TEST_F(SettingsMenu, WithTheSimulatedGyroscopeTiltAndTheWheelAreOffered) {
 
 TEST_F(SettingsMenu, TheInGameSettingsMenuHoldsBothChoicesAndGoesBack) {
     d.Show("gamesetting");
-    auto* menu = Screens::SettingUIManager::Instance();
+    auto* menu = Menu::SettingUIManager::Instance();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Stack(), Strings{"gamesetting"});
     EXPECT_NE(menu->GetComponentInChildren<CameraHeightDropdown>(), nullptr);
