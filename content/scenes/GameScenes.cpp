@@ -6,6 +6,7 @@
 #include "content/course/CourseTemplates.h"
 #include "content/scenes/GameAudio.h"
 #include "content/scenes/GameScene.h"
+#include "content/screens/garage/GarageTemplate.h"
 #include "content/screens/login/LoginScene.h"
 #include "content/screens/popups/PopupTemplates.h"
 #include "content/screens/settings/SettingsTemplates.h"
@@ -43,6 +44,7 @@ void GameScenes::Register(Engine::Runtime& runtime) {
     GameAudio::Register(resources);
     PopupTemplates::Register(resources);
     SettingsTemplates::Register(resources);
+    GarageTemplate::Register(resources);
 
     Engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(std::string(SceneList::StartScene), LoginScene::Build);
