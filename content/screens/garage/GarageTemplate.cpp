@@ -73,7 +73,7 @@ Engine::GameObject& GaragePage(Engine::GameObject& root, const std::string& name
     rect.SetAnchors(kCentre, kCentre);
     rect.SetSizeDelta(kPagesSize);
     rect.SetAnchoredPosition(kPagesAt);
-    K::Panel(page, "Panel", kCentre, {}, kPagesSize);
+    K::Window(page, "Panel", {}, kPagesSize, "");
     K::Label(page, "Heading", "<b>" + heading + "</b>", {0.5f, 1.0f}, {0.0f, -55.0f}, {kPagesSize.x - 60.0f, 70.0f},
              40.0f)
         .color = K::kGold;
@@ -265,7 +265,7 @@ void Build(Engine::GameObject& root) {
     for (int i = 0; i < 5; ++i) K::Tab(tabs, labels[i][0], labels[i][1], {(i - 2) * 330.0f, 0.0f}, {310.0f, 88.0f});
     garage.tabGroup = &tabs.AddComponent<Quillfen::Input::TabGroup>();
 
-    Engine::GameObject& preview = K::Panel(root, "Preview", kCentre, kPreviewAt, kPreviewSize, K::kCard).gameObject();
+    Engine::GameObject& preview = K::Window(root, "Preview", kPreviewAt, kPreviewSize, "");
     Engine::GameObject& heading = K::Rect(preview, "Heading", {0.0f, 1.0f}, {300.0f, -50.0f}, {520.0f, 70.0f});
     auto& headingText = heading.AddComponent<Engine::UI::Text>();
     headingText.fontSize = 44.0f;

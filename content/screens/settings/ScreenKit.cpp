@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIStyle.h"
 #include "framework/input/Button.h"
-#include "framework/input/ButtonView.h"
 #include "framework/input/TabButton.h"
 #include "framework/input/TabButtonView.h"
 #include "framework/input/ToggleButton.h"
@@ -48,14 +47,7 @@ Engine::UI::Text& CentredLabel(Engine::GameObject& parent, const std::string& te
 
 }  // namespace
 
-void ScreenKit::MenuRoot(Engine::GameObject& root, int sortingOrder) {
-    Engine::UI::RectTransform::Of(root);
-    root.AddComponent<Engine::UI::CanvasScaler>();
-    root.AddComponent<Engine::UI::Canvas>().sortingOrder = sortingOrder;
-    root.AddComponent<Engine::UI::GraphicRaycaster>();
-    root.AddComponent<Engine::UI::CanvasGroup>();
-    root.AddComponent<Quillfen::Menu::Transition::TransitionFade>();
-}
+void ScreenKit::MenuRoot(Engine::GameObject& root, int sortingOrder) { UiParts::MenuRoot(root, sortingOrder); }
 
 Engine::GameObject& ScreenKit::Page(Engine::GameObject& parent, const std::string& name) {
     Engine::GameObject& page = Engine::GameObject::Create(name, &parent.transform());
@@ -94,26 +86,17 @@ Engine::UI::Text& ScreenKit::Label(Engine::GameObject& parent, const std::string
     return label;
 }
 
-Engine::UI::Text& ScreenKit::Title(Engine::GameObject& panel, const std::string& text) {
-    auto& title = Label(panel, "Title", "<b>" + text + "</b>", {0.5f, 1.0f}, {0.0f, -60.0f},
-                        {Engine::UI::RectTransform::Of(panel).SizeDelta().x - 80.0f, 90.0f}, kTitleSize,
-                        Engine::UI::TextAnchor::MiddleLeft);
-    title.color = kGold;
-    return title;
+Engine::GameObject& ScreenKit::Window(Engine::GameObject& parent, const std::string& name, Engine::Vector2 offset,
+                                      Engine::Vector2 size, const std::string& title) {
+    Engine::GameObject& window = UiParts::Panel(parent, name, offset, size);
+    if (!title.empty()) UiParts::Title(window, title);
+    return window;
 }
 
 Quillfen::Input::Button& ScreenKit::Button(Engine::GameObject& parent, const std::string& name, const std::string& text,
-                                           Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size) {
-    Engine::GameObject& object = Rect(parent, name, anchor, offset, size);
-    auto& image = SlicedImage(object, UIStyle::kButtonNormal, Engine::Color::White());
-    auto& view = object.AddComponent<Quillfen::Input::ButtonView>();
-    view.image = &image;
-    view.normalSprite = Controls::StyleSprite(UIStyle::kButtonNormal);
-    view.pressedSprite = Controls::StyleSprite(UIStyle::kButtonPressed);
-    view.disabledSprite = Controls::StyleSprite(UIStyle::kButtonDisabled);
-    auto& button = object.AddComponent<Quillfen::Input::Button>();
-    CentredLabel(object, text, kBodySize, kText);
-    return button;
+                                           Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                           bool primary) {
+    return *UiParts::TouchButton(parent, name, text, anchor, offset, size, primary).touch;
 }
 
 Quillfen::Input::TabButton& ScreenKit::Tab(Engine::GameObject& group, const std::string& path, const std::string& text,

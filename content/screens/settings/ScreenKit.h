@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/ui/UiParts.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/TextAnchor.h"
@@ -30,16 +31,16 @@ class ScreenKit {
 public:
     ScreenKit() = delete;
 
-    static constexpr Engine::Color kBackdrop = Engine::Color::FromBytes(10, 14, 22, 235);
-    static constexpr Engine::Color kPanel = Engine::Color::FromBytes(27, 35, 51, 245);
-    static constexpr Engine::Color kCard = Engine::Color::FromBytes(44, 56, 80, 245);
-    static constexpr Engine::Color kAccent = Engine::Color::FromBytes(60, 195, 195);
-    static constexpr Engine::Color kGold = Engine::Color::FromBytes(242, 190, 40);
-    static constexpr Engine::Color kText = Engine::Color::FromBytes(240, 244, 248);
-    static constexpr Engine::Color kMuted = Engine::Color::FromBytes(150, 162, 182);
-    static constexpr Engine::Color kWarning = Engine::Color::FromBytes(236, 96, 80);
-    static constexpr float kTitleSize = 56.0f;  // canvas units
-    static constexpr float kBodySize = 32.0f;
+    // The shared palette of the game's screens.
+    static constexpr Engine::Color kBackdrop = ScreenPalette::kBackdrop;
+    static constexpr Engine::Color kPanel = ScreenPalette::kPanel;
+    static constexpr Engine::Color kCard = ScreenPalette::kRow;
+    static constexpr Engine::Color kGold = ScreenPalette::kAccent;
+    static constexpr Engine::Color kText = ScreenPalette::kText;
+    static constexpr Engine::Color kMuted = ScreenPalette::kTextMuted;
+    static constexpr Engine::Color kWarning = ScreenPalette::kBad;
+    static constexpr float kTitleSize = ScreenPalette::kTitleSize;  // canvas units
+    static constexpr float kBodySize = ScreenPalette::kBodySize;
 
     // A menu's root: its own screen canvas with a canvas group and the fade transition.
     static void MenuRoot(Engine::GameObject& root, int sortingOrder);
@@ -56,11 +57,13 @@ public:
                                    Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
                                    float fontSize = kBodySize,
                                    Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleLeft);
-    // The bold title line at the top of a panel.
-    static Engine::UI::Text& Title(Engine::GameObject& panel, const std::string& text);
-    // A raised framework button with a centred label.
+    // A window of the shared look centred at offset, with a title strip unless title is empty.
+    static Engine::GameObject& Window(Engine::GameObject& parent, const std::string& name, Engine::Vector2 offset,
+                                      Engine::Vector2 size, const std::string& title);
+    // A framework touch button of the shared look with a centred label; primary ones are amber.
     static Quillfen::Input::Button& Button(Engine::GameObject& parent, const std::string& name, const std::string& text,
-                                           Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size);
+                                           Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                           bool primary = true);
     // A tab of a tab group carrying path, with a centred label.
     static Quillfen::Input::TabButton& Tab(Engine::GameObject& group, const std::string& path, const std::string& text,
                                            Engine::Vector2 offset, Engine::Vector2 size);

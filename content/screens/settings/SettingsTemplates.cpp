@@ -89,8 +89,7 @@ void BuildSettings(Engine::GameObject& root) {
     Engine::UI::RectTransform::Of(backdrop).Stretch();
     backdrop.AddComponent<Engine::UI::Image>().color = K::kBackdrop;
     auto& menu = root.AddComponent<Menu::SettingController>();
-    Engine::GameObject& panel = K::Panel(root, "Panel", kCentre, kPanelAt, kPanelSize).gameObject();
-    K::Title(panel, "PENGATURAN");
+    Engine::GameObject& panel = K::Window(root, "Panel", kPanelAt, kPanelSize, "PENGATURAN");
 
     Engine::GameObject& tabs = K::Rect(panel, "Tabs", {0.5f, 1.0f}, {0.0f, -170.0f}, {1400.0f, 90.0f});
     K::Tab(tabs, "sound", "SUARA", {-400.0f, 0.0f}, {360.0f, 84.0f});
@@ -115,8 +114,7 @@ void BuildGameSetting(Engine::GameObject& root) {
     Engine::UI::RectTransform::Of(backdrop).Stretch();
     backdrop.AddComponent<Engine::UI::Image>().color = K::kBackdrop;
     auto& menu = root.AddComponent<Menu::SettingUIManager>();
-    Engine::GameObject& panel = K::Panel(root, "Panel", kCentre, {}, {1100.0f, 640.0f}).gameObject();
-    K::Title(panel, "PENGATURAN");
+    Engine::GameObject& panel = K::Window(root, "Panel", {}, {1100.0f, 640.0f}, "PENGATURAN");
 
     auto dropdown = [&](const std::string& name, const std::string& label, float y) -> Engine::GameObject& {
         K::Label(panel, name + "Label", label, kCentre, {-300.0f, y}, {360.0f, 80.0f}, 40.0f);
