@@ -25,22 +25,27 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UISystem.h"
+#include "framework/menu/MenuManager.h"
+#include "screens/game/MainUIManager.h"
 
 namespace {
 
 struct Arguments {
     bool headless = false;
-    long frames = -1;                    // -1: until quit
-    std::optional<std::string> stage;    // open the driving scene on this stage
-    bool drive = false;                  // the development pilot drives
-    bool fixedStep = false;              // every frame advances 1/60 s, whatever the wall clock
-    std::optional<std::string> screenshot;  // PNG written once screenshotAt seconds have passed
-    double screenshotAt = 20.0;          // scaled seconds after start-up
+    long frames = -1;                           // -1: until quit
+    std::optional<std::string> stage;           // open the driving scene on this stage
+    bool drive = false;                         // the development pilot drives
+    bool fixedStep = false;                     // every frame advances 1/60 s, whatever the wall clock
+    std::optional<std::string> screenshot;      // PNG written once screenshotAt seconds have passed
+    double screenshotAt = 20.0;                 // scaled seconds after start-up
+    std::optional<std::string> screenshotMenu;  // instead: once this menu path has shown for a second
+    std::optional<double> pauseAt;              // the HUD's pause button is pressed at these scaled seconds
 };
 
 constexpr const char* kUsage =
     "usage: zorvik [--headless] [--frames N] [--stage STAGE] [--drive] [--fixed-step]\n"
-    "              [--screenshot FILE.png] [--screenshot-at SECONDS]\n"
+    "              [--screenshot FILE.png] [--screenshot-at SECONDS] [--screenshot-menu PATH]\n"
+    "              [--pause-at SECONDS]\n"
     "  --stage STAGE   open the driving scene on a stage id name (STG101) without the menus\n"
     "  --drive         a development pilot drives the course with the keyboard keys\n";
 
@@ -88,6 +93,10 @@ Arguments Parse(int argc, char** argv) {
             args.screenshot = argv[++i];
         } else if (a == "--screenshot-at" && hasValue) {
             args.screenshotAt = Seconds(argv[++i]);
+        } else if (a == "--screenshot-menu" && hasValue) {
+            args.screenshotMenu = argv[++i];
+        } else if (a == "--pause-at" && hasValue) {
+            args.pauseAt = Seconds(argv[++i]);
         } else if (a == "--help") {
             std::cout << kUsage;
             std::exit(0);
@@ -101,7 +110,7 @@ Arguments Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Arguments args = Parse(argc, argv);
+    Arguments args = Parse(argc, argv);
     Engine::RuntimeOptions options;
     options.headless = args.headless || Engine::Platform::EnvironmentHeadlessReason().has_value();
     Engine::Runtime runtime(options);
@@ -138,6 +147,7 @@ int main(int argc, char** argv) {
     constexpr float kFixedFrame = 1.0f / 60.0f;
     constexpr auto kFramePeriod = std::chrono::microseconds(16667);
     auto nextFrame = std::chrono::steady_clock::now();
+    double menuShownAt = -1.0;  // real seconds when the awaited menu appeared (-1: not shown)
     for (long frame = 0; !platform.QuitRequested() && (args.frames < 0 || frame < args.frames); ++frame) {
         const float dt = args.fixedStep ? kFixedFrame : platform.MeasureFrameDelta();
         runtime.Step(dt);
@@ -145,7 +155,24 @@ int main(int argc, char** argv) {
             nextFrame += kFramePeriod;
             std::this_thread::sleep_until(nextFrame);
         }
-        if (args.screenshot && runtime.Time().time >= args.screenshotAt) {
+        if (args.pauseAt && runtime.Time().time >= *args.pauseAt) {
+            if (auto* hud = Zorvik::Menu::Game::MainUIManager::Instance()) {
+                hud->OnPausePressed();
+                args.pauseAt.reset();
+            }
+        }
+        bool shotDue = args.screenshot && !args.screenshotMenu && runtime.Time().time >= args.screenshotAt;
+        if (args.screenshot && args.screenshotMenu) {
+            // Menus open at time scale 0: wait a second of real time for the fade to finish.
+            const auto* menus = Quillfen::Menu::MenuManager::Instance();
+            if (menus && menus->CurrentPath() == *args.screenshotMenu) {
+                if (menuShownAt < 0.0) menuShownAt = runtime.Time().realtimeSinceStartup;
+                shotDue = runtime.Time().realtimeSinceStartup - menuShownAt >= 1.0;
+            } else {
+                menuShownAt = -1.0;
+            }
+        }
+        if (shotDue) {
             const Engine::Status shot = render.CaptureScreenshot(*args.screenshot);
             if (!shot.Ok()) {
                 std::cerr << "screenshot failed: " << shot.ErrorMessage() << "\n";

@@ -4,6 +4,7 @@
 
 #include "content/car/CarTemplate.h"
 #include "content/course/CourseRig.h"
+#include "content/screens/game/GameScreens.h"
 #include "content/ui/ControlSchemeTemplates.h"
 #include "content/ui/UiParts.h"
 #include "driving/audio/AudioManager.h"
@@ -57,6 +58,9 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
     sun.AddComponent<Engine::Light>();
 
     run.music = AudioManager::Instance();
+
+    // The in-game menu manager, the HUD and the start lights, after the run's parts they listen to.
+    GameScreens::Build();
 }
 
 }  // namespace Zorvik::Content

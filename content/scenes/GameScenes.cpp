@@ -6,6 +6,7 @@
 #include "content/course/CourseTemplates.h"
 #include "content/scenes/GameAudio.h"
 #include "content/scenes/GameScene.h"
+#include "content/screens/game/GameScreens.h"
 #include "content/screens/garage/GarageTemplate.h"
 #include "content/screens/login/LoginScene.h"
 #include "content/screens/popups/PopupTemplates.h"
@@ -20,6 +21,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "localdata/PersistentLocalData.h"
+#include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"
 
 namespace Zorvik::Content {
@@ -43,6 +45,7 @@ void GameScenes::Register(Engine::Runtime& runtime) {
     LoadingScreenTemplate::Register(resources);
     GameAudio::Register(resources);
     PopupTemplates::Register(resources);
+    GameScreens::Register(resources);
     SettingsTemplates::Register(resources);
     GarageTemplate::Register(resources);
 
@@ -57,8 +60,11 @@ bool GameScenes::ChooseStage(Engine::Runtime& runtime, std::string_view stageNam
     if (!stage || *stage == Stage::StageId::NONE) return false;
     Engine::Preferences& prefs = runtime.Prefs();
     using Keys = LocalData::PersistentLocalData;
+    // The stage name as stage select stores it, for the pause and result screens.
+    const std::string name = Stage::StageData::GetString(*stage, Stage::StageParameter::Name);
     return prefs.SetInt(Keys::GameModeSelector::GameModeNow, 0).Ok() &&
-           prefs.SetInt(Keys::LevelSelector::LevelNow, static_cast<int>(*stage)).Ok();
+           prefs.SetInt(Keys::LevelSelector::LevelNow, static_cast<int>(*stage)).Ok() &&
+           prefs.SetString(Keys::LevelSelector::LevelNameNow, name).Ok();
 }
 
 }  // namespace Zorvik::Content

@@ -1,0 +1,78 @@
+#include "screens/game/GameTexts.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/text/NumberFormat.h"
+#include "engine/text/StringFormat.h"
+
+namespace Zorvik::Menu::Game {
+
+std::string GameTexts::Clock(Engine::TimeSpan time) {
+    const auto wholeSeconds = static_cast<std::int64_t>(std::trunc(time.TotalSeconds()));
+    return "<size=25>WAKTU</size>\n" + Engine::NumberFormat::Format(wholeSeconds, "D2") + ".<size=25>" +
+           Engine::NumberFormat::Format(time.Milliseconds(), "D3") + "</size>";
+}
+
+std::string GameTexts::Speed(float kilometresPerHour) {
+    return Engine::StringFormat::Format("KM/H:\n{0}", static_cast<int>(std::floor(kilometresPerHour)));
+}
+
+std::string GameTexts::RunningDrift(float points) {
+    return Engine::StringFormat::Format("<color=#ff0000ff>{0}</color> PTS", static_cast<int>(points));
+}
+
+std::string GameTexts::Seconds(float seconds) { return Engine::NumberFormat::Format(seconds, "0.##"); }
+
+std::string GameTexts::BonusBanner(float bonusSeconds) {
+    return "<size=30>Drifting Bonus</size> <color=#00FF08>" + Seconds(-bonusSeconds) + "s</color>";
+}
+
+std::string GameTexts::PenaltyBanner(float seconds) {
+    return "<size=30>penalti</size> <color=#ff0000ff>+ " + Seconds(seconds) + "s</color>";
+}
+
+std::string GameTexts::Flash(float seconds) {
+    if (seconds >= 0.0f) return "<color=#ff0000ff>+ " + Seconds(seconds) + "</color>";
+    return "<color=#00FF08>- " + Seconds(-seconds) + "</color>";
+}
+
+std::string GameTexts::TotalDrift(float points) {
+    return Engine::StringFormat::Format("<size=25>ZORVIK POINT</size>\n{0} PTS", points);
+}
+
+std::string GameTexts::ResultTime(Engine::TimeSpan time) { return time.ToString("mm\\:ss\\:fff"); }
+
+std::string GameTexts::BestTime(Engine::TimeSpan best) {
+    return best == Engine::TimeSpan::MaxValue() ? std::string(kNoBestTime) : ResultTime(best);
+}
+
+int GameTexts::RoundHalfToEven(float value) {
+    const double x = value;
+    const double down = std::floor(x);
+    const double rest = x - down;
+    double rounded = down;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(down, 2.0) != 0.0)) rounded = down + 1.0;
+    return static_cast<int>(rounded);
+}
+
+std::string GameTexts::DriftPoints(float points) {
+    return Engine::StringFormat::Format("{0}", RoundHalfToEven(points));
+}
+
+std::string GameTexts::Penalty(float seconds) {
+    const Engine::TimeSpan p = Engine::TimeSpan::FromSeconds(seconds);
+    if (p.Seconds() > 9) return Engine::StringFormat::Format("{0}:{1}", p.Minutes(), p.Seconds());
+    return Engine::StringFormat::Format("{0}:0{1}", p.Minutes(), p.Seconds());
+}
+
+std::string GameTexts::ServerTime(Engine::TimeSpan time) {
+    return Engine::StringFormat::Format("{0:D2}:{1:D2}:{2:D2}.{3:D3}", time.Hours(), time.Minutes(), time.Seconds(),
+                                        time.Milliseconds());
+}
+
+std::string GameTexts::PlayTime(Engine::TimeSpan total) { return total.ToString(); }
+
+std::string GameTexts::LastPlay(const Engine::DateTime& when) { return when.ToString("yyyy-MM-dd hh:mm:ss"); }
+
+}  // namespace Zorvik::Menu::Game
