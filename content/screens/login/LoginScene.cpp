@@ -1,5 +1,6 @@
 #include "content/screens/login/LoginScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/ui/UiParts.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIStyle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/input/Button.h"
 #include "framework/input/ToggleButton.h"
 #include "framework/input/ToggleButtonView.h"
@@ -48,12 +50,18 @@ void Backdrop() {
                                                 {0.0f, 67.5f * (kBands - 1 - i) + 34.0f}, {1920.0f, 68.0f}, shade);
         band.GetComponent<Engine::UI::Image>()->raycastTarget = false;
     }
-    for (int i = 0; i < 3; ++i) {
-        Engine::GameObject& stripe = UiParts::Box(
-            canvas, "Stripe" + std::to_string(i), {0.0f, 0.0f}, {260.0f + 70.0f * i, 380.0f}, {26.0f, 1400.0f},
-            Color{ScreenPalette::kAccent.r, ScreenPalette::kAccent.g, ScreenPalette::kAccent.b, 0.85f - 0.25f * i});
-        stripe.transform().SetLocalEulerAngles({0.0f, 0.0f, -32.0f});
-        stripe.GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    // Racing stripes rising from both lower corners, clear of the name.
+    for (int side = 0; side < 2; ++side) {
+        const float mirror = side == 0 ? 1.0f : -1.0f;
+        for (int i = 0; i < 3; ++i) {
+            const Color amber{ScreenPalette::kAccent.r, ScreenPalette::kAccent.g, ScreenPalette::kAccent.b,
+                              0.85f - 0.25f * i};
+            Engine::GameObject& stripe =
+                UiParts::Box(canvas, "Stripe" + std::to_string(side * 3 + i), {side == 0 ? 0.0f : 1.0f, 0.0f},
+                             {mirror * (150.0f + 70.0f * i), 200.0f}, {26.0f, 820.0f}, amber);
+            stripe.transform().SetLocalEulerAngles({0.0f, 0.0f, -32.0f * mirror});
+            stripe.GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        }
     }
     Engine::UI::Text& name = UiParts::TextAt(canvas, "GameName", "<b>ZORVIK</b>", {0.5f, 1.0f}, {0.0f, -170.0f},
                                              {1400.0f, 200.0f}, 170.0f, UiParts::Align::Center, ScreenPalette::kAccent);
@@ -66,47 +74,58 @@ void Backdrop() {
 // The terms row: a check box the player ticks and the link to the full terms.
 void TermsRow(Engine::GameObject& panel, Menu::Login::LoginController& login) {
     Engine::GameObject& box =
-        UiParts::Box(panel, "TermsToggle", kCentre, {-330.0f, -300.0f}, {64.0f, 64.0f}, ScreenPalette::kClear);
+        UiParts::Box(panel, "TermsToggle", kCentre, {-400.0f, -240.0f}, {64.0f, 64.0f}, ScreenPalette::kClear);
     auto& boxImage = box.AddComponent<Engine::UI::Image>();
     boxImage.sprite = StyleSprite(Style::kToggleBox);
     Engine::GameObject& check = UiParts::Fill(box, "Check", Color{1, 1, 1, 1});
     auto& checkImage = *check.GetComponent<Engine::UI::Image>();
     checkImage.raycastTarget = false;
-    checkImage.color = ScreenPalette::kAccent;
     auto& view = box.AddComponent<Quillfen::Input::ToggleButtonView>();
     view.image = &checkImage;
     view.trueSprite = StyleSprite(Style::kCheckmark);
     view.falseSprite = StyleSprite(Style::kToggleBox);
     login.termsAndConditionsToggle = &box.AddComponent<Quillfen::Input::ToggleButton>();
 
-    UiParts::TextAt(panel, "TermsLabel", "Saya menyetujui", kCentre, {-160.0f, -300.0f}, {240.0f, 64.0f},
-                    ScreenPalette::kBodySize, UiParts::Align::Left)
-        .raycastTarget = false;
+    Engine::UI::Text& agree = UiParts::TextAt(panel, "TermsLabel", "Saya menyetujui", kCentre, {-200.0f, -240.0f},
+                                              {300.0f, 64.0f}, ScreenPalette::kBodySize, UiParts::Align::Left);
+    agree.raycastTarget = false;
+    agree.horizontalOverflow = Engine::UI::Text::HorizontalWrapMode::Overflow;
     Engine::GameObject& link =
-        UiParts::Box(panel, "TermsLink", kCentre, {170.0f, -300.0f}, {400.0f, 64.0f}, Color{0, 0, 0, 0.01f});
-    UiParts::Label(link, "<b>Syarat dan Ketentuan</b>", ScreenPalette::kBodySize).color = ScreenPalette::kAccent;
+        UiParts::Box(panel, "TermsLink", kCentre, {210.0f, -240.0f}, {440.0f, 64.0f}, Color{0, 0, 0, 0.01f});
+    Engine::UI::Text& linkText = UiParts::Label(link, "<b>Syarat dan Ketentuan</b>", ScreenPalette::kBodySize);
+    linkText.color = ScreenPalette::kAccent;
+    linkText.horizontalOverflow = Engine::UI::Text::HorizontalWrapMode::Overflow;
     login.termsAndConditions = &link.AddComponent<Quillfen::Input::Button>();
 }
 
 Engine::GameObject& LoginCanvas(Menu::Login::LoginController& login) {
     Engine::GameObject& canvas = UiParts::Canvas("LoginCanvas", LoginScene::screensOrder);
-    Engine::GameObject& panel = UiParts::Panel(canvas, "LoginPanel", {0.0f, -150.0f}, {900.0f, 740.0f});
+    Engine::GameObject& panel = UiParts::Panel(canvas, "LoginPanel", {0.0f, -170.0f}, {900.0f, 620.0f});
     UiParts::Title(panel, "MASUK");
-    auto button = [&](const char* name, const char* caption, float y, bool primary) {
-        return UiParts::TouchButton(panel, name, caption, kCentre, {0.0f, y}, kWideButton, primary).touch;
+    // The buttons stack in a column that closes up round the hidden ones.
+    Engine::GameObject& column =
+        UiParts::Box(panel, "Buttons", kCentre, {0.0f, 30.0f}, {kWideButton.x, 340.0f}, ScreenPalette::kClear);
+    auto& stack = column.AddComponent<Engine::UI::VerticalLayoutGroup>();
+    stack.spacing = 22.0f;
+    stack.childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    stack.childControlWidth = false;
+    stack.childControlHeight = false;
+    stack.childForceExpandWidth = false;
+    stack.childForceExpandHeight = false;
+    auto button = [&](const char* name, const char* caption, bool primary) {
+        return UiParts::TouchButton(column, name, caption, kCentre, {}, kWideButton, primary).touch;
     };
-    login.playGamesLoginButton = button("PlayGamesLoginButton", "MASUK DENGAN PLAY GAMES", 170.0f, true);
-    login.googleLoginButton = button("GoogleLoginButton", "MASUK DENGAN GOOGLE", 45.0f, false);
-    login.appleLoginButton = button("AppleLoginButton", "MASUK DENGAN APPLE", -80.0f, false);
-    login.experimentalLoginButton =
-        button("ExperimentalLoginButton", "PLAY GAMES + GOOGLE (EKSPERIMEN)", -190.0f, false);
+    login.playGamesLoginButton = button("PlayGamesLoginButton", "MASUK DENGAN PLAY GAMES", true);
+    login.googleLoginButton = button("GoogleLoginButton", "MASUK DENGAN GOOGLE", false);
+    login.appleLoginButton = button("AppleLoginButton", "MASUK DENGAN APPLE", false);
+    login.experimentalLoginButton = button("ExperimentalLoginButton", "PLAY GAMES + GOOGLE (EKSPERIMEN)", false);
     TermsRow(panel, login);
     return canvas;
 }
 
 Engine::GameObject& WelcomeCanvas(Menu::Login::LoginController& login) {
     Engine::GameObject& canvas = UiParts::Canvas("WelcomeCanvas", LoginScene::screensOrder);
-    Engine::GameObject& panel = UiParts::Panel(canvas, "WelcomePanel", {0.0f, -150.0f}, {1100.0f, 520.0f});
+    Engine::GameObject& panel = UiParts::Panel(canvas, "WelcomePanel", {0.0f, -170.0f}, {1100.0f, 520.0f});
     UiParts::Title(panel, "SELAMAT BERMAIN");
     login.welcomingText = &UiParts::TextAt(panel, "Greeting", "", kCentre, {0.0f, 40.0f}, {1000.0f, 120.0f}, 54.0f);
     login.welcomingText->raycastTarget = false;

@@ -120,7 +120,7 @@ Engine::ObjectTemplate PopupTemplates::Terms() {
             auto& popup = root.AddComponent<Menu::Login::TermsAndConditionsPopup>();
             // The text scrolls inside a clipped viewport.
             Engine::GameObject& viewport =
-                UiParts::Box(panel, "Viewport", kCentre, {0.0f, 10.0f}, {1280.0f, 600.0f}, ScreenPalette::kRowAlt);
+                UiParts::Box(panel, "Viewport", kCentre, {0.0f, 30.0f}, {1280.0f, 580.0f}, ScreenPalette::kRowAlt);
             viewport.AddComponent<Engine::UI::RectMask2D>();
             Engine::GameObject& content = Engine::GameObject::Create("Content", &viewport.transform());
             auto& contentRect = Engine::UI::RectTransform::Of(content);
