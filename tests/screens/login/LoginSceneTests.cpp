@@ -88,6 +88,11 @@ protected:
         login = dynamic_cast<LoginController*>(MenuManager::Instance());
         ASSERT_NE(login, nullptr);
     }
+    // The scene as the player first sees it: one frame drawn (layouts placed, the start step run).
+    void OpenAndDraw() {
+        Open();
+        rt.Step();
+    }
     void SetStoredKind(int kind) { ASSERT_TRUE(rt->Prefs().SetInt("LastUserAccType", kind).Ok()); }
     int StoredKind() { return rt->Prefs().GetInt("LastUserAccType", 0); }
 
@@ -228,7 +233,7 @@ TEST_F(LoginScene, EverySignInPassesTheTermsGate) {
 
 TEST_F(LoginScene, APlayGamesSignInGreetsThePlayerAndStoresTheKindOnlyOnceTheProfileArrived) {
     SetStoredKind(1);
-    Open();
+    OpenAndDraw();
     login->termsAndConditionsToggle->SetValue(true);
     taps.Tap(login->playGamesLoginButton->gameObject());
     // Until the profile is there, the stored kind is the old one.
@@ -255,7 +260,7 @@ TEST_F(LoginScene, AFailedServerLoginLeavesTheStoredKindAndHidesTheSpinner) {
     auth->idTokens = {std::string("still-not-a-token")};
     SessionData::SetAuthService(auth);
     SetStoredKind(1);
-    Open();
+    OpenAndDraw();
     login->termsAndConditionsToggle->SetValue(true);
     taps.Tap(login->playGamesLoginButton->gameObject());
     ASSERT_TRUE(Settled());
@@ -287,7 +292,7 @@ TEST_F(LoginScene, ARefusedSignInShowsWhyWithTheSpinnerHidden) {
         auth->signIns = {std::nullopt};
         SessionData::SetAuthService(auth);
         SetStoredKind(c.automatic ? 2 : 0);
-        Open();
+        OpenAndDraw();
         if (!c.automatic) {
             login->termsAndConditionsToggle->SetValue(true);
             taps.Tap(login->playGamesLoginButton->gameObject());
@@ -304,7 +309,7 @@ TEST_F(LoginScene, ARefusedSignInShowsWhyWithTheSpinnerHidden) {
 }
 
 TEST_F(LoginScene, APressWhileASignInRunsIsIgnored) {
-    Open();
+    OpenAndDraw();
     login->termsAndConditionsToggle->SetValue(true);
     const int codesBefore = BackendRequests("/auth/code");
     taps.Tap(login->playGamesLoginButton->gameObject());
@@ -357,7 +362,7 @@ TEST_F(LoginScene, BackOnTheRootAsksBeforeQuitting) {
 
 TEST_F(LoginScene, TheExperimentalSignInShowsOnlyWithTheMarkerAndSaysWhyItCannotLink) {
     std::ofstream(Engine::Paths::PersistentDataPath() / "USE_EXPERIMENTAL") << "";
-    Open();
+    OpenAndDraw();
     ASSERT_TRUE(login->experimentalLoginButton->gameObject().ActiveSelf());
     login->termsAndConditionsToggle->SetValue(true);
     taps.Tap(login->experimentalLoginButton->gameObject());
