@@ -114,8 +114,12 @@ Engine::Task<void> GameMenuManager::ShowStageRequirementPopup() {
     const int stage = prefs.GetInt(Keys::LevelSelector::LevelNow, 0);
     const std::string title = prefs.GetString(Keys::LevelSelector::LevelNameNow);
     Engine::Log::Info("stage now : " + std::to_string(stage));
-    std::optional<StageRequirement> requirement =
-        requirementSource ? co_await requirementSource(stage) : co_await RequirementFromServer(stage);
+    std::optional<StageRequirement> requirement;
+    if (requirementSource) {
+        requirement = co_await requirementSource(stage);
+    } else {
+        requirement = co_await RequirementFromServer(stage);
+    }
     if (!self) co_return;
     const int difficulty = requirement ? requirement->difficulty : 0;
     std::string timeText;

@@ -31,17 +31,6 @@ int Pref(std::string_view key) { return Engine::Runtime::Current().Prefs().GetIn
 
 int CarId() { return static_cast<int>(Keys::Modification().model); }
 
-// Posts a form through the facade, a bounded number of times.
-template <class Post>
-Engine::Task<bool> PostRepeated(Post post) {
-    for (int attempt = 0; attempt < ServerRepeats::tries; ++attempt) {
-        if (attempt > 0) co_await Engine::DelayRealtime(ServerRepeats::pauseSeconds);
-        const auto response = co_await post();
-        if (response && response->isSuccess) co_return true;
-    }
-    co_return false;
-}
-
 }  // namespace
 
 void ResultUIManager::OnAwake() {
@@ -101,13 +90,16 @@ Engine::Task<void> ResultUIManager::RecordGameplayResult(Engine::TimeSpan finalT
     const std::string playTime = GameTexts::ServerTime(rawTime);
     const std::string final = GameTexts::ServerTime(finalTime);
     bool posted = false;
-    PlayTimeController* playTimes = playTimeController.Get();
-    const bool counted = playTimes && co_await playTimes->StartUpdatePlayTime(playTime);
+    bool counted = false;
+    if (PlayTimeController* playTimes = playTimeController.Get())
+        counted = co_await playTimes->StartUpdatePlayTime(playTime);
     if (!self || showing != mine) co_return;
     if (counted) {
-        posted = Pref(Keys::GameModeSelector::GameModeNow) == static_cast<int>(GameMode::Competition)
-                     ? co_await AddCompetitionLeaderboard(final, driftPoints, penaltySeconds, playTime)
-                     : co_await AddPersonalLeaderboard(final, driftPoints, penaltySeconds, playTime);
+        if (Pref(Keys::GameModeSelector::GameModeNow) == static_cast<int>(GameMode::Competition)) {
+            posted = co_await AddCompetitionLeaderboard(final, driftPoints, penaltySeconds, playTime);
+        } else {
+            posted = co_await AddPersonalLeaderboard(final, driftPoints, penaltySeconds, playTime);
+        }
         if (!self || showing != mine) co_return;
     }
     state = posted ? PostState::Posted : PostState::NotPosted;
@@ -121,7 +113,12 @@ Engine::Task<bool> ResultUIManager::AddPersonalLeaderboard(std::string finalTime
     const Services::Leaderboard::AddRecordFormData form(
         Pref(kUserId), Pref(Keys::LevelSelector::LevelNow), timeSystemSpan, GameTexts::RoundHalfToEven(totalDriftTime),
         CarId(), GameTexts::RoundHalfToEven(totalPenaltyTime), finalTimeSpan);
-    co_return co_await PostRepeated([form] { return SessionData::AddRecord(form); });
+    for (int attempt = 0; attempt < ServerRepeats::tries; ++attempt) {
+        if (attempt > 0) co_await Engine::DelayRealtime(ServerRepeats::pauseSeconds);
+        const auto response = co_await SessionData::AddRecord(form);
+        if (response && response->isSuccess) co_return true;
+    }
+    co_return false;
 }
 
 Engine::Task<bool> ResultUIManager::AddCompetitionLeaderboard(std::string finalTimeSpan, float totalDriftTime,
@@ -130,7 +127,12 @@ Engine::Task<bool> ResultUIManager::AddCompetitionLeaderboard(std::string finalT
         Pref(kUserId), Pref(Keys::GameModeSelector::CompetitionLevelNow), Pref(Keys::GameModeSelector::CompetitionNow),
         timeSystemSpan, GameTexts::RoundHalfToEven(totalDriftTime), CarId(),
         GameTexts::RoundHalfToEven(totalPenaltyTime), finalTimeSpan);
-    co_return co_await PostRepeated([form] { return SessionData::AddRecord(form); });
+    for (int attempt = 0; attempt < ServerRepeats::tries; ++attempt) {
+        if (attempt > 0) co_await Engine::DelayRealtime(ServerRepeats::pauseSeconds);
+        const auto response = co_await SessionData::AddRecord(form);
+        if (response && response->isSuccess) co_return true;
+    }
+    co_return false;
 }
 
 void ResultUIManager::OnNextButtonPressed() { Quillfen::Menu::MenuManager::Show("postresult"); }

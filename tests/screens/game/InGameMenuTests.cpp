@@ -1,23 +1,53 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "driving/car/CarController.h"
 #include "driving/core/DriftScoreManager.h"
 #include "driving/core/ResetManager.h"
 #include "driving/input/InputManager.h"
 #include "driving/scene/LoadingManager.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Promise.h"
 #include "engine/ui/Text.h"
+#include "framework/menu/IPopupController.h"
 #include "screens/game/GameTexts.h"
 #include "screens/game/PauseUIController.h"
 #include "screens/game/PostResultUIManager.h"
 #include "screens/game/ResultUIManager.h"
+#include "tests/facade/ScriptedErrorHandler.h"
 #include "tests/screens/game/GameSceneFixture.h"
 
 namespace Zorvik::ScreenTests {
 namespace {
 
 using Menu::Game::GameTexts;
+
+// The requirement popup as the test sees it: what it was shown with, and its answer.
+class RecordedRequirementPopup : public Engine::Behaviour, public Quillfen::Menu::IPopupController<int> {
+public:
+    inline static Quillfen::Menu::MenuData lastData;
+    inline static int answer = -1;
+
+    std::string Path() const override { return "stagerequirement"; }
+    int Priority() const override { return 50; }
+    Engine::Task<int> Show(const Quillfen::Menu::MenuData& data) override {
+        lastData = data;
+        return promise.GetTask();
+    }
+    void Hide() override {}
+    void Unhide() override {}
+    void Close() override {
+        promise.TrySetResult(answer);
+        Engine::Runtime::Current().Destroy(gameObject());
+    }
+
+private:
+    Engine::Promise<int> promise;
+};
 
 class InGameMenus : public GameSceneFixture {
 protected:
@@ -288,6 +318,78 @@ TEST_F(InGameMenus, TheClockShowsTheRunAndTheNoFlashWhileTheClockIsStopped) {
     hud->timeReduceTxt->gameObject().SetActive(false);
     hud->ShowTimeChange(5.0f);
     EXPECT_FALSE(hud->timeReduceTxt->gameObject().ActiveSelf());
+}
+
+TEST_F(InGameMenus, AgainstABackendThatIsDownTheResultTriesThreeTimesTwoRealSecondsApartThenSaysSo) {
+    auto& handler = Engine::GameObject::Create("ErrorHandler").AddComponent<Testing::ScriptedErrorHandler>();
+    std::vector<double> shownAt;  // real seconds of each error shown
+    handler.onShow = [&] { shownAt.push_back(Engine::Time::RealtimeSinceStartup()); };
+    PlayUntilRunning();
+    Finish();
+    Frames(32);
+    ASSERT_EQ(Path(), "result");
+    Menu::ResultUIManager* result = AwaitPostEnded();
+    ASSERT_NE(result, nullptr);
+    // The player closes each error popup: the facade gives up, the screen tries again later.
+    ASSERT_EQ(shownAt.size(), 3u);
+    EXPECT_NEAR(shownAt[1] - shownAt[0], 2.0, 0.1);
+    EXPECT_NEAR(shownAt[2] - shownAt[1], 2.0, 0.1);
+    EXPECT_EQ(result->State(), Menu::ResultUIManager::PostState::NotPosted);
+    EXPECT_EQ(result->statusTxt->GetText(), "Hasil balapan tidak dapat dikirim ke server.");
+    EXPECT_TRUE(result->nextBtn->Active());
+    Frames(60 * 30);
+    EXPECT_EQ(shownAt.size(), 3u);
+    // The lobby still works from the post-result screen.
+    Press(result->nextBtn.Get());
+    Frames(40);
+    ASSERT_EQ(Path(), "postresult");
+    Press(Find<Menu::PostResultUIManager>()->lobbyBtn.Get());
+    for (int i = 0; i < 600 && driver.rt->Scenes().ActiveScene().Name() != "MainMenu"; ++i) Frames(1);
+    EXPECT_EQ(driver.rt->Scenes().ActiveScene().Name(), "MainMenu");
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(InGameMenus, TheRequirementPopupShowsTheStagesTimeOrPointsAndItsConfirmationFreesTheStart) {
+    Engine::RegisterTemplate("menu/stagerequirementPopup",
+                             Engine::ObjectTemplate{"stagerequirementPopup", [](Engine::GameObject& object) {
+                                                        object.AddComponent<RecordedRequirementPopup>();
+                                                    }});
+    struct Case {
+        int stage;
+        int difficulty;
+        const char* required;  // as the server writes it
+        const char* timeText;  // what the popup gets
+        float points;
+        int answer;
+    };
+    for (const Case& c : {Case{101, 1, "00:02:30", "150", 0.0f, 1}, Case{102, 2, "00:02:00", "", 1800.0f, 1},
+                          Case{203, 3, "00:01:45", "105", 3000.0f, -1}, Case{603, 3, "00:01:40", "100", 3500.0f, 1},
+                          Case{104, 2, "", "", 0.0f, 1}, Case{105, 7, "00:01:00", "", 0.0f, 1}}) {
+        ASSERT_TRUE(driver.rt->Prefs().SetInt("LevelNow", c.stage).Ok());
+        ASSERT_TRUE(driver.rt->Prefs().SetString("LevelNameNow", "Nama Trek").Ok());
+        menus->requirementSource =
+            [c](int stage) -> Engine::Task<std::optional<Menu::GameMenuManager::StageRequirement>> {
+            EXPECT_EQ(stage, c.stage);
+            co_return Menu::GameMenuManager::StageRequirement{c.difficulty, c.required};
+        };
+        Core::StartManager::FinishPopup = false;
+        RecordedRequirementPopup::answer = c.answer;
+        Engine::Task<void> shown = menus->ShowStageRequirementPopup();
+        Frames(2);
+        ASSERT_EQ(menus->PopupCount(), 1u) << c.stage;
+        const auto& data = RecordedRequirementPopup::lastData;
+        ASSERT_EQ(data.size(), 5u);
+        EXPECT_EQ(std::any_cast<int>(data[0]), c.stage);
+        EXPECT_EQ(std::any_cast<std::string>(data[1]), c.timeText) << c.stage;
+        EXPECT_EQ(std::any_cast<float>(data[2]), c.points) << c.stage;
+        EXPECT_EQ(std::any_cast<int>(data[3]), c.difficulty);
+        EXPECT_EQ(std::any_cast<std::string>(data[4]), "Nama Trek");
+        Quillfen::Menu::MenuManager::Back();
+        Frames(2);
+        EXPECT_TRUE(shown.IsCompleted());
+        EXPECT_EQ(Core::StartManager::FinishPopup, c.answer == 1) << c.stage;
+    }
+    Core::StartManager::FinishPopup = true;
 }
 
 }  // namespace
