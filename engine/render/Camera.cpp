@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderModule.h"
@@ -31,8 +32,14 @@ void Camera::OnDisable() {
     module_ = nullptr;
 }
 
-int Camera::PixelWidth() const { return std::max(1, Runtime::Current().Module<Platform>().Width()); }
-int Camera::PixelHeight() const { return std::max(1, Runtime::Current().Module<Platform>().Height()); }
+int Camera::PixelWidth() const {
+    if (pixelRect) return std::max(1, static_cast<int>(std::lround(pixelRect->width)));
+    return std::max(1, Runtime::Current().Module<Platform>().Width());
+}
+int Camera::PixelHeight() const {
+    if (pixelRect) return std::max(1, static_cast<int>(std::lround(pixelRect->height)));
+    return std::max(1, Runtime::Current().Module<Platform>().Height());
+}
 float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
 
 Matrix4x4 Camera::WorldToCameraMatrix() const { return TransformMatrix::WorldToPose(transform()); }
@@ -44,6 +51,7 @@ Matrix4x4 Camera::ProjectionMatrix() const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 p) const {
+    if (pixelRect) p = {p.x - pixelRect->x, p.y - pixelRect->y};
     const Matrix4x4 inverse = ViewProjectionMatrix().Inverse();
     const float x = 2.0f * p.x / static_cast<float>(PixelWidth()) - 1.0f;
     const float y = 2.0f * p.y / static_cast<float>(PixelHeight()) - 1.0f;
@@ -61,7 +69,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 v = WorldToViewportPoint(world);
-    return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
+    const Vector2 origin = pixelRect ? Vector2{pixelRect->x, pixelRect->y} : Vector2{};
+    return {origin.x + v.x * static_cast<float>(PixelWidth()), origin.y + v.y * static_cast<float>(PixelHeight()), v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Ray.h"
 
@@ -46,13 +48,19 @@ public:
     // Like WorldToScreenPoint with x and y in 0..1 across the view.
     Vector3 WorldToViewportPoint(Vector3 world) const;
 
-    float fieldOfView = 60.0f;      // vertical (degrees)
-    float nearClipPlane = 0.3f;     // (m)
-    float farClipPlane = 1000.0f;   // (m)
+    float fieldOfView = 60.0f;     // vertical (degrees)
+    float nearClipPlane = 0.3f;    // (m)
+    float farClipPlane = 1000.0f;  // (m)
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.30f, 0.47f};
-    float depth = 0.0f;             // cameras draw in increasing depth
+    float depth = 0.0f;                       // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers it draws (bit per layer)
+    // Set: draws only into this screen rectangle (px, bottom-left origin) with its aspect; screen
+    // points of the methods above are then still whole-screen pixels.
+    std::optional<ScreenRect> pixelRect;
+    // Drawn by a screen overlay (a viewport in the UI) at its place among the UI's quads, and not
+    // in the camera pass before the overlays; not drawn at all in a frame no overlay asks for it.
+    bool layeredInOverlay = false;
 
 protected:
     void OnEnable() override;

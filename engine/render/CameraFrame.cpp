@@ -34,6 +34,7 @@ void CameraFrame::Rebuild(const Camera& camera, const std::vector<Renderer*>& re
     f.backgroundColor = camera.backgroundColor;
     f.width = width;
     f.height = height;
+    f.viewport = camera.pixelRect;
     f.settings = settings;
     if (light) {
         f.hasLight = true;

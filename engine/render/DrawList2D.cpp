@@ -18,8 +18,9 @@ DrawList2D::Command& DrawList2D::CurrentCommand(const std::shared_ptr<Texture>& 
         const bool sameClip = last.clip.has_value() == clip.has_value() &&
                               (!clip || (last.clip->x == clip->x && last.clip->y == clip->y &&
                                          last.clip->width == clip->width && last.clip->height == clip->height));
-        if (last.texture == texture && sameClip) return last;
+        if (last.texture == texture && sameClip && !splitNext_) return last;
     }
+    splitNext_ = false;
     Command c;
     c.texture = texture;
     c.clip = clip;
@@ -39,7 +40,8 @@ void DrawList2D::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], Co
 
 void DrawList2D::AddRect(const ScreenRect& r, Color color, std::shared_ptr<Texture> texture, Vector2 uvMin,
                          Vector2 uvMax) {
-    const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     const Vector2 uv[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
     AddQuad(corners, uv, color, std::move(texture));
 }
@@ -51,14 +53,24 @@ void DrawList2D::AddTriangles(const std::vector<Vertex2D>& vertices, const std::
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     std::uint32_t added = 0;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) continue;
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
+            continue;
         indices_.insert(indices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
         added += 3;
     }
     c.indexCount += added;
 }
 
-void DrawList2D::PushClip(const ScreenRect& rect) { clips_.push_back(clips_.empty() ? rect : clips_.back().Intersect(rect)); }
+void DrawList2D::AddCamera(const Camera& camera, const ScreenRect& rect) {
+    const ScreenRect clipped = clips_.empty() ? rect : clips_.back().Intersect(rect);
+    if (clipped.width <= 0.0f || clipped.height <= 0.0f) return;
+    cameraLayers_.push_back({&camera, clipped, commands_.size()});
+    splitNext_ = true;
+}
+
+void DrawList2D::PushClip(const ScreenRect& rect) {
+    clips_.push_back(clips_.empty() ? rect : clips_.back().Intersect(rect));
+}
 
 void DrawList2D::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
@@ -69,6 +81,8 @@ void DrawList2D::Clear() {
     indices_.clear();
     commands_.clear();
     clips_.clear();
+    cameraLayers_.clear();
+    splitNext_ = false;
 }
 
 }  // namespace Engine

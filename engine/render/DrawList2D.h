@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class Camera;
+
 struct ScreenRect {
     float x = 0, y = 0, width = 0, height = 0;  // (px), x/y the bottom-left corner
     ScreenRect Intersect(const ScreenRect& o) const;
@@ -43,6 +45,17 @@ public:
     void AddTriangles(const std::vector<Vertex2D>& vertices, const std::vector<std::uint32_t>& indices,
                       std::shared_ptr<Texture> texture = nullptr);
 
+    // A camera drawn at this point of the list into a screen rectangle (a 3D view inside the UI):
+    // what was added before lies under its picture, what comes after over it.
+    struct CameraLayer {
+        const Camera* camera = nullptr;
+        ScreenRect rect;               // (px), already clipped
+        std::size_t firstCommand = 0;  // the commands drawn after the camera start here
+    };
+    // Clipped by the current clip; nothing when that leaves no area.
+    void AddCamera(const Camera& camera, const ScreenRect& rect);
+    const std::vector<CameraLayer>& CameraLayers() const { return cameraLayers_; }
+
     void PushClip(const ScreenRect& rect);  // intersected with the current clip
     void PopClip();
 
@@ -59,6 +72,8 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Command> commands_;
     std::vector<ScreenRect> clips_;
+    std::vector<CameraLayer> cameraLayers_;
+    bool splitNext_ = false;  // the next quad starts a command of its own (after a camera)
 };
 
 }  // namespace Engine

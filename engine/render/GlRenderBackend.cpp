@@ -165,12 +165,12 @@ Status GlRenderBackend::Initialise() {
     if (!overlay) return Error{overlay.ErrorMessage()};
     overlay_ = std::move(overlay).Value();
 
-    u_ = {lit_.Location("uModel"),      lit_.Location("uViewProj"),  lit_.Location("uNormalMatrix"),
-          lit_.Location("uUvTransform"), lit_.Location("uColor"),    lit_.Location("uTexture"),
-          lit_.Location("uLit"),        lit_.Location("uLightDir"),  lit_.Location("uLightColor"),
-          lit_.Location("uAmbient"),    lit_.Location("uEmission"),  lit_.Location("uSpecular"),
-          lit_.Location("uSmoothness"), lit_.Location("uCameraPos"), lit_.Location("uFog"),
-          lit_.Location("uFogColor"),   lit_.Location("uTransparent")};
+    u_ = {lit_.Location("uModel"),       lit_.Location("uViewProj"),   lit_.Location("uNormalMatrix"),
+          lit_.Location("uUvTransform"), lit_.Location("uColor"),      lit_.Location("uTexture"),
+          lit_.Location("uLit"),         lit_.Location("uLightDir"),   lit_.Location("uLightColor"),
+          lit_.Location("uAmbient"),     lit_.Location("uEmission"),   lit_.Location("uSpecular"),
+          lit_.Location("uSmoothness"),  lit_.Location("uCameraPos"),  lit_.Location("uFog"),
+          lit_.Location("uFogColor"),    lit_.Location("uTransparent")};
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &overlayVao_);
@@ -180,11 +180,13 @@ Status GlRenderBackend::Initialise() {
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
@@ -193,7 +195,8 @@ Status GlRenderBackend::Initialise() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
     }
     if (glGetError() != GL_NO_ERROR) return Error{"OpenGL set-up failed"};
@@ -262,13 +265,16 @@ GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(PackedVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(PackedVertex, color)));
     }
     const auto& v = mesh.Vertices();
     const auto& n = mesh.Normals();
@@ -304,8 +310,8 @@ GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     g.version = mesh.Version();
     return g;
 }
@@ -341,7 +347,8 @@ GLuint GlRenderBackend::TextureFor(const Texture* texture) {
             break;
     }
     if (maxAnisotropy_ > 1.0f && texture->filter == TextureFilter::Trilinear) {
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(texture->anisotropy, 1.0f, maxAnisotropy_));
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                        std::clamp(texture->anisotropy, 1.0f, maxAnisotropy_));
     }
     g.version = texture->Version();
     return g.id;
@@ -367,7 +374,19 @@ void GlRenderBackend::DrawSky(const CameraFrame& f) {
 
 void GlRenderBackend::DrawCamera(const CameraFrame& f) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, width_, height_);
+    if (f.viewport) {
+        // Only the rectangle: its clear and its picture leave the rest of the frame alone.
+        const GLint x = static_cast<GLint>(std::lround(f.viewport->x));
+        const GLint y = static_cast<GLint>(std::lround(f.viewport->y));
+        const GLsizei w = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(f.viewport->width)));
+        const GLsizei h = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(f.viewport->height)));
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    } else {
+        glViewport(0, 0, width_, height_);
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     switch (f.clearFlags) {
         case CameraClearFlags::Skybox:
@@ -407,6 +426,8 @@ void GlRenderBackend::DrawCamera(const CameraFrame& f) {
     DrawItems(f, f.transparent, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
 }
 
 void GlRenderBackend::DrawItems(const CameraFrame& f, const std::vector<DrawItem>& items, bool transparent) {
@@ -463,7 +484,11 @@ void GlRenderBackend::DrawItems(const CameraFrame& f, const std::vector<DrawItem
     }
 }
 
-void GlRenderBackend::DrawOverlay(const DrawList2D& list) {
+void GlRenderBackend::DrawOverlay(const DrawList2D& list) { DrawOverlayCommands(list, 0, list.Commands().size()); }
+
+void GlRenderBackend::DrawOverlayCommands(const DrawList2D& list, std::size_t first, std::size_t end) {
+    end = std::min(end, list.Commands().size());
+    if (first >= end) return;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
@@ -481,7 +506,8 @@ void GlRenderBackend::DrawOverlay(const DrawList2D& list) {
                  list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
                  list.Indices().data(), GL_STREAM_DRAW);
-    for (const DrawList2D::Command& c : list.Commands()) {
+    for (std::size_t i = first; i < end; ++i) {
+        const DrawList2D::Command& c = list.Commands()[i];
         if (c.indexCount == 0) continue;
         if (c.clip) {
             glEnable(GL_SCISSOR_TEST);

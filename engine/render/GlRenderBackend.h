@@ -29,6 +29,7 @@ public:
     void BeginFrame(int width, int height) override;
     void DrawCamera(const CameraFrame& frame) override;
     void DrawOverlay(const DrawList2D& list) override;
+    void DrawOverlayCommands(const DrawList2D& list, std::size_t first, std::size_t end) override;
     void EndFrame(bool present) override;
     Result<Image> ReadPixels() override;
 
@@ -45,8 +46,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     struct LitUniforms {
-        GLint model, viewProj, normalMatrix, uvTransform, color, texture, lit, lightDir, lightColor, ambient,
-            emission, specular, smoothness, cameraPos, fog, fogColor, transparent;
+        GLint model, viewProj, normalMatrix, uvTransform, color, texture, lit, lightDir, lightColor, ambient, emission,
+            specular, smoothness, cameraPos, fog, fogColor, transparent;
     };
 
     explicit GlRenderBackend(SdlWindow& window) : window_(window) {}

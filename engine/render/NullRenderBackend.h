@@ -13,6 +13,7 @@ public:
     void BeginFrame(int, int) override {}
     void DrawCamera(const CameraFrame&) override {}
     void DrawOverlay(const DrawList2D&) override {}
+    void DrawOverlayCommands(const DrawList2D&, std::size_t, std::size_t) override {}
     void EndFrame(bool) override {}
     Result<Image> ReadPixels() override { return Error{"nothing is drawn without a display (null renderer)"}; }
 };

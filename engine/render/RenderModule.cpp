@@ -101,20 +101,9 @@ void RenderModule::DrawFrame(bool present) {
     // The null backend draws nothing, so only the counts matter and the order does not.
     const bool sort = !backend_->IsNull();
     for (const Camera* camera : frameCameras_) {
-        frame_.Rebuild(*camera, renderers_, light, settings_, width, height, sort);
-        const CameraFrame& frame = frame_;
-        ++stats_.cameras;
-        stats_.opaqueItems += frame.opaque.size();
-        stats_.transparentItems += frame.transparent.size();
-        stats_.culledRenderers += frame.culled;
-        for (const auto* list : {&frame.opaque, &frame.transparent}) {
-            for (const DrawItem& item : *list) stats_.triangles += item.mesh->Triangles(item.subMesh).size() / 3;
-        }
-        backend_->DrawCamera(frame);
+        if (camera->layeredInOverlay) continue;  // drawn with the overlay that shows it
+        DrawCameraFrame(*camera, light, width, height, sort, std::nullopt);
     }
-    // Its lists keep their storage but not pointers to renderers that may go before the next frame.
-    frame_.opaque.clear();
-    frame_.transparent.clear();
 
     overlayList_.Clear();
     // A snapshot: callbacks may add or remove overlays (or draw a picture) while they draw.
@@ -130,8 +119,44 @@ void RenderModule::DrawFrame(bool present) {
     snapshot.clear();  // removed overlays let go of their captures now
     frameOverlays_ = std::move(snapshot);
     stats_.overlayTriangles = overlayList_.Indices().size() / 3;
-    if (!overlayList_.Empty()) backend_->DrawOverlay(overlayList_);
+    const auto& layers = overlayList_.CameraLayers();
+    if (layers.empty()) {
+        if (!overlayList_.Empty()) backend_->DrawOverlay(overlayList_);
+    } else {
+        // The overlay in parts, each layered camera between what lies under and over its picture.
+        std::size_t drawn = 0;
+        for (const DrawList2D::CameraLayer& layer : layers) {
+            backend_->DrawOverlayCommands(overlayList_, drawn, layer.firstCommand);
+            drawn = layer.firstCommand;
+            // Only cameras still registered: an overlay may name one that went meanwhile.
+            if (std::find(cameras_.begin(), cameras_.end(), layer.camera) == cameras_.end()) continue;
+            const ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            const ScreenRect rect = layer.rect.Intersect(screen);
+            if (rect.width < 1.0f || rect.height < 1.0f) continue;
+            ++stats_.layeredCameras;
+            DrawCameraFrame(*layer.camera, light, width, height, sort, rect);
+        }
+        backend_->DrawOverlayCommands(overlayList_, drawn, overlayList_.Commands().size());
+    }
     backend_->EndFrame(present);
+}
+
+void RenderModule::DrawCameraFrame(const Camera& camera, const Light* light, int width, int height, bool sort,
+                                   std::optional<ScreenRect> viewport) {
+    frame_.Rebuild(camera, renderers_, light, settings_, width, height, sort);
+    if (viewport) frame_.viewport = viewport;
+    const CameraFrame& frame = frame_;
+    ++stats_.cameras;
+    stats_.opaqueItems += frame.opaque.size();
+    stats_.transparentItems += frame.transparent.size();
+    stats_.culledRenderers += frame.culled;
+    for (const auto* list : {&frame.opaque, &frame.transparent}) {
+        for (const DrawItem& item : *list) stats_.triangles += item.mesh->Triangles(item.subMesh).size() / 3;
+    }
+    backend_->DrawCamera(frame);
+    // Its lists keep their storage but not pointers to renderers that may go before the next frame.
+    frame_.opaque.clear();
+    frame_.transparent.clear();
 }
 
 Result<Image> RenderModule::RenderToImage() {
@@ -183,7 +208,8 @@ std::shared_ptr<Texture> RenderModule::ParticleTexture() {
                 const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
                 const float r = std::sqrt(dx * dx + dy * dy);
                 const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
-                image.SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(a * a * (3 - 2 * a) * 255.0f))});
+                image.SetPixel(x, y,
+                               {255, 255, 255, static_cast<std::uint8_t>(std::lround(a * a * (3 - 2 * a) * 255.0f))});
             }
         }
         particle_ = Texture::Create(std::move(image), "Particle");

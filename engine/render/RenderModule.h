@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -82,6 +83,8 @@ private:
     };
 
     void DrawFrame(bool present);
+    void DrawCameraFrame(const Camera& camera, const Light* light, int width, int height, bool sort,
+                         std::optional<ScreenRect> viewport);
     void EnsureBackend();
 
     Runtime& runtime_;

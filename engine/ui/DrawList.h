@@ -10,6 +10,10 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Texture.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Engine::UI {
 
 struct DrawQuad {
@@ -22,6 +26,9 @@ struct DrawQuad {
     const Texture* texture = nullptr;  // null: plain colour
     bool clipped = false;              // draw only inside clip
     Rect clip;                         // screen px
+    // Set: a 3D view. The camera draws into the quad's screen bounds here, between the quads
+    // before and after it; the quad itself (its background colour) stands in where no 3D is drawn.
+    const Engine::Camera* camera = nullptr;
 };
 
 struct DrawList {

@@ -39,6 +39,12 @@ void QuadBuilder::AddRect(const Rect& local, const Rect& uv, Color color, const 
     Add(corners, uvs, color, texture);
 }
 
+void QuadBuilder::AddCamera(const Rect& local, const Engine::Camera& camera, Color background) {
+    const std::size_t before = out_.quads.size();
+    AddRect(local, Rect{0, 0, 1, 1}, background, nullptr);
+    if (out_.quads.size() > before) out_.quads.back().camera = &camera;
+}
+
 void QuadBuilder::ClipToLocal(const Rect& local) {
     const Vector2 c[4] = {toScreen_.Apply(local.Min()), toScreen_.Apply({local.x, local.YMax()}),
                           toScreen_.Apply(local.Max()), toScreen_.Apply({local.XMax(), local.y})};

@@ -10,6 +10,10 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Rect.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Engine::UI {
 
 class QuadBuilder {
@@ -26,6 +30,8 @@ public:
              const Texture* texture);
     // uv: the texture area, x/y its top-left corner (v grows downwards), in 0..1.
     void AddRect(const Rect& local, const Rect& uv, Color color, const Texture* texture);
+    // A 3D view of the camera over a rectangle of the graphic's space (see DrawQuad::camera).
+    void AddCamera(const Rect& local, const Engine::Camera& camera, Color background);
     // Narrows the clip to a rectangle of the graphic's own space (its screen bounds).
     void ClipToLocal(const Rect& local);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/RenderOverlay.h"
 
+#include <algorithm>
+
 #include "engine/render/Image.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Texture.h"
@@ -39,6 +41,16 @@ void RenderOverlay::Fill(const DrawList& list, DrawList2D& out) {
     ++frame_;
     for (const DrawQuad& q : list.quads) {
         if (q.clipped) out.PushClip({q.clip.x, q.clip.y, q.clip.width, q.clip.height});
+        if (q.camera) {
+            Vector2 lo = q.positions[0], hi = q.positions[0];
+            for (const Vector2& p : q.positions) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            out.AddCamera(*q.camera, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+            if (q.clipped) out.PopClip();
+            continue;
+        }
         const Vector2 corners[4] = {q.positions[0], q.positions[1], q.positions[2], q.positions[3]};
         // The render module's texture coordinates start at the picture's bottom row.
         const Vector2 uv[4] = {{q.uvs[0].x, 1 - q.uvs[0].y},

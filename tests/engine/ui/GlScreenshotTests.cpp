@@ -9,6 +9,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/SoftwareRenderer.h"
 #include "tests/engine/platform/DisplayLeakSuppressions.h"
+#include "tests/engine/ui/CameraViewScene.h"
 #include "tests/engine/ui/SampleScreen.h"
 #include "tests/engine/ui/SampleScreenChecks.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -59,6 +60,37 @@ TEST_F(GlScreenshot, TheSampleScreenDrawsOverTheSceneAsOnTheCpu) {
     if (const char* folder = std::getenv("ZORVIK_SCREENSHOT_DIR")) {
         EXPECT_TRUE(image.WritePng(std::filesystem::path(folder) / "ui.png").Ok());
     }
+}
+
+class GlCameraViewport : public ::testing::Test, public Testing::UiFixture {
+protected:
+    void SetUp() override {
+        if (Platform::EnvironmentHeadlessReason()) GTEST_SKIP() << "no display";
+        PlatformSettings settings;
+        settings.width = 1280;
+        settings.height = 720;
+        if (!runtime()->Module<Platform>().Open(settings)) GTEST_SKIP() << "no window";
+        Engine::Testing::PinDisplayDrivers();
+        render = &runtime()->Module<RenderModule>();
+        render->Settings().fog = false;
+        scene.Build(*this);
+        runtime().Frames(2);
+        scene.Measure();
+    }
+
+    RenderModule* render = nullptr;
+    Testing::ViewScene scene;
+};
+
+TEST_F(GlCameraViewport, TheModelShowsInsideTheViewWithUiUnderAndOverIt) {
+    auto drawn = render->RenderToImage();
+    ASSERT_TRUE(drawn.Ok()) << drawn.ErrorMessage();
+    const Engine::Image& image = drawn.Value();
+    ASSERT_EQ(image.Width(), 1280);
+    EXPECT_EQ(render->LastFrame().layeredCameras, 1u);
+    scene.Check(
+        [&](Vector2 p) { return image.GetColor(static_cast<int>(p.x), image.Height() - 1 - static_cast<int>(p.y)); },
+        Testing::kModel);
 }
 
 }  // namespace
