@@ -10,6 +10,7 @@
 #include "content/screens/garage/GarageTemplate.h"
 #include "content/screens/login/LoginScene.h"
 #include "content/screens/popups/PopupTemplates.h"
+#include "content/screens/profile/ProfileTemplates.h"
 #include "content/screens/settings/SettingsTemplates.h"
 #include "content/ui/LoadingScreenTemplate.h"
 #include "driving/scene/SceneList.h"
@@ -48,6 +49,7 @@ void GameScenes::Register(Engine::Runtime& runtime) {
     GameScreens::Register(resources);
     SettingsTemplates::Register(resources);
     GarageTemplate::Register(resources);
+    ProfileTemplates::Register(resources);
 
     Engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(std::string(SceneList::StartScene), LoginScene::Build);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/car/CarPaints.h"
+#include "content/screens/garage/CarLogos.h"
 #include "content/screens/settings/ScreenKit.h"
 #include "driving/car/CarCustomization.h"
 #include "driving/car/CarData.h"
@@ -295,6 +296,7 @@ void Build(Engine::GameObject& root) {
 Engine::ObjectTemplate GarageTemplate::Make() { return {"kustomisasiCanvas", Build}; }
 
 void GarageTemplate::Register(Engine::ResourceRegistry& resources) {
+    CarLogos::Register(resources);
     resources.Register<Engine::ObjectTemplate>(Engine::ResourceRegistry::Join("menu/kustomisasi", "kustomisasiCanvas"),
                                                std::make_shared<Engine::ObjectTemplate>(Make()));
 }

@@ -1,5 +1,7 @@
 #include "content/screens/settings/ScreenKit.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +19,7 @@
 #include "framework/input/ToggleButton.h"
 #include "framework/input/ToggleButtonViewText.h"
 #include "framework/menu/transition/TransitionFade.h"
+#include "screens/common/LoadingController.h"
 
 namespace Zorvik::Content {
 
@@ -128,6 +131,30 @@ Quillfen::Input::ToggleButton& ScreenKit::Switch(Engine::GameObject& parent, con
     view.trueText = "ON";
     view.falseText = "OFF";
     return object.AddComponent<Quillfen::Input::ToggleButton>();
+}
+
+Menu::LoadingController& ScreenKit::Spinner(Engine::GameObject& parent) {
+    constexpr int kDots = 8;
+    constexpr float kRadius = 56.0f;  // canvas units
+    constexpr float kSpeed = 300.0f;  // degrees per second
+    Engine::GameObject& cover = Engine::GameObject::Create("Loading", &parent.transform());
+    Engine::UI::RectTransform::Of(cover).Stretch();
+    cover.AddComponent<Engine::UI::Image>().color = {0.0f, 0.0f, 0.0f, 0.35f};
+    Engine::GameObject& wheel = Rect(cover, "Wheel", {0.5f, 0.5f}, {}, {150.0f, 150.0f});
+    for (int i = 0; i < kDots; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kDots;
+        Engine::GameObject& dot = Rect(wheel, "Dot" + std::to_string(i), {0.5f, 0.5f},
+                                       {kRadius * std::sin(angle), kRadius * std::cos(angle)}, {26.0f, 26.0f});
+        auto& image = dot.AddComponent<Engine::UI::Image>();
+        image.sprite = Controls::StyleSprite(UIStyle::kCircle);
+        image.color = {kGold.r, kGold.g, kGold.b, 1.0f - 0.11f * static_cast<float>(i)};
+        image.raycastTarget = false;
+    }
+    auto& spinner = cover.AddComponent<Menu::LoadingController>();
+    spinner.loadingRectTr = &Engine::UI::RectTransform::Of(wheel);
+    spinner.rotSpeed = kSpeed;
+    cover.SetActive(false);
+    return spinner;
 }
 
 Engine::UI::Slider& ScreenKit::Slider(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,

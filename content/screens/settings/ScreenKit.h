@@ -25,6 +25,10 @@ class TabButton;
 class ToggleButton;
 }  // namespace Quillfen::Input
 
+namespace Zorvik::Menu {
+class LoadingController;
+}
+
 namespace Zorvik::Content {
 
 class ScreenKit {
@@ -70,6 +74,8 @@ public:
     // An on/off switch showing "ON" or "OFF".
     static Quillfen::Input::ToggleButton& Switch(Engine::GameObject& parent, const std::string& name,
                                                  Engine::Vector2 anchor, Engine::Vector2 offset);
+    // A busy overlay over the whole parent: a dimmed cover with a turning wheel, hidden at first.
+    static Menu::LoadingController& Spinner(Engine::GameObject& parent);
     // A horizontal slider over min..max.
     static Engine::UI::Slider& Slider(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
                                       Engine::Vector2 offset, float width, float min, float max);
