@@ -310,7 +310,9 @@ TEST_F(ProfileScreen, TheOverviewChainEndsAtItsFirstFailureWithTheOverlayHidden)
             EXPECT_EQ(Label(overview.lastTimePlayedTxt), "05/03/2024");
             EXPECT_EQ(overview.favoriteCarImage->gameObject().ActiveSelf(), c.carShown);
         }
-        if (c.carShown) EXPECT_EQ(overview.favoriteCarImage->sprite, overview.favoriteCarSprites[2]);
+        if (c.carShown) {
+            EXPECT_EQ(overview.favoriteCarImage->sprite, overview.favoriteCarSprites[2]);
+        }
     }
 }
 
