@@ -13,6 +13,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "driving/audio/AudioManager.h"
+#include "driving/scene/ErrorHandler.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -249,8 +250,10 @@ TEST_F(LoginScene, APlayGamesSignInGreetsThePlayerAndStoresTheKindOnlyOnceThePro
     EXPECT_FALSE(Services::Credential::Current()->UserId().empty());
     EXPECT_EQ(ServicePersistentLocalData::GetUserName().Value(), "budi");
     EXPECT_EQ(ServicePersistentLocalData::GetAccountType().Value(), AccountType::GooglePlay);
-    EXPECT_TRUE(ServicePersistentLocalData::AuthToken().Ok());
+    ASSERT_TRUE(ServicePersistentLocalData::AuthToken().Ok());
+    // Neither the ID token nor the one-time code reaches the log.
     EXPECT_FALSE(rt.Logs().Contains(Services::Credential::Current()->UserId()));
+    EXPECT_FALSE(rt.Logs().Contains(ServicePersistentLocalData::AuthToken().Value()));
 }
 
 TEST_F(LoginScene, AFailedServerLoginLeavesTheStoredKindAndHidesTheSpinner) {
@@ -386,6 +389,19 @@ TEST_F(LoginScene, TheTermsButtonOpensTheFullTerms) {
     taps.Back();
     EXPECT_EQ(login->PopupCount(), 0u);
     EXPECT_FALSE(login->termsAndConditionsToggle->Value);
+}
+
+TEST_F(LoginScene, TheFacadesFailuresReachTheErrorPopupThroughTheScenesHandler) {
+    OpenAndDraw();
+    Engine::Task<int> answer = ErrorHandler::Handle("error_networkunstable");
+    rt.Step();
+    auto* popup = Top<ErrorPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->message->GetText(), std::string(ErrorPopup::kNetworkUnstableText));
+    taps.Tap(popup->okButton->gameObject());
+    rt.Step();
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_EQ(answer.Result(), 1);
 }
 
 }  // namespace
