@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,14 +20,19 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UISystem.h"
 #include "framework/menu/MenuManager.h"
 #include "screens/game/MainUIManager.h"
+#include "localdata/DataFolderLock.h"
+#include "localdata/stage/StageData.h"
+#include "localdata/stage/StageIdUtil.h"
 
 namespace {
 
@@ -46,8 +52,45 @@ constexpr const char* kUsage =
     "usage: zorvik [--headless] [--frames N] [--stage STAGE] [--drive] [--fixed-step]\n"
     "              [--screenshot FILE.png] [--screenshot-at SECONDS] [--screenshot-menu PATH]\n"
     "              [--pause-at SECONDS]\n"
-    "  --stage STAGE   open the driving scene on a stage id name (STG101) without the menus\n"
-    "  --drive         a development pilot drives the course with the keyboard keys\n";
+    "  --stage STAGE   open the driving scene on a stage id name (STG101) without the menus;\n"
+    "                  the competition tracks (STG901 to STG907, STG1001) open in competition mode\n"
+    "  --drive         a development pilot drives the course with the keyboard keys\n"
+    "  --fixed-step    for measuring: also draws as fast as it can, without the frame-rate cap\n";
+
+constexpr int kTargetFrameRate = 60;  // frames per second of a window without its own pacing
+
+// "STG001 STG002 ... STG1001": every stage id the game knows.
+std::string StageIdList() {
+    std::string list;
+    for (const Zorvik::Stage::StageId id : Zorvik::Stage::StageIdUtil::Values()) {
+        if (id == Zorvik::Stage::StageId::NONE) continue;
+        list += (list.empty() ? "" : " ") + Zorvik::Stage::StageIdUtil::AsString(id);
+    }
+    return list;
+}
+
+// Stops the start with a message and status 2: what the game cannot run with.
+[[noreturn]] void StartError(std::string_view what) {
+    std::cerr << "zorvik: " << what << "\n";
+    std::exit(2);
+}
+
+// The assets folder must hold the stage definitions; otherwise every course would be empty.
+void CheckAssetsFolder() {
+    const std::filesystem::path assets = Engine::Paths::DefaultAssetsPath();
+    std::error_code ec;
+    if (std::filesystem::is_directory(assets / "data" / "Stage", ec)) return;
+    const char* configured = std::getenv("ZORVIK_ASSETS");
+    if (configured && *configured) {
+        StartError("ZORVIK_ASSETS is " + std::string(configured) +
+                   ", which is not the game's assets folder (no data/Stage in it); set ZORVIK_ASSETS to the assets "
+                   "folder of the source tree, e.g. ZORVIK_ASSETS=$PWD/assets, or unset it");
+    }
+    StartError("the assets folder was not found: looked for a folder named assets beside the game (" +
+               assets.parent_path().string() +
+               ") and in every folder above it; run the game from its source tree (./play), or set ZORVIK_ASSETS "
+               "to the assets folder, e.g. ZORVIK_ASSETS=/path/to/zorvik/assets");
+}
 
 [[noreturn]] void UsageError(std::string_view what) {
     std::cerr << what << "\n" << kUsage;
@@ -85,6 +128,8 @@ Arguments Parse(int argc, char** argv) {
             args.frames = FrameCount(argv[++i]);
         } else if (a == "--stage" && hasValue) {
             args.stage = argv[++i];
+        } else if (a == "--stage") {
+            UsageError("--stage needs a stage id, one of: " + StageIdList());
         } else if (a == "--drive") {
             args.drive = true;
         } else if (a == "--fixed-step") {
@@ -111,15 +156,39 @@ Arguments Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Arguments args = Parse(argc, argv);
+    CheckAssetsFolder();
+    std::optional<Zorvik::Stage::StageId> stage;
+    if (args.stage) {
+        stage = Zorvik::Stage::StageIdUtil::Parse(*args.stage);
+        if (!stage || *stage == Zorvik::Stage::StageId::NONE) {
+            std::cerr << "unknown stage " << *args.stage << "; the stage ids are: " << StageIdList() << "\n";
+            return 2;
+        }
+    }
+    // Held until the game ends: a second game on the same folder would overwrite this one's
+    // progress with its own.
+    auto lock = Zorvik::LocalData::DataFolderLock::Acquire(Engine::Paths::DefaultDataPath());
+    if (!lock) StartError(lock.ErrorMessage());
+
+    const std::optional<std::string> environmentHeadless = Engine::Platform::EnvironmentHeadlessReason();
     Engine::RuntimeOptions options;
-    options.headless = args.headless || Engine::Platform::EnvironmentHeadlessReason().has_value();
+    options.headless = args.headless || environmentHeadless.has_value();
     Engine::Runtime runtime(options);
     auto& platform = runtime.Module<Engine::Platform>();
     runtime.Module<Engine::InputSystem>();
     auto& render = runtime.Module<Engine::RenderModule>();
     runtime.Module<Engine::UI::UISystem>();
     runtime.Module<Engine::AudioSystem>();
-    if (platform.IsHeadless()) Engine::Log::Info("Running headless: " + platform.HeadlessReason());
+    if (platform.IsHeadless()) {
+        const std::string why = args.headless ? "asked for with --headless"
+                                : environmentHeadless ? *environmentHeadless
+                                                      : platform.HeadlessReason();
+        Engine::Log::Info("Running headless: " + why);
+    } else if (!args.fixedStep && Engine::Time::TargetFrameRate() <= 0) {
+        // Without vertical sync (a virtual display, a driver that ignores it) nothing else would
+        // hold the window back from drawing as fast as it can.
+        Engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    }
     // Without a window nothing paces the frames; a real-time headless run keeps 60 a second.
     const bool paceHeadless = platform.IsHeadless() && !args.fixedStep;
 
@@ -127,10 +196,13 @@ int main(int argc, char** argv) {
     runtime.Scenes().sceneLoaded.Subscribe([](const std::string& name) {
         if (name == Zorvik::SceneList::Game) Zorvik::App::RunReport::Watch();
     });
-    if (args.stage) {
+    if (stage) {
+        if (const Engine::Status readable = Zorvik::Stage::StageData::CheckStageData(*stage); !readable) {
+            StartError(readable.ErrorMessage());
+        }
         if (!Zorvik::Content::GameScenes::ChooseStage(runtime, *args.stage)) {
-            std::cerr << "unknown stage " << *args.stage << "\n";
-            return 2;
+            StartError("the data folder " + Engine::Paths::PersistentDataPath().string() +
+                       " cannot be written: the chosen stage could not be stored");
         }
         Zorvik::LoadingManager* loading = Zorvik::LoadingManager::Instance();
         if (!loading) return 1;

@@ -25,6 +25,11 @@ public:
         Zorvik::LocalData::PersistentLocalData::ClearData();
         Zorvik::Content::GameScenes::Register(rt.Get());
         loaded = Zorvik::Content::GameScenes::ChooseStage(rt.Get(), "STG101") && rt->Scenes().LoadScene("Game");
+        // Without the stage's definition (assets not found) there is no course to drive; the
+        // course is built in the scene's first frame.
+        if (loaded) rt.Step(kFrame);
+        loaded = loaded && Zorvik::Core::GameManager::Instance() &&
+                 Zorvik::Core::GameManager::Instance()->IsCourseLoaded();
         if (!loaded) return;
         Engine::GameObject::Create("CoursePilot").AddComponent<Zorvik::App::CoursePilot>();
         Zorvik::Core::GameManager::Instance()->Finish.Subscribe(
@@ -47,7 +52,7 @@ public:
 void BM_DrivingFrame(benchmark::State& state) {
     DrivingScene scene;
     if (!scene.loaded) {
-        state.SkipWithError("the driving scene did not load");
+        state.SkipWithError("the driving scene did not load its course (are the assets in ZORVIK_ASSETS?)");
         return;
     }
     for (auto _ : state) scene.Frame();
@@ -63,7 +68,7 @@ void BM_DrivingFrames(benchmark::State& state) {
     for (auto _ : state) {
         DrivingScene scene;
         if (!scene.loaded) {
-            state.SkipWithError("the driving scene did not load");
+            state.SkipWithError("the driving scene did not load its course (are the assets in ZORVIK_ASSETS?)");
             return;
         }
         for (int i = 0; i < state.range(0); ++i) scene.Frame();

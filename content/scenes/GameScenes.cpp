@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "localdata/GameMode.h"
 #include "localdata/PersistentLocalData.h"
 #include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"
@@ -62,11 +63,18 @@ bool GameScenes::ChooseStage(Engine::Runtime& runtime, std::string_view stageNam
     if (!stage || *stage == Stage::StageId::NONE) return false;
     Engine::Preferences& prefs = runtime.Prefs();
     using Keys = LocalData::PersistentLocalData;
+    const int id = static_cast<int>(*stage);
     // The stage name as stage select stores it, for the pause and result screens.
     const std::string name = Stage::StageData::GetString(*stage, Stage::StageParameter::Name);
-    return prefs.SetInt(Keys::GameModeSelector::GameModeNow, 0).Ok() &&
-           prefs.SetInt(Keys::LevelSelector::LevelNow, static_cast<int>(*stage)).Ok() &&
-           prefs.SetString(Keys::LevelSelector::LevelNameNow, name).Ok();
+    if (!prefs.SetString(Keys::LevelSelector::LevelNameNow, name).Ok()) return false;
+    // The competition tracks (901 to 907, and 1001) run in competition mode, whose music and
+    // welcome sign are numbered by the track's last digit.
+    if (id > 900) {
+        return prefs.SetInt(Keys::GameModeSelector::GameModeNow, static_cast<int>(GameMode::Competition)).Ok() &&
+               prefs.SetInt(Keys::GameModeSelector::CompetitionLevelNow, id).Ok();
+    }
+    return prefs.SetInt(Keys::GameModeSelector::GameModeNow, static_cast<int>(GameMode::Quick)).Ok() &&
+           prefs.SetInt(Keys::LevelSelector::LevelNow, id).Ok();
 }
 
 }  // namespace Zorvik::Content

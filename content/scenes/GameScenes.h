@@ -15,8 +15,9 @@ public:
     GameScenes() = delete;
 
     static void Register(Engine::Runtime& runtime);
-    // Stores the preference keys of a quick-mode run of the stage (a stage id name, "STG101") so
-    // that the run controller builds it. False for an unknown name.
+    // Stores the preference keys of a run of the stage (a stage id name, "STG101") so that the
+    // run controller builds it: quick mode, or competition mode for a competition track (901 to
+    // 907, 1001). False for an unknown name or when the keys cannot be stored.
     static bool ChooseStage(Engine::Runtime& runtime, std::string_view stageName);
 };
 

@@ -104,6 +104,8 @@ void AudioManager::ChooseMusic() {
 }
 
 Sound* AudioManager::GetSound(std::string_view name) {
+    // The placeholder of no music is no missing track.
+    if (name == noMusic) return nullptr;
     for (Sound& sound : sounds) {
         if (sound.clipName == name) return &sound;
     }

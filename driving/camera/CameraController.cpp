@@ -9,6 +9,7 @@
 #include "driving/input/InputManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 
@@ -76,7 +77,12 @@ void CameraController::OnDestroy() {
     if (instance == this) instance.Reset();
 }
 
-void CameraController::ChangeCameraHeight(int view) { cameraType = static_cast<CameraType>(view); }
+void CameraController::ChangeCameraHeight(int view) {
+    // A stored view outside the three (an old or edited preference) would leave no view to
+    // follow with: the chase view stands in.
+    const bool known = view >= static_cast<int>(CameraType::Chase) && view <= static_cast<int>(CameraType::Bird);
+    cameraType = known ? static_cast<CameraType>(view) : CameraType::Chase;
+}
 
 void CameraController::ChangeCamera() { cameraType = NextView(cameraType); }
 
@@ -95,6 +101,11 @@ CameraController::CarPose CameraController::ReadCar() const {
     }
     if (auto* controller = cc.Get()) pose.direction = controller->direction;
     return pose;
+}
+
+void CameraController::Update() {
+    // The keyboard's camera key does what the HUD's camera button does.
+    if (Engine::Input::GetKeyDown(changeViewKey)) ChangeCamera();
 }
 
 void CameraController::FixedUpdate() {

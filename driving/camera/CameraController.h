@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -36,6 +37,7 @@ public:
     static constexpr float glideMaxSpeed = 100.0f;  // fastest glide (m/s)
     static constexpr float glideEndDistance = 0.1f; // the glide ends this close to its target (m)
     static constexpr int wallLayer = 8;             // transparent walls lie on this layer only
+    static constexpr Engine::KeyCode changeViewKey = Engine::KeyCode::C;  // the keyboard's camera button
 
     // View points: chase Pc, its look point Lc, hood Ph, bird Pb.
     Engine::Vector3 ChasePoint(const CarPose& car) const;
@@ -73,6 +75,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 

@@ -9,6 +9,8 @@
 #include "driving/core/RunOrder.h"
 #include "driving/course/ConeManager.h"
 #include "driving/course/TrackSpawner.h"
+#include "driving/scene/ErrorHandler.h"
+#include "driving/scene/LoadingManager.h"
 #include "engine/core/Awaitables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kFadeSteps = 71;            // volume steps of the music fade-in
 constexpr int kFadeFirstPercent = 30;     // first multiplier (x 0.01)
 constexpr double kFadeStepSeconds = 0.1;  // between two steps (s)
+constexpr int kCityCount = 7;             // cities of the quick mode, ids 0xx to 6xx
 
 using LocalData::PersistentLocalData;
 
@@ -34,7 +37,10 @@ void LogFailure(const Engine::Status& status) {
 
 int GameManager::StageNumber(int stageId) {
     const int mode = Engine::Runtime::Current().Prefs().GetInt(PersistentLocalData::GameModeSelector::GameModeNow, 0);
-    return mode != 0 ? stageId % 10 : stageId / 100 + 1;
+    // Quick-mode ids of the seven cities are city x 100 + difficulty; any other id (1001) would
+    // name a city that does not exist, so it is numbered by its last digit as in competition mode.
+    const bool cityStage = stageId >= 0 && stageId < kCityCount * 100;
+    return mode != 0 || !cityStage ? stageId % 10 : stageId / 100 + 1;
 }
 
 std::string GameManager::StageBGMName(int stageId) {
@@ -74,7 +80,7 @@ void GameManager::OnReset() {
     StopStageBGM(static_cast<int>(CurrentStage()));
     isTimeMoving = false;
     if (IRunCar* car = Car()) car->DisableMovable();
-    PlayStartBGM();
+    if (courseLoaded) PlayStartBGM();
 }
 
 Engine::RoutineHandle GameManager::LerpBGMVolume(int stageNum) { return StartRoutine(FadeBGMIn(stageNum)); }
@@ -97,7 +103,15 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // A stage without a readable definition would be an empty course finished in a second,
+    // with a best time saved for it.
+    if (const Engine::Status stage = Stage::StageData::CheckStageData(CurrentStage()); !stage) {
+        isTimeMoving = false;
+        ReturnToLobby(stage.ErrorMessage());
+        return;
+    }
     LoadLevel();
+    courseLoaded = true;
     OnReset();
     isTimeMoving = false;
     if (IRunCar* car = Car()) car->DisableMovable();
@@ -124,6 +138,14 @@ void GameManager::LoadLevel() {
     if (ConeManager* cones = track->coneManager.Get()) cones->ConeHit.Subscribe(*this, [this] { OnConeHit(); });
 }
 
+void GameManager::ReturnToLobby(const std::string& reason) {
+    Engine::Log::Error("The stage cannot be driven: " + reason);
+    // The driving scene has no error popup of its own: the lobby's error handler shows it.
+    LoadingManager* loading = LoadingManager::Instance();
+    if (!loading) return;
+    loading->LoadMainMenu([reason] { (void)ErrorHandler::Handle("The stage cannot be driven: " + reason); });
+}
+
 void GameManager::ManageTime() {
     if (!isTimeMoving) return;
     const float dt = Engine::Time::DeltaTime();
@@ -146,10 +168,15 @@ void GameManager::OnFinish() {
     if (DriftScoreManager* drift = DriftScoreManager::Instance()) drift->OnFinish();
 }
 
+int GameManager::RequiredSeconds() const {
+    const Stage::StageId id = CurrentStage();
+    return Stage::StageData::GetInt(id, Stage::StageParameter::Minute) * 60 +
+           Stage::StageData::GetInt(id, Stage::StageParameter::Second);
+}
+
 void GameManager::CheckStageTime() {
     const Stage::StageId id = CurrentStage();
-    const int required = Stage::StageData::GetInt(id, Stage::StageParameter::Minute) * 60 +
-                         Stage::StageData::GetInt(id, Stage::StageParameter::Second);
+    const int required = RequiredSeconds();
     if (static_cast<double>(required) > finalTimeSpan.TotalSeconds()) {
         LogFailure(PersistentLocalData::MarkStageCompleted(id));
     }

@@ -25,7 +25,8 @@ public:
     static GameManager* Instance() { return instance_; }
 
     // Stage number of a stage id: in competition mode ("GameModeNow" not 0) the id modulo 10,
-    // otherwise id / 100 + 1. It names the stage music and the welcome sign.
+    // otherwise id / 100 + 1 for the seven cities' ids and the id modulo 10 for any other (1001).
+    // It names the stage music and the welcome sign.
     static int StageNumber(int stageId);
     // "BGM.Stage_" and the stage number of the id in two digits.
     static std::string StageBGMName(int stageId);
@@ -45,6 +46,12 @@ public:
 
     // The spawned car, or null.
     IRunCar* Car() const;
+    // False when the stage's definition could not be found or read: no course, no car, and the
+    // scene goes back to the lobby.
+    bool IsCourseLoaded() const { return courseLoaded; }
+    // The stage's required time, "Minute" x 60 + "Second" (s); a run completes the stage when its
+    // final time is below it.
+    int RequiredSeconds() const;
     float TimeSystem() const { return timeSystem; }
     float FinalTime() const { return finalTime; }
     Engine::TimeSpan FinalTimeSpan() const { return finalTimeSpan; }
@@ -78,6 +85,7 @@ protected:
 
 private:
     void LoadLevel();
+    void ReturnToLobby(const std::string& reason);
     void ManageTime();
     void OnConeHit();
     void OnFinish();
@@ -91,6 +99,7 @@ private:
     float timeSystem = 0.0f;        // raw driving time (s)
     float finalTime = 0.0f;         // raw time + penalties - bonuses (s)
     bool isTimeMoving = true;       // the clock runs only while true
+    bool courseLoaded = false;      // the stage's definition was read and its course built
     Engine::TimeSpan finalTimeSpan;   // final time as last published
     Engine::TimeSpan timeSystemSpan;  // raw time as last published
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/ResourceRegistry.h"
 #include "engine/core/Runtime.h"
 #include "localdata/stage/StageIdUtil.h"
@@ -44,6 +45,21 @@ const nlohmann::ordered_json& StageData::LoadStageData(StageId id) {
     auto asset = Engine::Runtime::Current().Resources().Load<Engine::TextAsset>(stagePath, name);
     nlohmann::ordered_json node = asset ? ParseText(name, asset->text) : nlohmann::ordered_json(nullptr);
     return Cache().insert_or_assign(name, std::move(node)).first->second;
+}
+
+Engine::Status StageData::CheckStageData(StageId id) {
+    const std::string& name = StageIdUtil::AsString(id);
+    if (id == StageId::NONE || name.empty()) return Engine::Error{"no stage is chosen"};
+    const std::string where = std::string(stagePath) + "/" + name;
+    auto asset = Engine::Runtime::Current().Resources().TryLoad<Engine::TextAsset>(where);
+    if (!asset) {
+        return Engine::Error{"stage " + name + " has no definition: " + where + " is not among the assets in " +
+                             Engine::Paths::AssetsPath().string()};
+    }
+    const auto node = nlohmann::ordered_json::parse(asset->text, nullptr, false);
+    if (node.is_discarded()) return Engine::Error{"the definition of stage " + name + " (" + where + ") is not valid JSON"};
+    if (!node.is_object()) return Engine::Error{"the definition of stage " + name + " (" + where + ") is not a JSON object"};
+    return {};
 }
 
 const nlohmann::ordered_json& StageData::Get(StageId id, std::string_view key) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/math/Vector3.h"
 #include "localdata/stage/ConeData.h"
 #include "localdata/stage/EnumNameTable.h"
@@ -31,6 +32,9 @@ public:
     static const nlohmann::ordered_json& GetStageData(StageId id);
     // Loads the text named after the stage id from the resources, parses and caches it.
     static const nlohmann::ordered_json& LoadStageData(StageId id);
+    // Whether the stage has a definition that can be driven: found, valid JSON, an object. The
+    // error says which of the three failed and where the definition was looked for.
+    static Engine::Status CheckStageData(StageId id);
     // The member key of the definition; a missing one logs "JSON Key <key> is not found." and
     // reads as the null node.
     static const nlohmann::ordered_json& Get(StageId id, std::string_view key);

@@ -111,7 +111,11 @@ TEST_F(Player, TheNoneNameIsNeverARepeat) {
     player->PlayBGM("BGM.MainMenu");
     EXPECT_EQ(player->CurrBGMName(), "BGM.MainMenu");
     EXPECT_TRUE(Playing("BGM.MainMenu"));
-    EXPECT_TRUE(rt.Logs().Contains("no music found"));
+    // The placeholder is no missing track: stopping it warns of nothing.
+    EXPECT_FALSE(rt.Logs().Contains("no music found"));
+    player->StopBGM("none");
+    player->PlayBGM("BGM.Nothing");
+    EXPECT_TRUE(rt.Logs().Contains("no music found")) << "a track that does not exist still warns";
 }
 
 TEST_F(Player, MusicOffKeepsTheNameAndMusicOnPlaysItAtTheSettingsVolume) {

@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
 #include "driving/camera/CameraController.h"
 #include "driving/camera/CameraHeightDropdown.h"
 #include "driving/core/ResetManager.h"
@@ -154,6 +157,37 @@ TEST_F(Follow, TheViewComesFromTheInputManager) {
     EXPECT_EQ(camera->GetCameraType(), CameraType::Hood);
     camera->ChangeCamera();
     EXPECT_EQ(camera->GetCameraType(), CameraType::Chase);
+}
+
+TEST_F(Follow, TheCKeyChangesTheViewAsTheButtonDoes) {
+    rt.Step(0.02f);
+    auto& input = Engine::Input::System();
+    const CameraType expected[] = {CameraType::Hood, CameraType::Chase, CameraType::Hood};
+    for (const CameraType view : expected) {
+        input.QueueKeyDown(Engine::KeyCode::C);
+        rt.Step(0.02f);
+        input.QueueKeyUp(Engine::KeyCode::C);
+        rt.Step(0.02f);
+        EXPECT_EQ(camera->GetCameraType(), view);
+    }
+}
+
+// A stored view outside the three falls back to the chase view, which then follows the car
+// after the glide instead of leaving the camera where the glide ended.
+TEST_F(Follow, AStoredViewOutOfRangeFollowsAsTheChaseView) {
+    for (const int stored : {3, -1, 99}) {
+        camera->ChangeCameraHeight(stored);
+        EXPECT_EQ(camera->GetCameraType(), CameraType::Chase) << stored;
+    }
+    camera->ChangeCameraHeight(2);
+    EXPECT_EQ(camera->GetCameraType(), CameraType::Bird);
+    camera->ChangeCameraHeight(7);
+    StartManager::IsCinematic = false;
+    rt.Step(0.02f);
+    car->transform().SetPosition({0.0f, 0.0f, 50.0f});
+    const Vector3 before = Position();
+    rt.Seconds(1.0f, 0.02f);
+    EXPECT_GT(Vector3::Distance(Position(), before), 10.0f) << "the camera follows the car";
 }
 
 // Walls on the walls' layer between the camera (z = -10, looking along +z) and the car (z = 0).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driving/core/IStageMusic.h"
+#include "localdata/stage/StageIdUtil.h"
 #include "tests/driving/core/RunScene.h"
 
 namespace Zorvik::Testing {
@@ -124,7 +125,22 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageMusicName,
                                            StageNumberCase{0, 603, "BGM.Stage_07"},
                                            StageNumberCase{1, 901, "BGM.Stage_01"},
                                            StageNumberCase{1, 905, "BGM.Stage_05"},
-                                           StageNumberCase{1, 907, "BGM.Stage_07"}));
+                                           StageNumberCase{1, 907, "BGM.Stage_07"},
+                                           StageNumberCase{0, 1001, "BGM.Stage_01"},
+                                           StageNumberCase{1, 1001, "BGM.Stage_01"}));
+
+// Every stage id, in either mode, names one of the seven stage tracks (and welcome signs).
+TEST_F(RunClock, EveryStageIdHasItsMusicInBothModes) {
+    for (const int mode : {0, 1}) {
+        (void)runtime->Prefs().SetInt(PersistentLocalData::GameModeSelector::GameModeNow, mode);
+        for (const Stage::StageId id : Stage::StageIdUtil::Values()) {
+            if (id == Stage::StageId::NONE) continue;
+            const int number = GameManager::StageNumber(static_cast<int>(id));
+            EXPECT_GE(number, 1) << Stage::StageIdUtil::AsString(id) << " in mode " << mode;
+            EXPECT_LE(number, 7) << Stage::StageIdUtil::AsString(id) << " in mode " << mode;
+        }
+    }
+}
 
 class StageMusic : public RunScene {
 protected:
