@@ -15,15 +15,16 @@ class CourseArena {
 public:
     CourseArena() = delete;
 
-    // The area every course stays on (m).
-    static constexpr float minX = -50.0f;
+    // The walled road every course lies on (m). It reaches west past the city's monument
+    // (around (-80, 0, 10)), so a car that leaves the course can run into it.
+    static constexpr float minX = -130.0f;
     static constexpr float maxX = 250.0f;
     static constexpr float minZ = -150.0f;
     static constexpr float maxZ = 150.0f;
-    static constexpr float landMargin = 150.0f;  // land beyond the road's edge, each side (m)
-    static constexpr float wallHeight = 3.0f;    // (m)
-    static constexpr float wallThickness = 1.0f; // (m)
-    static constexpr Engine::Vector3 welcomeSignPosition{-46.0f, 0.0f, 0.0f};  // (m)
+    static constexpr float landMargin = 150.0f;   // land beyond the road's edge, each side (m)
+    static constexpr float wallHeight = 3.0f;     // (m)
+    static constexpr float wallThickness = 1.0f;  // (m)
+    static constexpr Engine::Vector3 welcomeSignPosition{-126.0f, 0.0f, 70.0f};  // (m)
 
     // Builds ground, walls and sign under a new root object "Arena".
     static Engine::GameObject& Build();

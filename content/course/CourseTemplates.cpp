@@ -8,6 +8,7 @@
 
 #include "content/course/CityMonuments.h"
 #include "content/course/CoursePart.h"
+#include "driving/course/ArrowController.h"
 #include "driving/course/Cone.h"
 #include "driving/course/ConeDetector.h"
 #include "driving/course/FinishLine.h"
@@ -31,12 +32,12 @@ using Engine::ObjectTemplate;
 using Engine::Vector3;
 
 constexpr float kGateHalfWidth = CourseTemplates::finishHalfWidth;
-constexpr float kPostHeight = 4.0f;        // gate posts (m)
-constexpr float kPostWidth = 0.4f;         // (m)
-constexpr float kBannerHeight = 1.0f;      // (m)
-constexpr float kGuideHeight = 3.0f;       // road guide post, from its foot at -0.5 m (m)
-constexpr float kSkidWidth = 0.25f;        // (m)
-constexpr float kHitVolume = 0.7f;         // cone hit sound (0..1)
+constexpr float kPostHeight = 4.0f;    // gate posts (m)
+constexpr float kPostWidth = 0.4f;     // (m)
+constexpr float kBannerHeight = 1.0f;  // (m)
+constexpr float kGuideHeight = 3.0f;   // road guide post, from its foot at -0.5 m (m)
+constexpr float kSkidWidth = 0.25f;    // (m)
+constexpr float kHitVolume = 0.7f;     // cone hit sound (0..1)
 
 // Welcome-sign colour of each city, by stage number 1..7.
 const Color kWelcomeColors[CityMonuments::CityCount] = {
@@ -51,7 +52,8 @@ void Add(Engine::ResourceRegistry& resources, std::string_view name, ObjectTempl
 }
 
 // Two posts and a banner across; the posts stand gateHalfWidth out on either side.
-void AddGate(Engine::GameObject& root, float groundY, std::shared_ptr<Material> posts, std::shared_ptr<Material> banner) {
+void AddGate(Engine::GameObject& root, float groundY, std::shared_ptr<Material> posts,
+             std::shared_ptr<Material> banner) {
     auto post = CoursePart::Box({kPostWidth, kPostHeight, kPostWidth});
     const float postY = groundY + kPostHeight * 0.5f;
     CoursePart::Add(root, "PostLeft", post, posts, {-kGateHalfWidth, postY, 0});
@@ -91,8 +93,8 @@ ObjectTemplate MakeRoadHelper() {
 
 // A short hollow knock: a low tone falling in pitch under a fast decay.
 std::shared_ptr<Engine::AudioClip> HitClip() {
-    constexpr int rate = 22050;                 // (Hz)
-    constexpr int frames = rate * 18 / 100;     // 0.18 s
+    constexpr int rate = 22050;              // (Hz)
+    constexpr int frames = rate * 18 / 100;  // 0.18 s
     std::vector<float> samples(frames);
     double phase = 0.0;
     for (int i = 0; i < frames; ++i) {
@@ -157,12 +159,32 @@ void RegisterMonuments(Engine::ResourceRegistry& resources) {
 void RegisterWelcomeMaterials(Engine::ResourceRegistry& resources) {
     for (int n = 1; n <= CityMonuments::CityCount; ++n) {
         const std::string name = "MAT_" + std::to_string(n);
-        CoursePart::RegisterMaterial(resources, Engine::ResourceRegistry::Join(Core::MenumentPath::Materials::Main, name),
+        CoursePart::RegisterMaterial(resources,
+                                     Engine::ResourceRegistry::Join(Core::MenumentPath::Materials::Main, name),
                                      CoursePart::MakeMaterial(name, kWelcomeColors[n - 1]));
     }
 }
 
 }  // namespace
+
+Engine::ObjectTemplate CourseTemplates::WithGuideArrow(Engine::ObjectTemplate car) {
+    return {car.name, [build = std::move(car.build)](Engine::GameObject& root) {
+                if (build) build(root);
+                AddGuideArrow(root);
+            }};
+}
+
+Engine::GameObject& CourseTemplates::AddGuideArrow(Engine::GameObject& car) {
+    auto glow = CoursePart::MakeMaterial("GuideArrow", Color(0.2f, 0.95f, 0.35f, 0.85f), true, false);
+    Engine::GameObject& arrow = Engine::GameObject::Create(std::string(GuideArrow), &car.transform());
+    arrow.transform().SetLocalPosition(guideArrowOffset);
+    // The controller turns the arrow so that its left points the way: the tip lies along -X.
+    constexpr float l = guideArrowLength;
+    CoursePart::Add(arrow, "Shaft", CoursePart::Box({l * 0.55f, 0.12f, 0.3f}), glow, {l * 0.2f, 0, 0});
+    CoursePart::Add(arrow, "Tip", CoursePart::Cone(0.45f, 0.0f, l * 0.45f), glow, {-l * 0.075f, 0, 0}, {0, 0, 90});
+    arrow.AddComponent<Core::ArrowController>();
+    return arrow;
+}
 
 void CourseTemplates::Register(Engine::ResourceRegistry& resources) {
     Add(resources, StartGate, MakeStartGate());

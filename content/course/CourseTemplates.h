@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+#include "engine/core/ObjectTemplate.h"
+#include "engine/math/Vector3.h"
+
 namespace Engine {
 class ResourceRegistry;
 }
@@ -16,6 +19,11 @@ public:
     CourseTemplates() = delete;
 
     static void Register(Engine::ResourceRegistry& resources);
+
+    // The car template followed by the guide arrow that rides above the car.
+    static Engine::ObjectTemplate WithGuideArrow(Engine::ObjectTemplate car);
+    // Puts the guide arrow (an arrow pointing along its local left, with its controller) above car.
+    static Engine::GameObject& AddGuideArrow(Engine::GameObject& car);
 
     static constexpr std::string_view Prefabs = "Prefabs";
     static constexpr std::string_view StartGate = "M_Start";
@@ -30,12 +38,18 @@ public:
     static constexpr float finishTestHeight = 1.0f;
 
     // Cone: base on the ground, head on top.
-    static constexpr float coneHeight = 0.75f;       // (m)
-    static constexpr float coneBaseRadius = 0.22f;   // (m)
+    static constexpr float coneHeight = 0.75f;      // (m)
+    static constexpr float coneBaseRadius = 0.22f;  // (m)
     // Fall-over trigger at the head: wider than the body, so it reaches the road once the cone
     // lies on its side, well clear of it while upright (m).
     static constexpr float coneHeadRadius = 0.25f;
-    static constexpr float detectorSize = 5.0f;      // clear-spot trigger, each side (m)
+    static constexpr float detectorSize = 5.0f;  // clear-spot trigger, each side (m)
+
+    // Guide arrow: this far above the car's origin where the car is placed, clear of the chase
+    // camera's line of sight (m).
+    static constexpr std::string_view GuideArrow = "GuideArrow";
+    static constexpr Engine::Vector3 guideArrowOffset{0.0f, 2.2f, 0.0f};
+    static constexpr float guideArrowLength = 1.4f;  // (m)
 };
 
 }  // namespace Zorvik::Content

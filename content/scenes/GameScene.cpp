@@ -4,6 +4,7 @@
 
 #include "content/car/CarTemplate.h"
 #include "content/course/CourseRig.h"
+#include "content/course/CourseTemplates.h"
 #include "content/screens/game/GameScreens.h"
 #include "content/ui/ControlSchemeTemplates.h"
 #include "content/ui/UiParts.h"
@@ -35,7 +36,8 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
     input.touchScreenPresent = false;  // a desktop: the keyboard scheme
 
     auto& spawner = Engine::GameObject::Create("CarSpawner").AddComponent<Car::CarSpawner>();
-    spawner.carTemplate = std::make_shared<Engine::ObjectTemplate>(CarTemplate::Stored());
+    spawner.carTemplate =
+        std::make_shared<Engine::ObjectTemplate>(CourseTemplates::WithGuideArrow(CarTemplate::Stored()));
     run.carSpawner = &spawner;
 
     Engine::GameObject& cameraObject = Engine::GameObject::Create("CarCamera");
