@@ -1,10 +1,14 @@
 // A development driver for the driving scene: presses the keyboard scheme's keys (through the
 // input system, as a player's keyboard would) to take the car through the cones in order on their
-// required side and then through the finish gate. Used by the demo mode of the executable and by
-// the whole-run test; it never touches the car's body.
+// required side and then through the finish gate. It plans a racing line from the course (close
+// past each cone on its side, a half circle around a hairpin's cone), brakes before the bends
+// from a speed plan along that line, steers by pursuing a point ahead on it and flicks the
+// handbrake to turn the car around hairpins. Used by the demo mode of the executable and by the
+// whole-run tests; it never touches the car's body.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/KeyCode.h"
@@ -14,39 +18,75 @@ namespace Zorvik::App {
 
 class CoursePilot : public Engine::Behaviour {
 public:
-    // Where the pilot is heading this frame.
-    struct Aim {
-        Engine::Vector3 point;      // on the approach line of the next pass line (m)
-        Engine::Vector3 travel;     // required crossing direction (unit)
-        bool valid = false;
+    // One point of the planned racing line.
+    struct LinePoint {
+        Engine::Vector3 position;  // on the ground (m)
+        float distance = 0.0f;     // along the line from its start (m)
+        float speed = 0.0f;        // planned speed here (m/s)
+        bool hairpin = false;      // inside a hairpin's half circle
     };
 
-    // The aim for a pass line through linePoint crossed along travel, seen from the car.
+    // A cone as the plan reads it: where it stands, the way it must be crossed and its pass line.
+    struct ConeMark {
+        Engine::Vector3 position;  // (m)
+        Engine::Vector3 travel;    // counted crossing direction (unit, flat)
+        Engine::Vector3 passLine;  // from the cone along its pass line (unit, flat)
+    };
+
+    // The racing line through the cones from start to beyond the finish gate (gate centre and
+    // its forward axis, either way round). Exposed for tests and the course tools.
+    static std::vector<LinePoint> PlanLine(Engine::Vector3 start, Engine::Vector3 startForward,
+                                           const std::vector<ConeMark>& cones, Engine::Vector3 gate,
+                                           Engine::Vector3 gateForward);
+    // True when the path start -> cones -> gate turns by more than hairpinTurn at point i.
+    static bool IsHairpin(const std::vector<Engine::Vector3>& path, std::size_t i);
+
+    // The aim for a pass line through linePoint crossed along travel, seen from the car (the
+    // fallback when a cone was missed and the car must come back to it).
     static Engine::Vector3 AimOnLine(Engine::Vector3 car, Engine::Vector3 linePoint, Engine::Vector3 travel);
 
-    float cruiseSpeed = 55.0f;     // km/h on the straights
-    float cornerSpeed = 28.0f;     // km/h when the aim is far off the nose
-    float steerDeadBand = 3.0f;    // degrees of heading error left alone
-    float cornerAngle = 35.0f;     // degrees of heading error that count as a corner
+    static constexpr float hairpinTurn = 120.0f;  // (degrees)
+    static constexpr float passOffset = 2.5f;     // the line passes a cone this far out (m)
+    static constexpr float insideExtra = 1.0f;    // more, at most, on the inside of a bend (m)
+    static constexpr float hairpinRadius = 5.5f;  // and circles a hairpin's cone at this radius (m)
+    static constexpr float lateralGrip = 6.5f;    // sideways acceleration the plan asks of the tyres (m/s^2)
+    static constexpr float braking = 5.0f;        // deceleration the plan brakes with (m/s^2)
+    static constexpr float topSpeed = 34.0f;      // (m/s)
+    static constexpr float hairpinSpeed = 6.5f;   // around a hairpin's cone (m/s)
 
     int KeysPressed() const { return keyPresses; }
+    int HandbrakeFlicks() const { return handbrakeFlicks; }
+    // The farthest the front axle strayed from the line while following it (m).
+    float FarthestOffLine() const { return offLine; }
+    const std::vector<LinePoint>& Line() const { return line; }
 
 protected:
     void Update() override;
     void OnDisable() override;
 
 private:
-    Aim NextAim() const;
+    bool PlanCourse();
+    std::size_t NearestOnLine(Engine::Vector3 position);
+    std::size_t NearestTo(Engine::Vector3 position, float from) const;
+    Engine::Vector3 PointAt(float distance) const;
+    float PlannedSpeedAhead(float from, float span) const;
+    bool Recovering(Engine::Vector3 carPosition, Engine::Vector3& aim) const;
     void Hold(Engine::KeyCode key, bool down);
     void ReleaseAll();
 
-    static constexpr std::array<Engine::KeyCode, 5> kKeys{Engine::KeyCode::UpArrow, Engine::KeyCode::DownArrow,
-                                                           Engine::KeyCode::LeftArrow, Engine::KeyCode::RightArrow,
-                                                           Engine::KeyCode::Space};
-    std::array<bool, 5> held{};  // which of kKeys the pilot holds
-    float stuckTime = 0.0f;      // seconds pressing the throttle without moving (s)
-    float reverseTime = 0.0f;    // seconds of reversing left after getting stuck (s)
-    int keyPresses = 0;          // key-down events queued
+    static constexpr std::array<Engine::KeyCode, 6> kKeys{Engine::KeyCode::UpArrow,   Engine::KeyCode::DownArrow,
+                                                          Engine::KeyCode::LeftArrow, Engine::KeyCode::RightArrow,
+                                                          Engine::KeyCode::Space,     Engine::KeyCode::LeftShift};
+    std::array<bool, 6> held{};       // which of kKeys the pilot holds
+    std::vector<LinePoint> line;      // the planned racing line, empty until the course is there
+    std::vector<float> coneDistance;  // distance along the line where each cone is crossed (m)
+    std::size_t nearest = 0;          // index of the line point nearest the car
+    float stuckTime = 0.0f;           // seconds pressing the throttle without moving (s)
+    float reverseTime = 0.0f;         // seconds of reversing left after getting stuck (s)
+    float handbrakeTime = 0.0f;       // seconds of the current handbrake flick left (s)
+    int keyPresses = 0;               // key-down events queued
+    int handbrakeFlicks = 0;          // handbrake flicks so far
+    float offLine = 0.0f;             // see FarthestOffLine (m)
 };
 
 }  // namespace Zorvik::App

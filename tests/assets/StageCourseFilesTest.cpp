@@ -1,15 +1,16 @@
 // Checks the shipped stage courses and skid marks: every stage id has a definition the game can
-// read, its cones can be driven in order on their sides, and its time to beat is fair.
+// read, its cones can be driven in order on their sides with room around the racing line,
+// harder courses hold hairpins, and its time to beat is no crawl.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
 #include <functional>
 #include <limits>
 #include <map>
@@ -35,6 +36,9 @@ constexpr double kMaxConeGap = 45.0;        // (m)
 constexpr double kPoseClearance = 5.0;      // cones keep this far from the start and finish (m)
 constexpr double kFinishGateOffset = 3.5;   // the finish gate stands this far ahead of its pose (m)
 constexpr double kFloorSpeed = 70.0 / 3.6;  // no time to beat is shorter than the course at this (m/s)
+constexpr double kPassOffset = 2.5;         // the racing line passes each cone this far out on its pass line (m)
+constexpr double kLineClearance = 5.0;      // a stretch of it keeps this far from every cone it does not join (m)
+constexpr double kHairpinTurn = 120.0;      // the cone path turns by more than this around a hairpin's cone (degrees)
 constexpr double kSkidMarkReach = 10.0;     // skid-mark points lie this close to the cone path (m)
 constexpr double kSkidMarkMaxHeight = 0.5;  // skid marks lie on the ground, just above it (m)
 
@@ -44,12 +48,11 @@ struct StageIdEntry {
 };
 
 constexpr std::array<StageIdEntry, 29> kStageIds{{
-    {1, "STG001"},    {2, "STG002"},    {3, "STG003"},    {101, "STG101"},  {102, "STG102"},
-    {103, "STG103"},  {201, "STG201"},  {202, "STG202"},  {203, "STG203"},  {301, "STG301"},
-    {302, "STG302"},  {303, "STG303"},  {401, "STG401"},  {402, "STG402"},  {403, "STG403"},
-    {501, "STG501"},  {502, "STG502"},  {503, "STG503"},  {601, "STG601"},  {602, "STG602"},
-    {603, "STG603"},  {901, "STG901"},  {902, "STG902"},  {903, "STG903"},  {904, "STG904"},
-    {905, "STG905"},  {906, "STG906"},  {907, "STG907"},  {1001, "STG1001"},
+    {1, "STG001"},   {2, "STG002"},   {3, "STG003"},   {101, "STG101"}, {102, "STG102"},   {103, "STG103"},
+    {201, "STG201"}, {202, "STG202"}, {203, "STG203"}, {301, "STG301"}, {302, "STG302"},   {303, "STG303"},
+    {401, "STG401"}, {402, "STG402"}, {403, "STG403"}, {501, "STG501"}, {502, "STG502"},   {503, "STG503"},
+    {601, "STG601"}, {602, "STG602"}, {603, "STG603"}, {901, "STG901"}, {902, "STG902"},   {903, "STG903"},
+    {904, "STG904"}, {905, "STG905"}, {906, "STG906"}, {907, "STG907"}, {1001, "STG1001"},
 }};
 
 void PrintTo(const StageIdEntry& entry, std::ostream* out) { *out << entry.name; }
@@ -69,9 +72,7 @@ std::optional<json> ReadJson(const fs::path& path) {
     return parsed;
 }
 
-fs::path DefinitionPath(const StageIdEntry& entry) {
-    return kStageFolder / (std::string(entry.name) + ".json");
-}
+fs::path DefinitionPath(const StageIdEntry& entry) { return kStageFolder / (std::string(entry.name) + ".json"); }
 
 // ---------------------------------------------------------------- shape the reader expects
 
@@ -170,6 +171,12 @@ struct ConeRecord {
         const Ground f = Forward(yaw);
         return clockwise ? f : Ground{-f.x, -f.z};
     }
+    // The point of its pass line (from the cone along its left) the racing line goes through.
+    Ground PassPoint() const {
+        const Ground f = Forward(yaw);
+        const Ground left{-f.z, f.x};  // the right axis is (f.z, -f.x)
+        return {position.x + left.x * kPassOffset, position.z + left.z * kPassOffset};
+    }
 };
 
 struct Pose {
@@ -200,10 +207,36 @@ struct Course {
         for (std::size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
         return length;
     }
+    // Start, every cone's pass point in order, the finish gate: stretch k joins cones k-1 and k.
+    std::vector<Ground> RacingLine() const {
+        std::vector<Ground> line{start.position};
+        for (const ConeRecord& c : cones) line.push_back(c.PassPoint());
+        const Ground f = Forward(finish.yaw);
+        line.push_back({finish.position.x + f.x * kFinishGateOffset, finish.position.z + f.z * kFinishGateOffset});
+        return line;
+    }
+    // Signed turn of the cone path at cone i (degrees, positive to the right).
+    double TurnAt(std::size_t i) const {
+        const std::vector<Ground> path = Path();
+        const Ground in = Minus(path[i + 1], path[i]);
+        const Ground out = Minus(path[i + 2], path[i + 1]);
+        double turn = (std::atan2(out.x, out.z) - std::atan2(in.x, in.z)) * 180.0 / std::numbers::pi;
+        while (turn > 180.0) turn -= 360.0;
+        while (turn < -180.0) turn += 360.0;
+        return turn;
+    }
+    // Cones the course turns around: more than kHairpinTurn, with the cone on the inside.
+    std::vector<std::size_t> Hairpins() const {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < cones.size(); ++i) {
+            const double turn = TurnAt(i);
+            if (std::fabs(turn) > kHairpinTurn && (turn > 0.0) == cones[i].clockwise) found.push_back(i);
+        }
+        return found;
+    }
     double MeanConeGap() const {
         double sum = 0.0;
-        for (std::size_t i = 1; i < cones.size(); ++i)
-            sum += Distance(cones[i - 1].position, cones[i].position);
+        for (std::size_t i = 1; i < cones.size(); ++i) sum += Distance(cones[i - 1].position, cones[i].position);
         return sum / static_cast<double>(cones.size() - 1);
     }
 };
@@ -211,8 +244,11 @@ struct Course {
 Pose ReadPose(const json& pose) {
     const json& p = pose["position"];
     const json& r = pose["rotation"];
-    return {{p["x"].get<double>(), p["z"].get<double>()}, p["y"].get<double>(), r["x"].get<double>(),
-            r["y"].get<double>(), r["z"].get<double>()};
+    return {{p["x"].get<double>(), p["z"].get<double>()},
+            p["y"].get<double>(),
+            r["x"].get<double>(),
+            r["y"].get<double>(),
+            r["z"].get<double>()};
 }
 
 Course ReadCourse(const json& def) {
@@ -221,8 +257,8 @@ Course ReadCourse(const json& def) {
     course.requiredSeconds = def["Minute"].get<int>() * 60 + def["Second"].get<int>();
     for (const json& c : def["ConesData"]) {
         const Pose pose = ReadPose(c);
-        course.cones.push_back({pose.position, pose.positionY, pose.pitch, pose.yaw, pose.roll,
-                                c["isclockwise"].get<bool>()});
+        course.cones.push_back(
+            {pose.position, pose.positionY, pose.pitch, pose.yaw, pose.roll, c["isclockwise"].get<bool>()});
     }
     course.start = ReadPose(def["StartPosition"]);
     course.finish = ReadPose(def["FinishPosition"]);
@@ -289,13 +325,17 @@ TEST(StageDefinitionFiles, ShapeCheckRejectsBrokenDefinitions) {
         {"empty Name", [](json& d) { d["Name"] = ""; }},
         {"cones as an object", [](json& d) { d["ConesData"] = json::object(); }},
         {"cone side as text", [](json& d) { d["ConesData"][0]["isclockwise"] = "true"; }},
-        {"cone side under the wrong case", [](json& d) {
+        {"cone side under the wrong case",
+         [](json& d) {
              d["ConesData"][0]["isClockwise"] = d["ConesData"][0]["isclockwise"];
              d["ConesData"][0].erase("isclockwise");
          }},
         {"cone without z", [](json& d) { d["ConesData"][1]["position"].erase("z"); }},
         {"start without rotation", [](json& d) { d["StartPosition"].erase("rotation"); }},
-        {"finish position as an array", [](json& d) { d["FinishPosition"]["position"] = json::array({1, 2, 3}); }},
+        {"finish position as an array",
+         [](json& d) {
+             d["FinishPosition"]["position"] = json::array({1, 2, 3});
+         }},
     };
     for (const auto& [what, change] : breaks) {
         json broken = *good;
@@ -325,8 +365,9 @@ TEST_P(StageDefinition, ParsesWithEveryKeyTheReaderNeeds) {
 TEST_P(StageDefinition, NameIsCityAndDifficulty) {
     const auto [city, difficulty] = SplitName(course->name);
     ASSERT_FALSE(city.empty()) << course->name;
-    EXPECT_TRUE(std::ranges::all_of(city, [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == ' '; }))
-        << course->name;
+    EXPECT_TRUE(std::ranges::all_of(city, [](char ch) {
+        return std::isalpha(static_cast<unsigned char>(ch)) || ch == ' ';
+    })) << course->name;
     EXPECT_NE(std::ranges::find(kDifficultyNames.begin() + 1, kDifficultyNames.end(), difficulty),
               kDifficultyNames.end())
         << course->name;
@@ -363,12 +404,15 @@ TEST_P(StageDefinition, UsesBothSides) {
 }
 
 // A cone counts when the car crosses its pass line moving the cone's way, so coming from the
-// previous cone the car must be moving that way, not against it.
+// previous cone the car must be moving that way, not against it. (Round a hairpin the car
+// crosses the line halfway through its turn, square to the way it came.)
 TEST_P(StageDefinition, EachConeIsReachedMovingItsCountedWay) {
+    const std::vector<std::size_t> hairpins = course->Hairpins();
     Ground previous = course->start.position;
     for (std::size_t i = 0; i < course->cones.size(); ++i) {
         const ConeRecord& c = course->cones[i];
-        EXPECT_GT(Dot(Unit(Minus(c.position, previous)), c.Travel()), 0.1) << "cone " << i;
+        const bool hairpin = std::ranges::find(hairpins, i) != hairpins.end();
+        EXPECT_GT(Dot(Unit(Minus(c.position, previous)), c.Travel()), hairpin ? 0.0 : 0.1) << "cone " << i;
         previous = c.position;
     }
 }
@@ -388,6 +432,40 @@ TEST_P(StageDefinition, StartAndFinishAreClearOfConesAndFaceTheCourse) {
     const Ground run = Unit(Minus(k.finish.position, k.cones.back().position));
     EXPECT_GT(Dot(k.cones.back().Travel(), run), 0.0);
     EXPECT_GT(Dot(Forward(k.finish.yaw), run), 0.5);
+}
+
+// The pilot and a player drive close past each cone; on the way from one cone to the next the
+// line must not brush any other cone (a course crossing itself or doubling back too near).
+TEST_P(StageDefinition, NoStretchOfTheRacingLinePassesNearAnotherCone) {
+    const std::vector<Ground> line = course->RacingLine();
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        for (std::size_t j = 0; j < course->cones.size(); ++j) {
+            if (j + 1 == k || j == k) continue;  // the two cones this stretch joins
+            EXPECT_GE(PointSegmentDistance(course->cones[j].position, line[k], line[k + 1]), kLineClearance)
+                << "cone " << j << " beside the stretch from "
+                << (k == 0 ? "the start" : "cone " + std::to_string(k - 1)) << " to "
+                << (k == course->cones.size() ? "the finish" : "cone " + std::to_string(k));
+        }
+    }
+}
+
+// Medium and hard courses turn around a cone at least once (hard ones twice), always with the
+// cone on the inside of the turn, which is its required side; easy ones never do.
+TEST_P(StageDefinition, HairpinsWhereTheTierPromisesThem) {
+    const int id = GetParam().id;
+    const std::string tier = SplitName(course->name).second;
+    const std::size_t hairpins = course->Hairpins().size();
+    if (tier == "Easy") {
+        EXPECT_EQ(hairpins, 0u);
+    } else {
+        EXPECT_GE(hairpins, tier == "Hard" ? 2u : 1u) << course->name << " (" << id << ")";
+    }
+    // A sharp turn anywhere else would be a hairpin around the wrong side.
+    for (std::size_t i = 0; i < course->cones.size(); ++i) {
+        if (std::fabs(course->TurnAt(i)) > kHairpinTurn) {
+            EXPECT_EQ((course->TurnAt(i) > 0.0), course->cones[i].clockwise) << "cone " << i;
+        }
+    }
 }
 
 TEST_P(StageDefinition, RequiredTimeIsNoShorterThanTheCourseAtTheFloorSpeed) {
@@ -422,7 +500,9 @@ TEST(StageDefinitionFiles, EachCityKeepsOneNameAcrossItsStages) {
     }
 }
 
-TEST(StageDefinitionFiles, HarderTiersHaveMoreAndTighterConesAndAFasterTime) {
+// (Each tier's time to beat is the development pilot's clean time with a margin that shrinks
+// with difficulty; the pilot's own test drives every stage against it.)
+TEST(StageDefinitionFiles, HarderTiersHaveMoreAndTighterCones) {
     const std::map<int, Course> courses = LoadAllCourses();
     for (int city = 0; city < 7; ++city) {
         for (int tier = 2; tier <= 3; ++tier) {
@@ -434,7 +514,6 @@ TEST(StageDefinitionFiles, HarderTiersHaveMoreAndTighterConesAndAFasterTime) {
             const Course& h = harder->second;
             EXPECT_GT(h.cones.size(), e.cones.size()) << h.name;
             EXPECT_LT(h.MeanConeGap(), e.MeanConeGap()) << h.name;
-            EXPECT_GT(h.PathLength() / h.requiredSeconds, e.PathLength() / e.requiredSeconds) << h.name;
         }
     }
 }

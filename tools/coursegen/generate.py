@@ -1,29 +1,35 @@
 #!/usr/bin/env python3
-"""Builds the stage courses and their skid marks.
+"""Builds the stage courses, their skid marks and the overview picture.
 
 Run by hand from anywhere: python3 tools/coursegen/generate.py
-Writes assets/data/Stage/<StageId name>.json for every stage id and
-assets/data/SkidMark/<StageId name>_SkidMark_<n>.json for the quick stages.
-The output depends only on this file (every course has its own seed), so
+Writes assets/data/Stage/<StageId name>.json for every stage id,
+assets/data/SkidMark/<StageId name>_SkidMark_<n>.json for the quick stages and
+docs/courses.png (every quick course drawn from its written definition).
+The output depends only on this file and on pilot_times.json beside it, so
 running it again rewrites the same bytes.
 
 Ground frame: left-handed, Y up, Z forward, metres; a heading of h degrees
 looks along (sin h, 0, cos h) and a larger heading turns to the right.
 
-A course is a chain of elements (slaloms, turns lined with cones on their
-inside, single cones beside the way, hairpins on hard courses) laid out from
-the start pose. A smooth racing line through the pass points is then driven
+Every city has its own character: where and which way its courses start and
+which figures they are made of (slaloms, chicanes, 90-degree corners,
+sweeping bends, tight gates, hairpins around a cone). The three difficulties
+draw from the same figures, tighter and with more cones; medium and hard
+courses hold hairpins. A smooth racing line through the pass points is driven
 the way the game counts cones (only the next one, across the line on its
-left, in its direction), checked against every other cone, and timed with a
-point-mass model of the car; the time to beat is that clean time with the
-tier's slack and a penalty allowance, never less than the cone path at
-70 km/h. Layouts that fail a check are drawn again with the next seed.
-Skid marks are the rear-wheel tracks of the corners where that run leans
-hardest on its tyres.
+left, in its direction) and checked against every other cone: no stretch of
+it comes within 5 m of a cone other than the two it joins.
+
+Times to beat: measure.py drives every stage with the game's development
+pilot and stores its clean driving times in pilot_times.json, each with a
+digest of the layout it was measured on; the required time is that time with
+the tier's margin. Without a measurement for the current layout a point-mass
+model of the car stands in, and the script says so.
 """
 
 from __future__ import annotations
 
+import hashlib
 import json
 import math
 import pathlib
@@ -32,100 +38,106 @@ import re
 import sys
 from dataclasses import dataclass, field
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import picture  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 STAGE_DIR = ROOT / "assets" / "data" / "Stage"
 SKID_DIR = ROOT / "assets" / "data" / "SkidMark"
+PICTURE = ROOT / "docs" / "courses.png"
+PILOT_TIMES = pathlib.Path(__file__).resolve().parent / "pilot_times.json"
 
-# City index 0..6 -> (name, landmark the course lies beside).
-CITIES = [
-    ("Jakarta", "Kawasan Monas"),
-    ("Bandung", "Kawasan Gedung Sate"),
-    ("Surabaya", "Kawasan Tugu Pahlawan"),
-    ("Yogyakarta", "Kawasan Tugu Yogyakarta"),
-    ("Semarang", "Kawasan Lawang Sewu"),
-    ("Medan", "Kawasan Istana Maimun"),
-    ("Makassar", "Kawasan Pantai Losari"),
-]
-DIFFICULTIES = {1: "Easy", 2: "Medium", 3: "Hard"}
-
-# Flat ground the courses must stay on (x and z ranges, m). The city monument
-# stands at (-80, 0, 10), well outside.
-AREA_X = (-50.0, 250.0)
+# The walled road (x and z ranges, m), as the game's arena builds it.
+AREA_X = (-130.0, 250.0)
 AREA_Z = (-150.0, 150.0)
-AREA_MARGIN = 8.0           # distance kept from the edge by cones and racing line (m)
+AREA_MARGIN = 8.0           # cones and racing line keep this far from the walls (m)
+# The city's monument stands at (-80, 0, 10), turned a quarter; its largest footprint (m).
+MONUMENT_BOX = (-92.0, -68.0, -12.0, 32.0)   # x0, x1, z0, z1
+MONUMENT_CLEARANCE = 12.0   # cones and racing line keep this far from it (m)
 
 CONE_GAP_MIN = 12.0         # distance between consecutive cones (m)
 CONE_GAP_MAX = 45.0
 CONE_SPREAD_MIN = 8.0       # distance between any two cones that are not consecutive (m)
 POSE_CLEARANCE = 10.0       # cones keep this far from the start pose and the finish gate (m)
-PASS_OFFSET = 1.8           # racing line passes a turn's cone this far from its centre (m)
-SLALOM_OFFSET = 1.6         # ... and a slalom cone this far (m)
-OTHER_CONE_CLEARANCE = 3.0  # racing line keeps this far from every cone it does not pass (m)
-OWN_CONE_CLEARANCE = 1.3    # ... and this far from the cone it passes (m)
-MIN_RADIUS = 7.0            # tightest radius of the racing line (m)
+HAIRPIN_RADIUS = 5.5        # the racing line circles a hairpin's cone at this radius (m)
+HAIRPIN_TURN = 120.0        # the cone path turns by more than this at a hairpin's cone, nowhere else (degrees)
+LINE_CLEARANCE = 5.0        # a stretch of the racing line keeps this far from every other cone (m)
+PASS_OFFSET = 2.5           # the racing line passes a cone this far from its centre (m)
+CHECK_PASS = PASS_OFFSET    # the straight-stretch form of that rule passes each cone this far out (m)
+GATE_HALF_WIDTH = 2.2       # a tight gate's cones stand this far either side of the lane (m)
+MIN_RADIUS = 4.0            # tightest radius of the racing line (m)
 FINISH_GATE_OFFSET = 3.5    # the finish gate stands this far ahead of its pose (m)
 FINISH_GATE_HALF_WIDTH = 6.0  # (m)
 LINE_STEP = 1.0             # racing-line and skid-mark points lie this far apart (m)
 START_GATE_OFFSET = 3.0     # the start gate stands this far ahead of its pose (m)
 
-# Point-mass model of a good run of the car (145 km/h top speed).
+# Point-mass model of a clean run (only used while a layout has no pilot measurement).
 TOP_SPEED = 145.0 / 3.6     # m/s
-LATERAL_GRIP = 11.0         # m/s^2 (the tyres' sideways stiffness 1.5 plus down-force)
-LAUNCH_ACCEL = 5.5          # m/s^2 at standstill, falling linearly to zero at top speed
-BRAKE_DECEL = 8.0           # m/s^2
-PENALTY_ALLOWANCE = 2.0     # s of penalties a good run may collect and still make the time
+LATERAL_GRIP = 7.0          # m/s^2
+LAUNCH_ACCEL = 4.0          # m/s^2 at standstill, falling linearly to zero at top speed
+BRAKE_DECEL = 6.0           # m/s^2
 FLOOR_SPEED = 70.0 / 3.6    # the required time is never shorter than the cone path at this speed (m/s)
 
 SKID_WHEEL_OFFSET = 0.75    # rear wheels sit this far either side of the racing line (m)
 SKID_HEIGHT = 0.1           # skid marks lie just above the ground (m)
 
 
+# ---------------------------------------------------------------- cities and tiers
+
 @dataclass(frozen=True)
-class Profile:
-    cones: tuple[int, int]            # cone count range
-    approach: tuple[float, float]     # distance from the last cone to an element's first cone (m)
-    slalom_n: tuple[int, int]
-    slalom_gap: tuple[float, float]   # cone spacing along a slalom (m)
-    stagger: tuple[float, float]      # slalom cones sit this far either side of its axis (m)
-    arc_radius: tuple[float, float]   # radius of a turn's racing line (m)
-    arc_degrees: tuple[float, float]
-    arc_gap: tuple[float, float]      # cone spacing along a turn (m)
-    hairpin_radius: tuple[float, float]
-    weights: dict                     # element kind -> weight
-    slack: float                      # required time over the model's time of a clean run
-    required_speed: tuple[float, float]  # average over the cone path the time to beat asks for (km/h)
+class City:
+    name: str
+    landmark: str
+    start: tuple[float, float]   # where its courses start (m)
+    heading: float               # and which way (degrees)
+    weights: dict                # figure -> weight: the city's character
+    slalom_n: tuple[int, int]    # cones in one of its slaloms
 
 
-PROFILES = {
-    "Easy": Profile(cones=(8, 11), approach=(30.0, 42.0), slalom_n=(3, 4), slalom_gap=(34.0, 42.0),
-                    stagger=(0.9, 1.5), arc_radius=(45.0, 75.0), arc_degrees=(35.0, 80.0),
-                    arc_gap=(30.0, 42.0), hairpin_radius=(0.0, 0.0),
-                    weights={"slalom": 3, "arc": 5, "single": 2, "hairpin": 0}, slack=1.22,
-                    required_speed=(55.0, 56.0)),
-    "Medium": Profile(cones=(13, 18), approach=(22.0, 34.0), slalom_n=(3, 5), slalom_gap=(24.0, 32.0),
-                      stagger=(0.6, 1.2), arc_radius=(32.0, 55.0), arc_degrees=(45.0, 110.0),
-                      arc_gap=(22.0, 32.0), hairpin_radius=(0.0, 0.0),
-                      weights={"slalom": 4, "arc": 4, "single": 1, "hairpin": 0}, slack=1.15,
-                      required_speed=(56.0, 57.0)),
-    "Hard": Profile(cones=(20, 27), approach=(15.0, 26.0), slalom_n=(4, 6), slalom_gap=(16.0, 24.0),
-                    stagger=(0.4, 1.0), arc_radius=(24.0, 45.0), arc_degrees=(50.0, 130.0),
-                    arc_gap=(14.0, 22.0), hairpin_radius=(11.0, 13.0),
-                    weights={"slalom": 5, "arc": 4, "single": 1, "hairpin": 0.3}, slack=1.10,
-                    required_speed=(57.0, 70.0)),
+CITIES = [
+    City("Jakarta", "Kawasan Monas", (-20.0, -132.0), 0.0,
+         {"corner": 5, "gate": 3, "slalom": 2, "sweep": 1, "chicane": 1}, (3, 4)),
+    City("Bandung", "Kawasan Gedung Sate", (232.0, 128.0), 225.0,
+         {"slalom": 5, "chicane": 4, "corner": 1, "sweep": 1}, (4, 6)),
+    City("Surabaya", "Kawasan Tugu Pahlawan", (228.0, -128.0), 315.0,
+         {"sweep": 5, "gate": 3, "corner": 2, "slalom": 1}, (3, 4)),
+    City("Yogyakarta", "Kawasan Tugu Yogyakarta", (-112.0, -128.0), 20.0,
+         {"corner": 5, "chicane": 2, "slalom": 1, "gate": 1}, (3, 4)),
+    City("Semarang", "Kawasan Lawang Sewu", (100.0, 132.0), 180.0,
+         {"chicane": 5, "corner": 3, "gate": 2, "slalom": 2}, (3, 4)),
+    City("Medan", "Kawasan Istana Maimun", (236.0, 10.0), 270.0,
+         {"slalom": 5, "sweep": 3, "gate": 1, "corner": 1}, (4, 6)),
+    City("Makassar", "Kawasan Pantai Losari", (-40.0, 132.0), 100.0,
+         {"sweep": 5, "slalom": 2, "chicane": 2, "corner": 1}, (3, 5)),
+]
+
+
+@dataclass(frozen=True)
+class Tier:
+    name: str
+    cones: tuple[int, int]          # cone count range
+    approach: tuple[float, float]   # distance from the last cone to a figure's first cone (m)
+    slalom_gap: tuple[float, float]  # cone spacing along a slalom (m)
+    corner_radius: tuple[float, float]
+    sweep_radius: tuple[float, float]
+    hairpins: tuple[int, int]       # hairpin count range
+    gates: bool
+    margin: float                   # required time over the pilot's clean time
+
+
+TIERS = {
+    "Easy": Tier("Easy", (8, 11), (24.0, 34.0), (16.0, 18.0), (13.0, 16.0), (34.0, 48.0), (0, 0), False, 0.15),
+    "Medium": Tier("Medium", (13, 18), (18.0, 28.0), (14.0, 16.0), (11.0, 14.0), (28.0, 40.0), (1, 2), True, 0.10),
+    "Hard": Tier("Hard", (20, 27), (14.0, 22.0), (12.0, 14.0), (9.0, 12.0), (24.0, 34.0), (2, 3), True, 0.05),
 }
-COMPETITION = Profile(cones=(24, 30), approach=(15.0, 26.0), slalom_n=(4, 6), slalom_gap=(16.0, 24.0),
-                      stagger=(0.4, 1.0), arc_radius=(24.0, 45.0), arc_degrees=(50.0, 130.0),
-                      arc_gap=(14.0, 22.0), hairpin_radius=(11.0, 13.0),
-                      weights={"slalom": 5, "arc": 4, "single": 1, "hairpin": 0.3}, slack=1.10,
-                      required_speed=(56.0, 70.0))
+COMPETITION = Tier("Hard", (24, 30), (14.0, 22.0), (12.0, 14.0), (9.0, 12.0), (24.0, 34.0), (2, 3), True, 0.05)
 
 
 @dataclass(frozen=True)
 class StagePlan:
     id: int
     city: int            # 0..6
-    difficulty: str      # "Easy", "Medium", "Hard"
-    profile: Profile
+    tier: Tier
     quick: bool          # quick-mode stage (gets skid marks)
 
     @property
@@ -136,11 +148,11 @@ class StagePlan:
 def stage_plans() -> list[StagePlan]:
     plans = []
     for city in range(7):
-        for number, difficulty in DIFFICULTIES.items():
-            plans.append(StagePlan(city * 100 + number, city, difficulty, PROFILES[difficulty], True))
+        for number, tier in enumerate(("Easy", "Medium", "Hard"), start=1):
+            plans.append(StagePlan(city * 100 + number, city, TIERS[tier], True))
     for city in range(7):
-        plans.append(StagePlan(901 + city, city, "Hard", COMPETITION, False))
-    plans.append(StagePlan(1001, 0, "Easy", PROFILES["Easy"], False))
+        plans.append(StagePlan(901 + city, city, COMPETITION, False))
+    plans.append(StagePlan(1001, 0, TIERS["Easy"], False))
     return plans
 
 
@@ -190,9 +202,17 @@ def point_segment_distance(p, a, b) -> float:
     return dist(p, add(a, ab, t))
 
 
-def in_area(p, margin=AREA_MARGIN) -> bool:
+def monument_distance(p) -> float:
+    x0, x1, z0, z1 = MONUMENT_BOX
+    dx = max(x0 - p[0], 0.0, p[0] - x1)
+    dz = max(z0 - p[1], 0.0, p[1] - z1)
+    return math.hypot(dx, dz)
+
+
+def on_ground(p, margin=AREA_MARGIN) -> bool:
     return (AREA_X[0] + margin <= p[0] <= AREA_X[1] - margin and
-            AREA_Z[0] + margin <= p[1] <= AREA_Z[1] - margin)
+            AREA_Z[0] + margin <= p[1] <= AREA_Z[1] - margin and
+            monument_distance(p) >= MONUMENT_CLEARANCE)
 
 
 # ---------------------------------------------------------------- course layout
@@ -202,14 +222,21 @@ class Cone:
     pos: tuple[float, float]
     yaw: float        # degrees; the cone's forward axis
     clockwise: bool   # true: pass with the cone on the right, driving along its forward axis
+    reach: float = 2.5  # the racing line crosses its pass line no farther out than this (m)
+    hairpin: bool = False
 
 
-def make_cone(pos, travel_heading: float, cone_on_right: bool) -> Cone:
+def make_cone(pos, travel_heading: float, cone_on_right: bool, reach: float = 2.5, hairpin=False) -> Cone:
     # The pass line runs from the cone along its left (-right axis); driving across it along
     # the cone's forward axis counts for a clockwise cone, against it for the other kind.
     if cone_on_right:
-        return Cone(pos, travel_heading, True)
-    return Cone(pos, travel_heading + 180.0, False)
+        return Cone(pos, travel_heading, True, reach, hairpin)
+    return Cone(pos, travel_heading + 180.0, False, reach, hairpin)
+
+
+def pass_direction(c: Cone) -> tuple[float, float]:
+    r = right(c.yaw)
+    return (-r[0], -r[1])
 
 
 @dataclass
@@ -218,9 +245,9 @@ class Layout:
     start_heading: float
     cones: list[Cone] = field(default_factory=list)
     waypoints: list[tuple[float, float]] = field(default_factory=list)
-    pass_points: list[tuple[float, float]] = field(default_factory=list)
     finish: tuple[float, float] = (0.0, 0.0)
     finish_heading: float = 0.0
+    figures: list[str] = field(default_factory=list)
 
 
 class Rng:
@@ -249,34 +276,50 @@ class Rng:
 
 
 @dataclass
-class Element:
+class Figure:
     cones: list[Cone]
-    pass_points: list[tuple[float, float]]
     waypoints: list[tuple[float, float]]
     end: tuple[float, float]
     end_heading: float
 
 
-def lead_in(pos, h, length) -> tuple[tuple[float, float], list]:
-    end = add(pos, fwd(h), length)
-    return end, [end]
-
-
-def slalom(pos, h, n, gap, stagger, first_on_right) -> Element:
-    cones, passes = [], []
-    on_right = first_on_right
+def slalom(pos, h, n, gap, first_right) -> Figure:
+    """Cones on one axis, passed on alternate sides."""
+    cones, wps = [], []
+    on_right = first_right
     for k in range(1, n + 1):
+        c = add(pos, fwd(h), gap * k)
         side = 1.0 if on_right else -1.0
-        c = add(add(pos, fwd(h), gap * k), right(h), side * stagger)
         cones.append(make_cone(c, h, on_right))
-        passes.append(add(c, right(h), -side * SLALOM_OFFSET))
+        wps.append(add(c, right(h), -side * PASS_OFFSET))
         on_right = not on_right
-    end = add(pos, fwd(h), gap * n)
-    exit_point = add(end, fwd(h), gap * 0.5)
-    return Element(cones, passes, list(passes) + [exit_point], exit_point, h)
+    exit_point = add(pos, fwd(h), gap * (n + 0.7))
+    return Figure(cones, wps + [exit_point], exit_point, h)
 
 
-def arc(pos, h, degrees, radius, n, turn_right) -> Element:
+def gate(pos, h, first_right, length) -> Figure:
+    """Two cones either side of a narrow lane, one after the other: the line threads straight."""
+    s = 1.0 if first_right else -1.0
+    a = add(pos, right(h), s * GATE_HALF_WIDTH)
+    b = add(add(pos, fwd(h), length), right(h), -s * GATE_HALF_WIDTH)
+    cones = [make_cone(a, h, first_right), make_cone(b, h, not first_right)]
+    exit_point = add(pos, fwd(h), length + 10.0)
+    return Figure(cones, [pos, add(pos, fwd(h), length), exit_point], exit_point, h)
+
+
+def chicane(pos, h, to_right, shift, length) -> Figure:
+    """A quick step sideways: a cone on the inside of each of the two bends."""
+    s = 1.0 if to_right else -1.0
+    a = add(pos, right(h), s * PASS_OFFSET)
+    line_b = add(add(pos, fwd(h), length), right(h), s * shift)
+    b = add(line_b, right(h), -s * PASS_OFFSET)
+    cones = [make_cone(a, h, to_right), make_cone(b, h, not to_right)]
+    exit_point = add(line_b, fwd(h), 12.0)
+    return Figure(cones, [pos, line_b, exit_point], exit_point, h)
+
+
+def arc(pos, h, degrees, radius, n, turn_right, cone_inside=PASS_OFFSET) -> Figure:
+    """A bend of the racing line with n cones on its inside."""
     s = 1.0 if turn_right else -1.0
     centre = add(pos, right(h), s * radius)
 
@@ -284,110 +327,146 @@ def arc(pos, h, degrees, radius, n, turn_right) -> Element:
         hh = h + s * phi
         return add(centre, right(hh), -s * radius), hh
 
-    total = abs(degrees)
-    cone_angles = [total * (k - 0.5) / n for k in range(1, n + 1)]
-    steps = max(2, math.ceil(math.radians(total) * radius / 7.0))
-    angles = sorted(set([total * i / steps for i in range(1, steps + 1)] + cone_angles))
-    # Drop arc points that crowd a cone's pass point.
-    angles = [a for a in angles
-              if a in cone_angles or all(abs(math.radians(a - c)) * radius > 3.0 for c in cone_angles)]
-    cones, passes, waypoints = [], [], []
+    cone_angles = [degrees * (k - 0.5) / n for k in range(1, n + 1)]
+    steps = max(2, math.ceil(math.radians(degrees) * radius / 5.0))
+    angles = sorted(set([degrees * i / steps for i in range(1, steps + 1)] + cone_angles))
+    cones, wps = [], []
     for a in angles:
         p, hh = on_arc(a)
-        waypoints.append(p)
+        wps.append(p)
         if a in cone_angles:
-            cones.append(make_cone(add(p, right(hh), s * PASS_OFFSET), hh, turn_right))
-            passes.append(p)
-    end, end_h = on_arc(total)
-    return Element(cones, passes, waypoints, end, end_h)
+            cones.append(make_cone(add(p, right(hh), s * cone_inside), hh, turn_right))
+    end, end_h = on_arc(degrees)
+    return Figure(cones, wps, end, end_h)
 
 
-def single(pos, h, on_right) -> Element:
-    s = 1.0 if on_right else -1.0
-    c = add(pos, right(h), s * PASS_OFFSET)
-    return Element([make_cone(c, h, on_right)], [pos], [pos], pos, h)
+def hairpin(pos, h, turn_right, radius) -> Figure:
+    """A half turn around one cone, the cone at its centre, passed on the inside."""
+    s = 1.0 if turn_right else -1.0
+    centre = add(pos, right(h), s * radius)
+    wps = []
+    for k in range(1, 7):
+        hh = h + s * 30.0 * k
+        wps.append(add(centre, right(hh), -s * radius))
+    cone = make_cone(centre, h + s * 90.0, turn_right, reach=radius + 2.0, hairpin=True)
+    end = wps[-1]
+    exit_point = add(end, fwd(h + 180.0), 6.0)
+    return Figure([cone], wps + [exit_point], exit_point, h + 180.0)
 
 
-def choose_turn(coin: bool, pos, h, radius: float) -> bool:
-    """True for a right turn. Near the edge of the ground the course turns back inwards."""
-    centre = ((AREA_X[0] + AREA_X[1]) / 2, (AREA_Z[0] + AREA_Z[1]) / 2)
-    to_centre = wrap180(heading_of(sub(centre, pos)) - h)
-    reach = add(pos, fwd(h), radius + 45.0)
-    if not in_area(reach, AREA_MARGIN + 10.0) or abs(to_centre) > 100.0:
-        return to_centre > 0
-    return coin
+def toward_centre(pos, h) -> bool:
+    """True when turning right points the car more toward the middle of the ground."""
+    centre = ((AREA_X[0] + 40.0 + AREA_X[1]) / 2, (AREA_Z[0] + AREA_Z[1]) / 2)
+    return wrap180(heading_of(sub(centre, pos)) - h) > 0
 
 
-def element_maker(rng: Rng, p: Profile, kind: str, remaining: int, last_turn_right: bool):
-    """Draws one element's shape; the returned function lays it out from a pose."""
+def figure_maker(rng: Rng, city: City, tier: Tier, kind: str, remaining: int):
+    """Draws one figure's shape; the returned function lays it out from a pose."""
     if kind == "slalom":
-        n = min(remaining, rng.integer(*p.slalom_n))
+        n = min(remaining, rng.integer(*city.slalom_n) + (1 if tier.name == "Hard" else 0))
         if n < 2:
             return None
-        gap, stagger, first_right = rng.uniform(*p.slalom_gap), rng.uniform(*p.stagger), rng.chance(0.5)
-        return lambda pos, h: slalom(pos, h, n, gap, stagger, first_right)
-    if kind in ("arc", "hairpin"):
-        if kind == "arc":
-            deg, radius = rng.uniform(*p.arc_degrees), rng.uniform(*p.arc_radius)
-            inner = (radius - PASS_OFFSET) * math.radians(deg)
-            n = max(1, min(remaining, round(inner / rng.uniform(*p.arc_gap))))
-            if n > 1 and inner / n < CONE_GAP_MIN:
-                n = max(1, int(inner // CONE_GAP_MIN))
-        else:
-            deg, radius, n = rng.uniform(150.0, 180.0), rng.uniform(*p.hairpin_radius), 1
-        # Turns tend to swap direction so courses snake instead of circling.
-        coin = (not last_turn_right) if rng.chance(0.65) else last_turn_right
-        return lambda pos, h: arc(pos, h, deg, radius, n, choose_turn(coin, pos, h, radius))
-    on_right = rng.chance(0.5)
-    return lambda pos, h: single(pos, h, on_right)
+        gap, first_right = rng.uniform(*tier.slalom_gap), rng.chance(0.5)
+        return lambda pos, h: slalom(pos, h, n, gap, first_right)
+    if kind == "gate":
+        if remaining < 2:
+            return None
+        first_right, length = rng.chance(0.5), rng.uniform(12.5, 13.5)
+        return lambda pos, h: gate(pos, h, first_right, length)
+    if kind == "chicane":
+        if remaining < 2:
+            return None
+        coin, shift, length = rng.chance(0.5), rng.uniform(6.0, 8.0), rng.uniform(14.0, 16.0)
+        return lambda pos, h: chicane(pos, h, coin if rng.chance(0.5) else toward_centre(pos, h), shift, length)
+    if kind == "corner":
+        radius, coin = rng.uniform(*tier.corner_radius), rng.chance(0.5)
+        return lambda pos, h: arc(pos, h, 90.0, radius, 1, toward_centre(pos, h) if rng.chance(0.7) else coin)
+    if kind == "sweep":
+        radius, deg = rng.uniform(*tier.sweep_radius), rng.uniform(40.0, 80.0)
+        inner = (radius - PASS_OFFSET) * math.radians(deg)
+        n = max(1, min(remaining, 2, int(inner // CONE_GAP_MIN)))
+        coin = rng.chance(0.5)
+        return lambda pos, h: arc(pos, h, deg, radius, n, toward_centre(pos, h) if rng.chance(0.6) else coin)
+    if kind == "hairpin":
+        return lambda pos, h: hairpin(pos, h, toward_centre(pos, h), HAIRPIN_RADIUS)
+    return None
+
+
+def figure_sequence(rng: Rng, city: City, tier: Tier, target: int) -> list[str]:
+    """The figures of one course, in order, hairpins spread among them."""
+    weights = dict(city.weights)
+    if not tier.gates:
+        weights.pop("gate", None)
+    kinds = []
+    last = ""
+    for _ in range(60):
+        k = rng.pick(weights)
+        if k == last and rng.chance(0.7):
+            k = rng.pick(weights)
+        kinds.append(k)
+        last = k
+    hairpins = rng.integer(*tier.hairpins)
+    slots = [3 + (len(kinds) // 6) * i + rng.integer(0, 2) for i in range(hairpins)]
+    for i, s in enumerate(slots):
+        kinds.insert(s + i, "hairpin")
+    return kinds
 
 
 def build_layout(plan: StagePlan, rng: Rng) -> Layout | None:
-    p = plan.profile
-    start = (rng.uniform(40.0, 160.0), rng.uniform(-138.0, -128.0))
-    start_h = rng.uniform(-20.0, 20.0)
+    city, tier = CITIES[plan.city], plan.tier
+    start = add(city.start, (rng.uniform(-8.0, 8.0), rng.uniform(-4.0, 4.0)))
+    start_h = city.heading + rng.uniform(-12.0, 12.0)
+    if not on_ground(start):
+        return None
     lay = Layout(start, start_h)
     lay.waypoints = [start, add(start, fwd(start_h), 6.0)]
-    target = rng.integer(*p.cones)
+    target = rng.integer(*tier.cones)
     pos, h = add(start, fwd(start_h), 6.0), start_h
+    kinds = figure_sequence(rng, city, tier, target)
+    want_hairpins = sum(1 for k in kinds[:12] if k == "hairpin")
+    placed_hairpins = 0
     first = True
-    last_kind = ""
-    last_turn_right = rng.chance(0.5)
-    while len(lay.cones) < target:
+    for kind in kinds:
         remaining = target - len(lay.cones)
-        for _ in range(40):
-            kind = rng.pick(p.weights)
-            if kind == last_kind and kind != "slalom" and rng.chance(0.6):
-                continue
-            make = element_maker(rng, p, kind, remaining, last_turn_right)
-            if make is None:
-                continue
-            # Straight on until the element's first cone lies the wanted distance past the last one.
+        if remaining <= 0:
+            break
+        if kind == "hairpin" and remaining < 3:
+            continue
+        make = figure_maker(rng, city, tier, kind, remaining)
+        if make is None:
+            continue
+        done = False
+        for _ in range(6):
             reference = lay.cones[-1].pos if lay.cones else lay.start
-            approach = rng.uniform(*p.approach) + (10.0 if first else 0.0)
+            approach = rng.uniform(*tier.approach) + (12.0 if first else 0.0)
             trial = make(pos, h)
-            lead = max(2.0, approach - dot(sub(trial.cones[0].pos, reference), fwd(h)))
-            lead_end, lead_wps = lead_in(pos, h, lead)
-            el = make(lead_end, h)
-            h_before = h
-            if accept(lay, el, lead_wps):
-                lay.waypoints += lead_wps + el.waypoints
-                lay.cones += el.cones
-                lay.pass_points += el.pass_points
-                pos, h = el.end, el.end_heading
-                first = False
-                last_kind = kind
-                if kind in ("arc", "hairpin"):
-                    last_turn_right = wrap180(el.end_heading - h_before) > 0
+            lead = max(3.0, approach - dot(sub(trial.cones[0].pos, reference), fwd(h)))
+            lead_end = add(pos, fwd(h), lead)
+            fig = make(lead_end, h)
+            if len(fig.cones) > remaining:
                 break
-        else:
+            if accept(lay, fig, [lead_end]):
+                lay.waypoints += [lead_end] + fig.waypoints
+                lay.cones += fig.cones
+                lay.figures.append(kind)
+                pos, h = fig.end, fig.end_heading
+                first = False
+                done = True
+                placed_hairpins += kind == "hairpin"
+                break
+        if not done and kind == "hairpin":
             return None
+    if len(lay.cones) < tier.cones[0] or placed_hairpins < min(want_hairpins, tier.hairpins[0]):
+        return None
+    if placed_hairpins < tier.hairpins[0]:
+        return None
     # Finish: straight on past the last cone.
     last = lay.cones[-1].pos
     for _ in range(20):
         length = rng.uniform(16.0, 30.0)
         finish = add(pos, fwd(h), length)
-        if (CONE_GAP_MIN + 4.0 <= dist(finish, last) <= CONE_GAP_MAX and in_area(finish)
+        if (CONE_GAP_MIN + 4.0 <= dist(finish, last) <= CONE_GAP_MAX and on_ground(finish)
+                and on_ground(add(finish, fwd(h), 16.0), AREA_MARGIN - 4.0)
                 and all(dist(c.pos, finish) >= POSE_CLEARANCE and
                         dist(c.pos, add(finish, fwd(h), FINISH_GATE_OFFSET)) >= POSE_CLEARANCE
                         for c in lay.cones)):
@@ -398,19 +477,26 @@ def build_layout(plan: StagePlan, rng: Rng) -> Layout | None:
     return None
 
 
-def accept(lay: Layout, el: Element, lead_wps) -> bool:
+def accept(lay: Layout, fig: Figure, lead_wps) -> bool:
     placed = [c.pos for c in lay.cones]
-    for c in el.cones:
+    for c in fig.cones:
         if placed and not CONE_GAP_MIN <= dist(c.pos, placed[-1]) <= CONE_GAP_MAX:
             return False
-        if not placed and dist(c.pos, lay.start) < 18.0:
-            return False
-        if not in_area(c.pos) or dist(c.pos, lay.start) < POSE_CLEARANCE + 5.0:
+        if not on_ground(c.pos) or dist(c.pos, lay.start) < POSE_CLEARANCE + 8.0:
             return False
         if any(dist(c.pos, o) < CONE_SPREAD_MIN for o in placed[:-1]):
             return False
+        # Every earlier stretch keeps clear of the new cone, and the new waypoints of every cone.
         placed.append(c.pos)
-    return all(in_area(w) for w in lead_wps + el.waypoints)
+    for w in lead_wps + fig.waypoints:
+        if not on_ground(w):
+            return False
+        if any(dist(w, o.pos) < LINE_CLEARANCE for o in lay.cones[:-1]):
+            return False
+    for c in fig.cones:
+        if any(dist(c.pos, w) < LINE_CLEARANCE for w in lay.waypoints[:-3]):
+            return False
+    return True
 
 
 # ---------------------------------------------------------------- racing line
@@ -484,6 +570,7 @@ class Run:
     line: list                 # racing line points, LINE_STEP apart
     speed: list                # model speed at each point (m/s)
     lateral: list              # lateral acceleration at each point (m/s^2)
+    crossings: list            # line index where each cone is counted
     gate_index: int            # first point past the finish gate
     time: float                # model time of a clean run from the start to the gate (s)
 
@@ -491,21 +578,21 @@ class Run:
 def simulate(lay: Layout) -> Run | None:
     """Drives the racing line: cone order as the game counts it, then a clean run's speed and time."""
     line = resample(catmull_rom(lay.waypoints), LINE_STEP)
-    # Cones are counted as the game counts them: only the next one, on its pass line, in its direction.
     idx = 0
     gate = add(lay.finish, fwd(lay.finish_heading), FINISH_GATE_OFFSET)
     gate_dir = right(lay.finish_heading)
     gate_index = None
+    crossings = []
     for i, (p, q) in enumerate(zip(line, line[1:])):
         if idx < len(lay.cones):
             c = lay.cones[idx]
-            r = right(c.yaw)
-            hit = segment_cross_ray(p, q, c.pos, (-r[0], -r[1]))
+            hit = segment_cross_ray(p, q, c.pos, pass_direction(c))
             if hit is not None:
                 along = dot(sub(q, p), fwd(c.yaw))
                 if (along > 0) == c.clockwise:
-                    if dist(hit, c.pos) > PASS_OFFSET + 2.0:
+                    if dist(hit, c.pos) > c.reach:
                         return None
+                    crossings.append(i + 1)
                     idx += 1
         elif gate_index is None:
             a = add(gate, gate_dir, -FINISH_GATE_HALF_WIDTH)
@@ -517,7 +604,6 @@ def simulate(lay: Layout) -> Run | None:
     kappa = [curvature(line, i) for i in range(len(line))]
     if max(kappa[:gate_index]) > 1.0 / MIN_RADIUS:
         return None
-    # Speed profile: grip limit in corners, then acceleration and braking limits.
     limit = [min(TOP_SPEED, math.sqrt(LATERAL_GRIP / k) if k > 1e-9 else TOP_SPEED) for k in kappa]
     v = [0.0] * len(line)
     for i in range(1, len(line)):
@@ -527,24 +613,56 @@ def simulate(lay: Layout) -> Run | None:
         v[i] = min(v[i], math.sqrt(v[i + 1] ** 2 + 2.0 * BRAKE_DECEL * LINE_STEP))
     t = sum(2.0 * LINE_STEP / (v[i] + v[i + 1]) for i in range(gate_index))
     lateral = [v[i] ** 2 * kappa[i] for i in range(len(line))]
-    return Run(line, v, lateral, gate_index, t)
+    return Run(line, v, lateral, crossings, gate_index, t)
 
 
-def clear_of_obstacles(lay: Layout, line) -> bool:
-    """The racing line misses every cone it does not pass, the start gate and the edge of the ground."""
-    for k, c in enumerate(lay.cones):
-        for p, q in zip(line, line[1:]):
-            if abs(p[0] - c.pos[0]) > 5.0 or abs(p[1] - c.pos[1]) > 5.0:
-                continue
-            d = point_segment_distance(c.pos, p, q)
-            if d < OWN_CONE_CLEARANCE:
+def check_pass_points(lay: Layout) -> list:
+    """Start, every cone's point CHECK_PASS out on its pass line, the finish gate."""
+    gate = add(lay.finish, fwd(lay.finish_heading), FINISH_GATE_OFFSET)
+    return [lay.start] + [add(c.pos, pass_direction(c), CHECK_PASS) for c in lay.cones] + [gate]
+
+
+def clear_of_cones(lay: Layout, run: Run) -> bool:
+    """No stretch of the racing line comes within LINE_CLEARANCE of a cone it does not join."""
+    n = len(lay.cones)
+    # The smooth line, stretch k running from the crossing of cone k-1 to that of cone k.
+    bounds = [0] + run.crossings + [run.gate_index]
+    for k in range(n + 1):
+        joined = {k - 1, k}
+        for i in range(bounds[k], min(bounds[k + 1] + 1, len(run.line))):
+            p = run.line[i]
+            for j, c in enumerate(lay.cones):
+                if j not in joined and abs(p[0] - c.pos[0]) < LINE_CLEARANCE and \
+                        abs(p[1] - c.pos[1]) < LINE_CLEARANCE and dist(p, c.pos) < LINE_CLEARANCE:
+                    return False
+    # The same rule on straight stretches between the pass points, as the course test reads it.
+    pts = check_pass_points(lay)
+    for k in range(n + 1):
+        for j, c in enumerate(lay.cones):
+            if j not in (k - 1, k) and point_segment_distance(c.pos, pts[k], pts[k + 1]) < LINE_CLEARANCE:
                 return False
-            if d < OTHER_CONE_CLEARANCE and dist(p, lay.pass_points[k]) > 6.0:
-                return False
+    return True
+
+
+def clear_of_ground_edges(lay: Layout, line) -> bool:
     start_gate = add(lay.start, fwd(lay.start_heading), START_GATE_OFFSET)
     if any(dist(p, start_gate) < 12.0 for p in line[25:]):
         return False
-    return all(in_area(p, AREA_MARGIN - 3.0) for p in line)
+    return all(on_ground(p, AREA_MARGIN - 3.0) for p in line)
+
+
+def turns_match_hairpins(lay: Layout) -> bool:
+    """The cone path (start, cones, finish gate) turns sharply exactly at the hairpins' cones,
+    which is how the pilot, the course test and the picture tell a hairpin."""
+    gate = add(lay.finish, fwd(lay.finish_heading), FINISH_GATE_OFFSET)
+    path = [lay.start] + [c.pos for c in lay.cones] + [gate]
+    for i, c in enumerate(lay.cones):
+        a, b, d = path[i], path[i + 1], path[i + 2]
+        turn = abs(wrap180(heading_of(sub(d, b)) - heading_of(sub(b, a))))
+        if (turn > HAIRPIN_TURN + 5.0) != c.hairpin or (c.hairpin and turn < HAIRPIN_TURN + 5.0) or \
+                (not c.hairpin and turn > HAIRPIN_TURN - 15.0):
+            return False
+    return True
 
 
 def cone_path_length(lay: Layout) -> float:
@@ -573,21 +691,15 @@ def round_layout(lay: Layout) -> Layout:
     def r2(p):
         return (num(p[0], 2), num(p[1], 2))
     out = Layout(r2(lay.start), yaw360(lay.start_heading))
-    out.cones = [Cone(r2(c.pos), yaw360(c.yaw), c.clockwise) for c in lay.cones]
+    out.cones = [Cone(r2(c.pos), yaw360(c.yaw), c.clockwise, c.reach, c.hairpin) for c in lay.cones]
     out.waypoints = lay.waypoints
-    out.pass_points = lay.pass_points
     out.finish, out.finish_heading = r2(lay.finish), yaw360(lay.finish_heading)
+    out.figures = lay.figures
     return out
 
 
-def stage_json(plan: StagePlan, lay: Layout, required: int) -> dict:
-    city, landmark = CITIES[plan.city]
+def course_json(lay: Layout) -> dict:
     return {
-        "Id": plan.id,
-        "Name": f"{city} {plan.difficulty}",
-        "Description": f"{landmark}, {city}",
-        "Minute": required // 60,
-        "Second": required % 60,
         "ConesData": [{"position": triple(c.pos[0], 0.0, c.pos[1]),
                        "rotation": triple(0.0, c.yaw, 0.0, 1),
                        "isclockwise": c.clockwise} for c in lay.cones],
@@ -595,6 +707,26 @@ def stage_json(plan: StagePlan, lay: Layout, required: int) -> dict:
                           "rotation": triple(0.0, lay.start_heading, 0.0, 1)},
         "FinishPosition": {"position": triple(lay.finish[0], 0.0, lay.finish[1]),
                            "rotation": triple(0.0, lay.finish_heading, 0.0, 1)},
+    }
+
+
+def layout_digest(lay: Layout) -> str:
+    text = json.dumps(course_json(lay), sort_keys=True)
+    return hashlib.sha1(text.encode("utf-8")).hexdigest()[:16]
+
+
+def stage_json(plan: StagePlan, lay: Layout, required: int) -> dict:
+    city = CITIES[plan.city]
+    course = course_json(lay)
+    return {
+        "Id": plan.id,
+        "Name": f"{city.name} {plan.tier.name}",
+        "Description": f"{city.landmark}, {city.name}",
+        "Minute": required // 60,
+        "Second": required % 60,
+        "ConesData": course["ConesData"],
+        "StartPosition": course["StartPosition"],
+        "FinishPosition": course["FinishPosition"],
     }
 
 
@@ -625,8 +757,8 @@ def skid_marks(run: Run, rng: Rng, stretches: int) -> list[list[tuple[float, flo
             pts = []
             for k in range(a, b + 1):
                 t = sub(run.line[k + 1], run.line[k - 1])
-                l = math.hypot(*t)
-                normal = (t[1] / l, -t[0] / l)  # right of the direction of travel
+                ln = math.hypot(*t)
+                normal = (t[1] / ln, -t[0] / ln)  # right of the direction of travel
                 wobble = rng.uniform(-0.08, 0.08)
                 pts.append(add(run.line[k], normal, side * SKID_WHEEL_OFFSET + wobble))
             marks.append(pts)
@@ -647,7 +779,7 @@ def write_json(path: pathlib.Path, data: dict) -> None:
 
 
 def generate(plan: StagePlan):
-    for attempt in range(20000):
+    for attempt in range(40000):
         rng = Rng(plan.id * 10007 + attempt)
         lay = build_layout(plan, rng)
         if lay is None:
@@ -659,38 +791,52 @@ def generate(plan: StagePlan):
         run = simulate(lay)
         if run is None:
             continue
-        length = cone_path_length(lay)
-        required = max(math.ceil(run.time * plan.profile.slack + PENALTY_ALLOWANCE),
-                       math.ceil(length / FLOOR_SPEED))
-        lo, hi = plan.profile.required_speed
-        if not lo <= length / required * 3.6 < hi:
-            continue  # the time to beat would be a crawl, or too fast for its tier
-        if not clear_of_obstacles(lay, run.line):
+        if not turns_match_hairpins(lay):
             continue
-        return lay, run, required, length, rng
+        if not clear_of_cones(lay, run) or not clear_of_ground_edges(lay, run.line):
+            continue
+        return lay, run, rng
     raise SystemExit(f"no valid course for {plan.name}")
+
+
+def required_time(plan: StagePlan, lay: Layout, run: Run, measured: dict) -> tuple[int, str]:
+    entry = measured.get(plan.name)
+    floor = math.ceil(cone_path_length(lay) / FLOOR_SPEED)
+    if entry and entry.get("layout") == layout_digest(lay):
+        return max(floor, math.ceil(entry["seconds"] * (1.0 + plan.tier.margin))), "pilot"
+    return max(floor, math.ceil(run.time * 1.6)), "model"
 
 
 def main() -> int:
     STAGE_DIR.mkdir(parents=True, exist_ok=True)
     SKID_DIR.mkdir(parents=True, exist_ok=True)
+    measured = json.loads(PILOT_TIMES.read_text()) if PILOT_TIMES.exists() else {}
     for old in list(STAGE_DIR.glob("STG*.json")) + list(SKID_DIR.glob("STG*.json")):
         old.unlink()
-    print(f"{'stage':8} {'name':20} {'cones':>5} {'path m':>7} {'line m':>7} "
-          f"{'clean s':>7} {'req s':>5} {'req km/h':>8} {'clean km/h':>10} skids")
+    print(f"{'stage':8} {'name':18} {'cones':>5} {'hairp':>5} {'line m':>7} {'model s':>7} "
+          f"{'req s':>5} from   figures")
+    unmeasured = []
     for plan in stage_plans():
-        lay, run, required, length, rng = generate(plan)
+        lay, run, rng = generate(plan)
+        required, source = required_time(plan, lay, run, measured)
+        if source != "pilot":
+            unmeasured.append(plan.name)
         data = stage_json(plan, lay, required)
         write_json(STAGE_DIR / f"{plan.name}.json", data)
-        skids = 0
         if plan.quick:
-            stretches = {"Easy": 2, "Medium": 3, "Hard": 3}[plan.difficulty]
+            stretches = {"Easy": 2, "Medium": 3, "Hard": 3}[plan.tier.name]
             for k, pts in enumerate(skid_marks(run, rng, stretches), start=1):
                 write_json(SKID_DIR / f"{plan.name}_SkidMark_{k}.json", skid_json(pts))
-                skids += 1
-        print(f"{plan.name:8} {data['Name']:20} {len(lay.cones):5d} {length:7.1f} "
-              f"{run.gate_index * LINE_STEP:7.0f} {run.time:7.1f} {required:5d} "
-              f"{length / required * 3.6:8.1f} {run.gate_index * LINE_STEP / run.time * 3.6:10.1f} {skids}")
+        hairpins = sum(1 for c in lay.cones if c.hairpin)
+        print(f"{plan.name:8} {data['Name']:18} {len(lay.cones):5d} {hairpins:5d} "
+              f"{run.gate_index * LINE_STEP:7.0f} {run.time:7.1f} {required:5d} {source:6} "
+              f"{' '.join(lay.figures)}")
+    picture.draw_courses(STAGE_DIR, PICTURE, [c.name for c in CITIES], MONUMENT_BOX,
+                         (AREA_X[0], AREA_X[1], AREA_Z[0], AREA_Z[1]))
+    print(f"wrote {PICTURE.relative_to(ROOT)}")
+    if unmeasured:
+        print("no pilot time for the current layout of " + " ".join(unmeasured) +
+              ": run tools/coursegen/measure.py, then this script again", file=sys.stderr)
     return 0
 
 

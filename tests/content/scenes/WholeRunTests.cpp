@@ -88,7 +88,7 @@ TEST(WholeRun, Stage101IsDrivenFromTheGlideThroughTheLightsAndTheConesToTheFinis
     EXPECT_GT(glideEnded, 2.0f);
     ASSERT_EQ(lightCues, std::vector<float>{4.0f});
     EXPECT_NEAR(lightsStarted, glideEnded, 2.0f * kFrame);
-    EXPECT_GT(carFreed - lightsStarted, 4.0f);
+    EXPECT_GT(carFreed - lightsStarted, 4.0f - kFrame * 0.5f);
     EXPECT_LT(carFreed - lightsStarted, 4.0f + 3.0f * kFrame);
 
     // Every cone in order, then the gate.

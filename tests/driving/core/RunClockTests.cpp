@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driving/core/IStageMusic.h"
+#include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"
 #include "tests/driving/core/RunScene.h"
 
@@ -171,11 +172,11 @@ TEST_F(StageMusic, StartsWithTheClockAndFadesInOverSevenSeconds) {
     EXPECT_EQ(log.calls[4], "stop BGM.Stage_02");
 }
 
-// The final time against the stage's required time (STG101: 29 s): only a strictly shorter time
-// completes the stage; the best time is kept either way.
+// The final time against the stage's required time (STG101's "Minute" and "Second"): only a
+// strictly shorter time completes the stage; the best time is kept either way.
 struct FinishCase {
     const char* name;
-    float adjust;    // added to exactly 29 s of driving (s)
+    float adjust;    // added to exactly the required time of driving (s)
     bool completed;
 };
 
@@ -192,20 +193,23 @@ TEST_P(FinishRecord, StoresCompletionBestTimeAndHistory) {
         finishes.emplace_back(final, raw);
         run().DisableTimeMove();  // the in-game manager stops the clock
     });
-    // Exactly 29 s of driving from a standing clock.
+    const int required = Stage::StageData::GetInt(Stage::StageId::STG101, Stage::StageParameter::Minute) * 60 +
+                         Stage::StageData::GetInt(Stage::StageId::STG101, Stage::StageParameter::Second);
+    ASSERT_GT(required, 0);
+    // Exactly the required time of driving from a standing clock.
     EndGlide();
     Seconds(4.25f, 0.25f);
     ASSERT_TRUE(run().IsTimeMoving());
     ASSERT_EQ(run().TimeSystem(), 0.0f);
-    Frames(116, 0.25f);
-    ASSERT_EQ(run().TimeSystem(), 29.0f);
+    Frames(required * 4, 0.25f);
+    ASSERT_EQ(run().TimeSystem(), static_cast<float>(required));
     if (GetParam().adjust != 0.0f) run().AddTime(GetParam().adjust);
     track().Finish.Invoke();  // the car crossed the gate
 
     ASSERT_EQ(finishes.size(), 1u);
-    const TimeSpan final = TimeSpan::FromSeconds(29.0f + GetParam().adjust);
+    const TimeSpan final = TimeSpan::FromSeconds(static_cast<float>(required) + GetParam().adjust);
     EXPECT_EQ(finishes[0].first, final);
-    EXPECT_EQ(finishes[0].second, TimeSpan::FromSeconds(29.0));
+    EXPECT_EQ(finishes[0].second, TimeSpan::FromSeconds(required));
     const LocalData::PlayerStageData* stage = PersistentLocalData::FindStageData(Stage::StageId::STG101);
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->IsStageCompleted, GetParam().completed);

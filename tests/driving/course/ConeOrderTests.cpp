@@ -33,7 +33,7 @@ protected:
     int conePhaseEnds = 0;
 };
 
-// A counter-clockwise cone (0) and a clockwise one (2) of stage 101.
+// A counter-clockwise cone (0) and a clockwise one (1) of stage 101.
 class ConeDirection : public ConeOrder, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ConeDirection, CountsOnlyInTheRequiredDirection) {
@@ -41,7 +41,7 @@ TEST_P(ConeDirection, CountsOnlyInTheRequiredDirection) {
     const std::size_t i = GetParam();
     for (std::size_t before = 0; before < i; ++before) Pass(before);
     ASSERT_EQ(cones().Index(), static_cast<int>(i));
-    ASSERT_EQ(Cone(i).IsClockwise(), i == 2);
+    ASSERT_EQ(Cone(i).IsClockwise(), i == 1);
 
     const ConePass pass = PassOf(Cone(i));
     Drive(pass.after, pass.before);
@@ -50,7 +50,7 @@ TEST_P(ConeDirection, CountsOnlyInTheRequiredDirection) {
     EXPECT_EQ(cones().Index(), static_cast<int>(i) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stage101, ConeDirection, ::testing::Values(std::size_t{0}, std::size_t{2}));
+INSTANTIATE_TEST_SUITE_P(Stage101, ConeDirection, ::testing::Values(std::size_t{0}, std::size_t{1}));
 
 TEST_F(ConeOrder, TheWrongSideOfTheConeDoesNotCount) {
     LoadAndOpen();
@@ -88,7 +88,9 @@ TEST_F(ConeOrder, TheLastConeOpensTheFinishGateOnce) {
     for (std::size_t i = 0; i < cones().ConeCount(); ++i) {
         Pass(i);
         ASSERT_EQ(cones().Index(), static_cast<int>(i) + 1);
-        if (i + 1 < cones().ConeCount()) EXPECT_FALSE(track().FinishPoint()->ActiveSelf()) << "after cone " << i;
+        if (i + 1 < cones().ConeCount()) {
+            EXPECT_FALSE(track().FinishPoint()->ActiveSelf()) << "after cone " << i;
+        }
     }
     EXPECT_EQ(conePhaseEnds, 1);
     EXPECT_FALSE(cones().spawnedRoadHelper->ActiveSelf());
