@@ -6,6 +6,7 @@
 #include "content/course/CourseTemplates.h"
 #include "content/scenes/GameAudio.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/screens/game/GameScreens.h"
 #include "content/screens/garage/GarageTemplate.h"
 #include "content/screens/login/LoginScene.h"
@@ -28,18 +29,6 @@
 
 namespace Zorvik::Content {
 
-namespace {
-
-// A scene whose screens are not built yet: a camera over an empty sky.
-void EmptyScene(Engine::Scene& /*scene*/) {
-    Engine::GameObject& camera = Engine::GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0.0f, 1.0f, -10.0f});
-    camera.AddComponent<Engine::Camera>();
-}
-
-}  // namespace
-
 void GameScenes::Register(Engine::Runtime& runtime) {
     Engine::ResourceRegistry& resources = runtime.Resources();
     CourseTemplates::Register(resources);
@@ -51,10 +40,11 @@ void GameScenes::Register(Engine::Runtime& runtime) {
     SettingsTemplates::Register(resources);
     GarageTemplate::Register(resources);
     ProfileTemplates::Register(resources);
+    MainMenuScene::RegisterTemplates(resources);
 
     Engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(std::string(SceneList::StartScene), LoginScene::Build);
-    scenes.Register(std::string(SceneList::MainMenu), EmptyScene);
+    scenes.Register(std::string(SceneList::MainMenu), MainMenuScene::Build);
     scenes.Register(std::string(SceneList::Game), GameScene::Build);
 }
 

@@ -256,11 +256,12 @@ Engine::Task<void> StageOverviewController::CheckStageButton() {
     }
     SetInput(nextStageBtn, false);
     SetInput(prevStageBtn, false);
-    co_await Engine::WaitUntil([self] {
-        auto* screen = self.Get();
-        auto* list = screen ? screen->leaderboard.Get() : nullptr;
-        return !list || !list->IsPlayed();
-    });
+    // Checked once a frame from the next one on: the arrows wait for the quick-mode list. (A plain
+    // loop rather than a waiting condition: a lambda inside the awaited expression would be a
+    // temporary of the coroutine, which this compiler destroys twice.)
+    do {
+        co_await Engine::NextFrame();
+    } while (self && leaderboard && leaderboard->IsPlayed());
     if (!self || check != arrowCheck) co_return;
     SetInput(nextStageBtn, true);
     SetInput(prevStageBtn, true);

@@ -8,16 +8,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIStyle.h"
+#include "framework/input/Button.h"
 #include "screens/common/LoadingController.h"
 
 namespace Zorvik::Content {
 
-void LobbyParts::MenuRoot(Engine::GameObject& root, int sortingOrder) {
-    Engine::UI::RectTransform::Of(root);
-    root.AddComponent<Engine::UI::CanvasScaler>();
-    root.AddComponent<Engine::UI::Canvas>().sortingOrder = sortingOrder;
-    root.AddComponent<Engine::UI::GraphicRaycaster>();
-    root.AddComponent<Engine::UI::CanvasGroup>();
+Quillfen::Input::Button* LobbyParts::Touch(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                                           Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                           bool primary) {
+    return UiParts::TouchButton(parent, name, text, anchor, offset, size, primary).touch;
 }
 
 Engine::GameObject& LobbyParts::Plate(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
@@ -33,11 +32,11 @@ Engine::GameObject& LobbyParts::Plate(Engine::GameObject& parent, const std::str
 }
 
 Menu::LoadingController& LobbyParts::Spinner(Engine::GameObject& parent, bool dim) {
-    constexpr float kWheel = 96.0f;      // canvas units
+    constexpr float kWheel = 96.0f;       // canvas units
     constexpr float kTurnSpeed = 240.0f;  // degrees per second
-    Engine::GameObject& layer = dim ? UiParts::Fill(parent, "Loading", ScreenPalette::kBackdrop)
-                                    : UiParts::Box(parent, "Loading", {0.5f, 0.5f}, {}, {kWheel, kWheel},
-                                                   ScreenPalette::kClear);
+    Engine::GameObject& layer =
+        dim ? UiParts::Fill(parent, "Loading", ScreenPalette::kBackdrop)
+            : UiParts::Box(parent, "Loading", {0.5f, 0.5f}, {}, {kWheel, kWheel}, ScreenPalette::kClear);
     if (auto* image = layer.GetComponent<Engine::UI::Image>()) image->raycastTarget = true;  // blocks touches
     Engine::GameObject& wheel = Plate(layer, "Wheel", {0.5f, 0.5f}, {}, {kWheel, kWheel}, ScreenPalette::kAccent);
     Plate(wheel, "Notch", {0.5f, 1.0f}, {0.0f, -18.0f}, {18.0f, 30.0f}, ScreenPalette::kTextDark);

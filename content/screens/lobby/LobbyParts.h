@@ -26,17 +26,19 @@ class LobbyParts {
 public:
     LobbyParts() = delete;
 
-    // Sorting orders of the lobby's canvases (popups draw above them all).
+    // Sorting orders of the lobby's canvases (popups draw above them all, in the framework's popup order).
     static constexpr int kBackgroundOrder = 0;
     static constexpr int kHomeOrder = 5;
     static constexpr int kMenuOrder = 10;
     static constexpr int kHeaderOrder = 30;
-    static constexpr int kPopupOrder = 100;
     static constexpr float kHeaderHeight = 120.0f;  // canvas units
 
-    // Makes a template's root a screen canvas of the 1920 x 1080 layout with a canvas group.
-    static void MenuRoot(Engine::GameObject& root, int sortingOrder);
-    // A labelled button that raises the framework's touch events (T: Button or a subclass).
+    // The shared touch button's framework button.
+    static Quillfen::Input::Button* Touch(Engine::GameObject& parent, const std::string& name, const std::string& text,
+                                          Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                          bool primary = true);
+    // A plate that raises the framework's touch events through T (a Button subclass), with no
+    // look of its own: the caller adds its view.
     template <class T>
     static T& TouchButton(Engine::GameObject& parent, const std::string& name, const std::string& text,
                           Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size, bool primary = true);

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "content/procedural/CityMonuments.h"
 #include "content/procedural/ModelKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/ResourceRegistry.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "localdata/stage/StageData.h"
@@ -18,8 +19,8 @@ namespace Zorvik::Content {
 
 namespace {
 
-constexpr float kMargin = 30.0f;        // ground beyond the outermost cone (m, course scale)
-constexpr float kConeRadius = 2.2f;     // cones drawn large enough to read from afar (m, course scale)
+constexpr float kMargin = 30.0f;     // ground beyond the outermost cone (m, course scale)
+constexpr float kConeRadius = 2.2f;  // cones drawn large enough to read from afar (m, course scale)
 constexpr float kConeHeight = 5.0f;
 constexpr float kLineWidth = 1.6f;      // the racing line between consecutive cones (m, course scale)
 constexpr float kMonumentScale = 0.9f;  // the landmark beside the course
@@ -117,7 +118,10 @@ void Build(Engine::GameObject& root, int stageId) {
     Engine::GameObject& monument =
         ModelKit::AddEmpty(t, "Monument", {0.0f, 0.0f, depth * 0.5f + 12.0f}, {0.0f, 180.0f, 0.0f});
     monument.transform().SetLocalScale({kMonumentScale, kMonumentScale, kMonumentScale});
-    CityMonuments::Build(monument, CityMonuments::CityIndexOfStage(stageId));
+    // The course's own landmark template of this stage, when the course templates are registered.
+    const auto landmark = Engine::Runtime::Current().Resources().Load<Engine::ObjectTemplate>(
+        "Monuments", "prefab.monument_" + Stage::StageIdUtil::AsString(*id));
+    if (landmark) Engine::Instantiate(*landmark, &monument.transform());
 }
 
 }  // namespace

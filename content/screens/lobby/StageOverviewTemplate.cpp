@@ -42,9 +42,12 @@ struct Column {
     UiParts::Align align;
 };
 constexpr Column kColumns[] = {
-    {"Rank", "#", 0.00f, 0.08f, UiParts::Align::Center},      {"UserName", "PEMAIN", 0.08f, 0.27f, UiParts::Align::Left},
-    {"TrackName", "TRACK", 0.35f, 0.25f, UiParts::Align::Left}, {"Time", "WAKTU", 0.60f, 0.16f, UiParts::Align::Center},
-    {"Penalty", "PENALTI", 0.76f, 0.12f, UiParts::Align::Center}, {"Drift", "DRIFT", 0.88f, 0.12f, UiParts::Align::Center},
+    {"Rank", "#", 0.00f, 0.08f, UiParts::Align::Center},
+    {"UserName", "PEMAIN", 0.08f, 0.27f, UiParts::Align::Left},
+    {"TrackName", "TRACK", 0.35f, 0.25f, UiParts::Align::Left},
+    {"Time", "WAKTU", 0.60f, 0.16f, UiParts::Align::Center},
+    {"Penalty", "PENALTI", 0.76f, 0.12f, UiParts::Align::Center},
+    {"Drift", "DRIFT", 0.88f, 0.12f, UiParts::Align::Center},
 };
 
 Engine::UI::Text& Cell(Engine::GameObject& row, const Column& column, const std::string& text, float size,
@@ -66,8 +69,8 @@ std::shared_ptr<const Engine::UI::Sprite> RowSprite() {
 LeaderboardController& Leaderboard(Engine::GameObject& root) {
     Engine::GameObject& panel = UiParts::Panel(root, "Leaderboard", {470.0f, -40.0f}, {880.0f, 760.0f});
     UiParts::Title(panel, "PAPAN PERINGKAT");
-    Engine::GameObject& heading = UiParts::Box(panel, "Columns", {0.5f, 1.0f}, {0.0f, -140.0f}, {840.0f, 48.0f},
-                                               P::kClear);
+    Engine::GameObject& heading =
+        UiParts::Box(panel, "Columns", {0.5f, 1.0f}, {0.0f, -140.0f}, {840.0f, 48.0f}, P::kClear);
     for (const Column& column : kColumns) Cell(heading, column, column.caption, P::kCaptionSize, P::kTextMuted);
 
     // The rows scroll inside the panel.
@@ -88,7 +91,8 @@ LeaderboardController& Leaderboard(Engine::GameObject& root) {
     layout.childControlWidth = true;
     layout.childControlHeight = false;
     layout.childForceExpandHeight = false;
-    rows.AddComponent<Engine::UI::ContentSizeFitter>().verticalFit = Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+    rows.AddComponent<Engine::UI::ContentSizeFitter>().verticalFit =
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
     scroll.content = &rowsRect;
     scroll.viewport = &Engine::UI::RectTransform::Of(list);
 
@@ -103,15 +107,13 @@ LeaderboardController& Leaderboard(Engine::GameObject& root) {
 
 // The competition panel under the model: page buttons and the period markers.
 CompetitionController& CompetitionPanel(Engine::GameObject& root) {
-    Engine::GameObject& panel = UiParts::Box(root, "Competition", {0.5f, 0.5f}, {-470.0f, -330.0f}, {880.0f, 120.0f},
-                                             P::kClear);
+    Engine::GameObject& panel =
+        UiParts::Box(root, "Competition", {0.5f, 0.5f}, {-470.0f, -330.0f}, {880.0f, 120.0f}, P::kClear);
     auto& competition = panel.AddComponent<CompetitionController>();
-    competition.PrevButton = &LobbyParts::TouchButton<Quillfen::Input::Button>(panel, "PrevPeriod", "<",
-                                                                              {0.0f, 0.5f}, {60.0f, 0.0f},
-                                                                              {100.0f, 100.0f}, false);
-    competition.nextButton = &LobbyParts::TouchButton<Quillfen::Input::Button>(panel, "NextPeriod", ">",
-                                                                              {1.0f, 0.5f}, {-60.0f, 0.0f},
-                                                                              {100.0f, 100.0f}, false);
+    competition.PrevButton =
+        &*LobbyParts::Touch(panel, "PrevPeriod", "◀", {0.0f, 0.5f}, {60.0f, 0.0f}, {100.0f, 100.0f}, false);
+    competition.nextButton =
+        &*LobbyParts::Touch(panel, "NextPeriod", "▶", {1.0f, 0.5f}, {-60.0f, 0.0f}, {100.0f, 100.0f}, false);
     auto marker = [&](const char* name, const char* text, Engine::Color color) -> Engine::GameObject& {
         Engine::GameObject& plate = LobbyParts::Plate(panel, name, {0.5f, 0.5f}, {}, {600.0f, 84.0f}, color);
         UiParts::TextAt(plate, "Label", text, {0.5f, 0.5f}, {}, {580.0f, 80.0f}, 30.0f, UiParts::Align::Center,
@@ -155,19 +157,19 @@ Engine::ObjectTemplate StageOverviewTemplate::Row() {
 
 Engine::ObjectTemplate StageOverviewTemplate::Make() {
     return {"stageoverviewCanvas", [](Engine::GameObject& root) {
-                LobbyParts::MenuRoot(root, LobbyParts::kMenuOrder);
+                UiParts::MenuRoot(root, LobbyParts::kMenuOrder);
                 auto& screen = root.AddComponent<StageOverviewController>();
 
                 // The model's frame on the left: the overview model is drawn into it.
                 Engine::GameObject& frame = UiParts::Panel(root, "ModelFrame", {-470.0f, 20.0f}, {880.0f, 560.0f});
                 screen.stageName = &UiParts::Title(frame, "");
-                Engine::GameObject& window = UiParts::Box(frame, "ModelView", {0.5f, 0.5f}, {0.0f, -44.0f},
-                                                          {860.0f, 448.0f}, P::kClear);
+                Engine::GameObject& window =
+                    UiParts::Box(frame, "ModelView", {0.5f, 0.5f}, {0.0f, -44.0f}, {860.0f, 448.0f}, P::kClear);
                 screen.stageParent = &window;
-                screen.prevStageBtn = &LobbyParts::TouchButton<Quillfen::Input::Button>(
-                    frame, "PrevStage", "<", {0.0f, 0.5f}, {-10.0f, -40.0f}, {90.0f, 160.0f}, true);
-                screen.nextStageBtn = &LobbyParts::TouchButton<Quillfen::Input::Button>(
-                    frame, "NextStage", ">", {1.0f, 0.5f}, {10.0f, -40.0f}, {90.0f, 160.0f}, true);
+                screen.prevStageBtn =
+                    &*LobbyParts::Touch(frame, "PrevStage", "◀", {0.0f, 0.5f}, {-10.0f, -40.0f}, {90.0f, 160.0f}, true);
+                screen.nextStageBtn =
+                    &*LobbyParts::Touch(frame, "NextStage", "▶", {1.0f, 0.5f}, {10.0f, -40.0f}, {90.0f, 160.0f}, true);
 
                 screen.leaderboard = &Leaderboard(root);
                 CompetitionController& competition = CompetitionPanel(root);
@@ -177,8 +179,8 @@ Engine::ObjectTemplate StageOverviewTemplate::Make() {
 
                 screen.chanceText = &UiParts::TextAt(root, "Chances", "", {0.5f, 0.0f}, {-470.0f, 200.0f},
                                                      {880.0f, 50.0f}, P::kBodySize, UiParts::Align::Center, P::kAccent);
-                screen.playButton = &LobbyParts::TouchButton<Quillfen::Input::Button>(
-                    root, "Play", "<b>MAIN</b>", {0.5f, 0.0f}, {470.0f, 80.0f}, {520.0f, 110.0f}, true);
+                screen.playButton = &*LobbyParts::Touch(root, "Play", "<b>MAIN</b>", {0.5f, 0.0f}, {470.0f, 80.0f},
+                                                        {520.0f, 110.0f}, true);
             }};
 }
 
