@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "localdata/stage/StageData.h"
+#include "localdata/stage/StageIdUtil.h"
 #include "screens/lobby/StageReqPop.h"
 #include "screens/lobby/StageSelectController.h"
 #include "tests/screens/lobby/LobbyFixture.h"
@@ -11,11 +14,33 @@ namespace {
 
 using Zorvik::Menu::StageSelectController;
 
+// A record's final time relative to the stage's required time (the stage files change as the
+// courses are tuned): kAt is exactly the required time.
+constexpr int kAt = 0;
+constexpr int kZero = -1000000;  // a final time of 0
+
 struct Record {
     int track;
-    std::string finalTime;  // "mm:ss.fff"
+    int offsetMs;  // from the required time (ms); kZero: 00:00.000
     int points;
 };
+
+// The stage file's required time (s), as the backend reads it.
+int RequiredSeconds(int stage) {
+    for (const auto id : Zorvik::Stage::StageIdUtil::Values()) {
+        if (static_cast<int>(id) != stage) continue;
+        return Zorvik::Stage::StageData::GetInt(id, Zorvik::Stage::StageParameter::Minute) * 60 +
+               Zorvik::Stage::StageData::GetInt(id, Zorvik::Stage::StageParameter::Second);
+    }
+    return 0;
+}
+
+std::string FinalTime(int stage, int offsetMs) {
+    const int ms = offsetMs == kZero ? 0 : RequiredSeconds(stage) * 1000 + offsetMs;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d.%03d", ms / 60000, ms / 1000 % 60, ms % 1000);
+    return text;
+}
 
 struct WalkCase {
     std::string name;
@@ -24,27 +49,18 @@ struct WalkCase {
     std::set<int> closed;  // stages that must not
 };
 
-// Required times of the stage files: 1 in 31 s, 2 in 28 s, 3 in 34 s; targets 2: 1800, 3: 3200.
+// Point targets: 2 opens 3 at 1800, 3 opens 101 at 3200 (and its time).
 const std::vector<WalkCase> kWalks = {
     {"NoRecordsOpenOnlyTheFirstStage", {}, {1}, {2, 3, 101}},
-    {"EasyOpensAtExactlyItsTime", {{1, "00:31.000", 0}}, {1, 2}, {3}},
-    {"EasyOneMillisecondOverStaysClosed", {{1, "00:31.001", 0}}, {1}, {2}},
-    {"ATimeOfZeroIsNoRecord", {{1, "00:00.000", 900}}, {1}, {2}},
-    {"TheBestOfSeveralRecordsCounts", {{1, "00:40.000", 10}, {1, "00:30.500", 0}}, {2}, {3}},
-    {"MediumOpensAtExactlyItsTarget", {{1, "00:30.000", 0}, {2, "00:50.000", 1800}}, {2, 3}, {101}},
-    {"MediumOnePointShortStaysClosed", {{1, "00:30.000", 0}, {2, "00:20.000", 1799}}, {2}, {3}},
-    {"HardWithTimeButNotPointsKeepsTheNextCityClosed",
-     {{1, "00:30.000", 0}, {2, "00:30.000", 1800}, {3, "00:34.000", 3199}},
-     {3},
-     {101}},
-    {"HardWithPointsButNotTimeKeepsTheNextCityClosed",
-     {{1, "00:30.000", 0}, {2, "00:30.000", 1800}, {3, "00:34.001", 3200}},
-     {3},
-     {101}},
-    {"HardWithBothOpensTheNextCity",
-     {{1, "00:30.000", 0}, {2, "00:30.000", 1800}, {3, "00:34.000", 3200}},
-     {3, 101},
-     {102}},
+    {"EasyOpensAtExactlyItsTime", {{1, kAt, 0}}, {1, 2}, {3}},
+    {"EasyOneMillisecondOverStaysClosed", {{1, 1, 0}}, {1}, {2}},
+    {"ATimeOfZeroIsNoRecord", {{1, kZero, 900}}, {1}, {2}},
+    {"TheBestOfSeveralRecordsCounts", {{1, 9000, 10}, {1, -500, 0}}, {2}, {3}},
+    {"MediumOpensAtExactlyItsTarget", {{1, -1000, 0}, {2, 20000, 1800}}, {2, 3}, {101}},
+    {"MediumOnePointShortStaysClosed", {{1, -1000, 0}, {2, -8000, 1799}}, {2}, {3}},
+    {"HardWithTimeButNotPointsKeepsTheNextCityClosed", {{1, -1000, 0}, {2, 0, 1800}, {3, kAt, 3199}}, {3}, {101}},
+    {"HardWithPointsButNotTimeKeepsTheNextCityClosed", {{1, -1000, 0}, {2, 0, 1800}, {3, 1, 3200}}, {3}, {101}},
+    {"HardWithBothOpensTheNextCity", {{1, -1000, 0}, {2, 0, 1800}, {3, kAt, 3200}}, {3, 101}, {102}},
 };
 
 class StageSelectWalk : public LobbyTest, public ::testing::WithParamInterface<WalkCase> {
@@ -66,7 +82,7 @@ protected:
 TEST_P(StageSelectWalk, OpensExactlyTheStagesTheRecordsEarn) {
     const WalkCase& walk = GetParam();
     SignIn("walk-" + walk.name);
-    for (const Record& r : walk.records) PostRecord(r.track, r.finalTime, r.points);
+    for (const Record& r : walk.records) PostRecord(r.track, FinalTime(r.track, r.offsetMs), r.points);
     StageSelectController* screen = OpenStageSelect();
     ASSERT_NE(screen, nullptr);
     for (int stage : walk.open) EXPECT_TRUE(screen->IsStageOpen(stage)) << stage;
@@ -104,7 +120,7 @@ TEST_F(StageSelectWalk, ANewVisitWalksAgainWithFreshRecords) {
     StageSelectController* screen = OpenStageSelect();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsStageOpen(2));
-    PostRecord(1, "00:29.000", 0);
+    PostRecord(1, FinalTime(1, -1000), 0);
     Frames(20);  // the header takes touches 0.5 s after the menu changed
     Tap("BackButton");
     ASSERT_TRUE(Until([] { return Quillfen::Menu::MenuManager::Instance()->CurrentPath().empty(); }));
@@ -146,7 +162,8 @@ TEST_F(StageSelectWalk, HoldingTheInfoButtonShowsTheRequirementUntilTheFingerSli
     EXPECT_TRUE(hint.infoObj->ActiveSelf());
     EXPECT_EQ(hint.infoText->GetText(),
               "SELESAIKAN <color=#37934E><size=26>JAKARTA EASY</size></color> MODE DENGAN MIN. WAKTU "
-              "<color=#37934E><size=26>31</size> DETIK</color> UNTUK MEMBUKA TRACK BERIKUTNYA.");
+              "<color=#37934E><size=26>" +
+                  std::to_string(RequiredSeconds(1)) + "</size> DETIK</color> UNTUK MEMBUKA TRACK BERIKUTNYA.");
     events.InjectPointer(Engine::UI::EventSystem::kMouseId, Engine::UI::PointerPhase::Move, {r.x - 200, r.y - 200});
     Frame();
     EXPECT_FALSE(hint.infoObj->ActiveSelf());
