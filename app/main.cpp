@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/CoursePilot.h"
+#include "app/MenuOpener.h"
 #include "app/RunReport.h"
 #include "content/scenes/GameScenes.h"
 #include "driving/scene/LoadingManager.h"
@@ -46,16 +47,18 @@ struct Arguments {
     double screenshotAt = 20.0;                 // scaled seconds after start-up
     std::optional<std::string> screenshotMenu;  // instead: once this menu path has shown for a second
     std::optional<double> pauseAt;              // the HUD's pause button is pressed at these scaled seconds
+    std::optional<std::string> openMenu;        // signs in, starts, and opens this menu path in the next scene
 };
 
 constexpr const char* kUsage =
     "usage: zorvik [--headless] [--frames N] [--stage STAGE] [--drive] [--fixed-step]\n"
     "              [--screenshot FILE.png] [--screenshot-at SECONDS] [--screenshot-menu PATH]\n"
-    "              [--pause-at SECONDS]\n"
+    "              [--pause-at SECONDS] [--open-menu PATH]\n"
     "  --stage STAGE   open the driving scene on a stage id name (STG101) without the menus;\n"
     "                  the competition tracks (STG901 to STG907, STG1001) open in competition mode\n"
     "  --drive         a development pilot drives the course with the keyboard keys\n"
-    "  --fixed-step    for measuring: also draws as fast as it can, without the frame-rate cap\n";
+    "  --fixed-step    for measuring: also draws as fast as it can, without the frame-rate cap\n"
+    "  --open-menu PATH  sign in, start, and open a menu path (\"kustomisasi\", \"settings/controls\")\n";
 
 constexpr int kTargetFrameRate = 60;  // frames per second of a window without its own pacing
 
@@ -140,6 +143,8 @@ Arguments Parse(int argc, char** argv) {
             args.screenshotAt = Seconds(argv[++i]);
         } else if (a == "--screenshot-menu" && hasValue) {
             args.screenshotMenu = argv[++i];
+        } else if (a == "--open-menu" && hasValue) {
+            args.openMenu = argv[++i];
         } else if (a == "--pause-at" && hasValue) {
             args.pauseAt = Seconds(argv[++i]);
         } else if (a == "--help") {
@@ -209,6 +214,11 @@ int main(int argc, char** argv) {
         loading->LoadGame();
     } else {
         runtime.Scenes().LoadScene(Zorvik::SceneList::StartScene);
+    }
+    if (args.openMenu) {
+        Engine::GameObject& opener = Engine::GameObject::Create("MenuOpener");
+        opener.AddComponent<Zorvik::App::MenuOpener>().path = *args.openMenu;
+        runtime.Scenes().DontDestroyOnLoad(opener);
     }
     if (args.drive) {
         Engine::GameObject& pilot = Engine::GameObject::Create("CoursePilot");

@@ -19,6 +19,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/CameraViewport.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -215,39 +216,61 @@ void BuildNumberPage(Engine::GameObject& root) {
 }
 
 // The stage the preview car stands on, far from everything, drawn only by its own camera.
-Engine::GameObject& BuildPreviewStage(Menu::ModificationController& garage, Menu::PreviewCarController& turntable) {
-    Engine::GameObject& stage = Engine::GameObject::Create("GaragePreviewStage");
+// The stage's objects, built under its own root.
+struct PreviewStage {
+    Engine::GameObject* pivot = nullptr;    // turned by the turntable
+    Engine::GameObject* display = nullptr;  // the previews stand under it
+    Engine::Camera* camera = nullptr;
+};
+
+void BuildStageObjects(Engine::GameObject& stage, PreviewStage& made) {
     stage.SetLayer(GarageTemplate::kPreviewLayer);
     stage.transform().SetPosition(GarageTemplate::kStagePosition);
-    Engine::GameObject& pivot = Engine::GameObject::Create("Turntable", &stage.transform());
-    pivot.SetLayer(GarageTemplate::kPreviewLayer);
-    Engine::GameObject& display = Engine::GameObject::Create("CarDisplay", &pivot.transform());
-    display.SetLayer(GarageTemplate::kPreviewLayer);
-    Engine::GameObject& floor = Engine::GameObject::Create("Floor", &pivot.transform());
-    floor.SetLayer(GarageTemplate::kPreviewLayer);
+    auto child = [&](const std::string& name, Engine::GameObject& parent) -> Engine::GameObject& {
+        Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
+        object.SetLayer(GarageTemplate::kPreviewLayer);
+        return object;
+    };
+    Engine::GameObject& pivot = child("Turntable", stage);
+    pivot.transform().SetLocalEulerAngles({0.0f, GarageTemplate::kStartYaw, 0.0f});
+    Engine::GameObject& display = child("CarDisplay", pivot);
+    Engine::GameObject& floor = child("Floor", pivot);
     floor.transform().SetLocalPosition({0.0f, -0.6f, 0.0f});
-    floor.AddComponent<Engine::MeshFilter>(Engine::MeshFactory::Cylinder(22.0f, 1.2f, 48));
+    floor.AddComponent<Engine::MeshFilter>(Engine::MeshFactory::Cylinder(19.0f, 1.2f, 48));
     floor.AddComponent<Engine::MeshRenderer>(
         std::vector<std::shared_ptr<Engine::Material>>{Engine::Material::Create("GarageFloor", {0.16f, 0.19f, 0.25f})});
 
-    Engine::GameObject& cameraObject = Engine::GameObject::Create("PreviewCamera", &stage.transform());
-    cameraObject.SetLayer(GarageTemplate::kPreviewLayer);
+    Engine::GameObject& cameraObject = child("PreviewCamera", stage);
     cameraObject.transform().SetLocalPosition(GarageTemplate::kCameraOffset);
     cameraObject.transform().SetLocalRotation(Engine::Quaternion::LookRotation(
-        (Engine::Vector3{0.0f, 5.0f, 0.0f} - GarageTemplate::kCameraOffset).Normalized()));
+        (Engine::Vector3{0.0f, 4.0f, 0.0f} - GarageTemplate::kCameraOffset).Normalized()));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.fieldOfView = GarageTemplate::kCameraFieldOfView;
     camera.clearFlags = Engine::CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.07f, 0.09f, 0.13f};
+    camera.backgroundColor = {0.16f, 0.2f, 0.28f};
     camera.cullingMask = Core::GameLayers::Mask(GarageTemplate::kPreviewLayer);
     camera.depth = 10.0f;
-    // Not drawn over the screen: the preview shows inside the garage's rectangle only.
-    camera.SetEnabled(false);
 
-    garage.carDisplayParent = &display;
+    Engine::GameObject& sun = child("PreviewLight", stage);
+    sun.transform().SetLocalEulerAngles({40.0f, -30.0f, 0.0f});
+    sun.AddComponent<Engine::Light>().intensity = 1.1f;
+    made = {&pivot, &display, &camera};
+}
+
+// The stage the preview car stands on, far from everything, drawn only by its own camera. It is a
+// scene object of its own, owned by the garage.
+Engine::Camera& BuildPreviewStage(Menu::ModificationController& garage, Menu::PreviewCarController& turntable) {
+    PreviewStage made;
+    Engine::GameObject& stage = Engine::Instantiate(Engine::ObjectTemplate{
+        "GaragePreviewStage", [&made](Engine::GameObject& root) { BuildStageObjects(root, made); }});
+    // Made while the garage itself is built, it would otherwise wait for a wake that only the
+    // garage's own tree gets.
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    if (runtime.BuildingSuspended()) runtime.WakeObject(stage);
+    garage.carDisplayParent = made.display;
     garage.previewStage = &stage;
-    turntable.cameraPreview = &pivot;
-    return stage;
+    turntable.cameraPreview = made.pivot;
+    return *made.camera;
 }
 
 void Build(Engine::GameObject& root) {
@@ -279,6 +302,11 @@ void Build(Engine::GameObject& root) {
     auto& slide = view.AddComponent<Quillfen::Input::Button>();
     auto& turntable = view.AddComponent<Menu::PreviewCarController>();
     turntable.slideBtn = &slide;
+    // The preview stage's camera draws into the rectangle, and only there.
+    Engine::GameObject& viewport = K::Rect(view, "CarViewport", kCentre, {}, {1080.0f, 640.0f});
+    auto& picture = viewport.AddComponent<Engine::UI::CameraViewport>();
+    picture.raycastTarget = false;
+    picture.SetCamera(&BuildPreviewStage(garage, turntable));
     K::Label(preview, "DragHint", "Geser untuk memutar mobil", {0.5f, 0.0f}, {0.0f, 40.0f}, {800.0f, 50.0f}, 28.0f,
              Engine::UI::TextAnchor::MiddleCenter)
         .color = K::kMuted;
@@ -288,7 +316,6 @@ void Build(Engine::GameObject& root) {
     BuildRimPage(root);
     BuildStripPage(root);
     BuildNumberPage(root);
-    BuildPreviewStage(garage, turntable);
 }
 
 }  // namespace

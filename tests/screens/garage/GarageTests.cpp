@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CameraViewport.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/input/TabGroup.h"
@@ -191,6 +192,12 @@ TEST_F(Garage, AVariantSeenBeforeGetsItsHiddenPreviewBack) {
 
 TEST_F(Garage, TheTurntableTurnsEightDegreesASecondAloneAndFollowsADrag) {
     Open();
+    // The stage's own camera draws into the garage's rectangle only.
+    auto* view = Named("CarViewport").GetComponent<Engine::UI::CameraViewport>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetCamera(), nullptr);
+    EXPECT_TRUE(view->GetCamera()->IsActiveAndEnabled());
+    EXPECT_TRUE(view->GetCamera()->layeredInOverlay);
     const float before = PivotEuler(Menu()).y;
     d.rt.Seconds(1.0f, ScreenDriver::kFrame);
     EXPECT_NEAR(std::fmod(PivotEuler(Menu()).y - before + 360.0f, 360.0f), 8.0f, 0.05f);

@@ -1,0 +1,48 @@
+#include "app/MenuOpener.h"
+
+#include "driving/scene/SceneList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "framework/input/ToggleButton.h"
+#include "framework/menu/MenuManager.h"
+#include "screens/login/LoginController.h"
+
+namespace Zorvik::App {
+
+void MenuOpener::Update() {
+    if (opened) return;
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    const std::string& scene = runtime.Scenes().ActiveScene().Name();
+    const double now = runtime.Time().realtimeSinceStartup;
+    if (scene != sceneSeen) {
+        sceneSeen = scene;
+        sceneSince = now;
+    }
+    auto* menus = Quillfen::Menu::MenuManager::Instance();
+    if (auto* login = dynamic_cast<Menu::Login::LoginController*>(menus)) {
+        if (login->IsSigningIn() || login->IsStarting()) return;
+        Engine::GameObject* welcome = login->welcomeCanvas.Get();
+        Engine::GameObject* buttons = login->loginCanvas.Get();
+        if (welcome && welcome->ActiveInHierarchy()) {
+            login->OnStartPressed();
+        } else if (buttons && buttons->ActiveInHierarchy() && menus->PopupCount() == 0) {
+            if (auto* terms = login->termsAndConditionsToggle.Get(); terms && !terms->Value) terms->SetValue(true);
+            login->OnGooglePlayLoginPressed();
+        }
+        return;
+    }
+    if (scene == SceneList::StartScene || now - sceneSince < kSettleSeconds) return;
+    if (!menus) {
+        // A scene whose own menu manager is not built yet gets a plain one for its menus.
+        Engine::GameObject::Create("MenuManager").AddComponent<Quillfen::Menu::MenuManager>();
+        return;
+    }
+    opened = true;
+    Engine::Log::Info("Opening the menu " + path);
+    Quillfen::Menu::MenuManager::Show(path);
+}
+
+}  // namespace Zorvik::App
