@@ -46,20 +46,36 @@ using Services::Login::AccountType;
 using Services::Testing::BackendProcess;
 
 // The real local backend, one for the whole test program (the service clients keep the address
-// they were made with).
-BackendProcess& Backend() {
-    static const std::filesystem::path folder =
+// they were made with); stopped and its folder removed when the program ends.
+class BackendEnvironment : public ::testing::Environment {
+public:
+    BackendProcess& Get() {
+        if (!process_) {
+            std::filesystem::remove_all(folder_);
+            std::filesystem::create_directories(folder_);
+            process_ = std::make_unique<BackendProcess>(ZORVIK_BACKEND_EXE, folder_ / "backend.sqlite",
+                                                        std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/data/Stage");
+            Services::ServiceConnections::Configure({"127.0.0.1", process_->Port(), process_->GameCenterPort()});
+        }
+        return *process_;
+    }
+    void TearDown() override {
+        process_.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+
+private:
+    std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() / ("zorvik-login-backend-" + std::to_string(::getpid()));
-    static BackendProcess* process = [] {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        auto* started = new BackendProcess(ZORVIK_BACKEND_EXE, folder / "backend.sqlite",
-                                           std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/data/Stage");
-        Services::ServiceConnections::Configure({"127.0.0.1", started->Port(), started->GameCenterPort()});
-        return started;
-    }();
-    return *process;
-}
+    std::unique_ptr<BackendProcess> process_;
+};
+
+// Owned by gtest once registered.
+BackendEnvironment* const backendEnvironment =
+    static_cast<BackendEnvironment*>(::testing::AddGlobalTestEnvironment(new BackendEnvironment));
+
+BackendProcess& Backend() { return backendEnvironment->Get(); }
 
 std::string Address() { return Services::ServiceConnections::Current().LoginServiceUrl; }
 
