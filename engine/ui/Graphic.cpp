@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -7,7 +9,28 @@ namespace Engine::UI {
 
 RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+std::uint64_t Graphic::ChainKey(const GameObject* upTo) const {
+    std::uint64_t key = 1469598103934665603ull;
+    for (const GameObject* o = &gameObject(); o; o = o->Parent()) {
+        key = (key ^ o->InstanceId()) * 1099511628211ull;
+        key = (key ^ o->ComponentsVersion()) * 1099511628211ull;
+        if (o == upTo) break;
+    }
+    return key;
+}
+
+Canvas* Graphic::GetCanvas() const {
+    Canvas* cached = canvas_.Get();
+    if (canvasLooked_ && (cached != nullptr) == hadCanvas_ &&
+        ChainKey(cached ? &cached->gameObject() : nullptr) == canvasKey_)
+        return cached;
+    Canvas* found = GetComponentInParent<Canvas>();
+    canvas_.Reset(found);
+    canvasKey_ = ChainKey(found ? &found->gameObject() : nullptr);
+    canvasLooked_ = true;
+    hadCanvas_ = found != nullptr;
+    return found;
+}
 
 float Graphic::CanvasScale() const {
     const Canvas* canvas = GetCanvas();

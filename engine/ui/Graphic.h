@@ -2,7 +2,10 @@
 // hit target, and the quads it adds to the frame.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/QuadBuilder.h"
@@ -36,6 +39,16 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Identity of the objects from this one up to the canvas found (or the root): the lookup is
+    // redone only when one of them, or a component list among them, changed.
+    std::uint64_t ChainKey(const GameObject* upTo) const;
+
+    mutable Ref<Canvas> canvas_;           // the canvas last found, or empty
+    mutable std::uint64_t canvasKey_ = 0;  // ChainKey when it was found
+    mutable bool canvasLooked_ = false;    // a lookup ran
+    mutable bool hadCanvas_ = false;       // it found a canvas (which may have gone since)
 };
 
 }  // namespace Engine::UI

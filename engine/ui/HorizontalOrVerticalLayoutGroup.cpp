@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace Engine::UI {
 
@@ -25,6 +26,17 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
 }
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
+    // Within one axis of a layout pass the children's sizes along it do not change: reuse.
+    const std::uint64_t phase = UISystem::Current().LayoutPhase();
+    if (phase == 0) return ComputeTotals(axis);
+    if (totalsPhase_[axis] != phase) {
+        totals_[axis] = ComputeTotals(axis);
+        totalsPhase_[axis] = phase;
+    }
+    return totals_[axis];
+}
+
+HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ComputeTotals(int axis) const {
     const float paddingOnAxis = axis == 0 ? padding.Horizontal() : padding.Vertical();
     const bool alongOtherAxis = vertical_ != (axis == 1);
     Sizes total{paddingOnAxis, paddingOnAxis, 0};

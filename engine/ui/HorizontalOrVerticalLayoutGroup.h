@@ -2,6 +2,8 @@
 // sizes (from their min, preferred and flexible sizes) and expansion into spare room.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine::UI {
@@ -34,9 +36,13 @@ private:
     };
     Sizes ChildSizes(const RectTransform& child, int axis) const;
     Sizes Totals(int axis) const;
+    Sizes ComputeTotals(int axis) const;
     void SetChildrenAlongAxis(int axis);
 
     bool vertical_;
+    // Totals per axis kept for the layout phase they were computed in (they are asked many times).
+    mutable Sizes totals_[2];
+    mutable std::uint64_t totalsPhase_[2] = {0, 0};
 };
 
 }  // namespace Engine::UI

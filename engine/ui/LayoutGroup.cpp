@@ -2,6 +2,7 @@
 
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace Engine::UI {
 
@@ -9,8 +10,9 @@ RectTransform& LayoutGroup::Self() const { return RectTransform::Of(gameObject()
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
+    UISystem& ui = UISystem::Current();
     for (const auto& child : gameObject().Children()) {
-        RectTransform* rt = child->GetComponent<RectTransform>();
+        RectTransform* rt = ui.RectOf(*child);
         if (rt && LayoutUtility::TakesPart(*rt)) out.push_back(rt);
     }
     return out;

@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ILayoutElement.h"
@@ -11,11 +10,13 @@
 namespace Engine::UI {
 namespace {
 
-float Query(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& read, float fallback) {
+template <class Read>
+float Query(const RectTransform& rect, const Read& read, float fallback) {
     float value = fallback;
     int priority = -1000000;
-    for (const ILayoutElement* e : rect.gameObject().GetComponents<ILayoutElement>()) {
-        if (const auto* b = dynamic_cast<const Behaviour*>(e); b && !b->IsActiveAndEnabled()) continue;
+    for (const RectTransform::LayoutSource& source : rect.LayoutSources()) {
+        if (source.behaviour && !source.behaviour->IsActiveAndEnabled()) continue;
+        const ILayoutElement* e = source.element;
         const float v = read(*e);
         if (v < 0) continue;
         const int p = e->LayoutPriority();
@@ -49,7 +50,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::TakesPart(const RectTransform& rect) {
     if (!rect.gameObject().ActiveInHierarchy() || rect.gameObject().IsDestroying()) return false;
-    for (const LayoutElement* e : rect.gameObject().GetComponents<LayoutElement>()) {
+    for (const LayoutElement* e : rect.LayoutOverrides()) {
         if (e->IsActiveAndEnabled() && e->ignoreLayout) return false;
     }
     return true;

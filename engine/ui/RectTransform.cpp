@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace Engine::UI {
 
@@ -14,7 +17,35 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = gameObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent != parentSeen_ || parent->InstanceId() != parentIdSeen_ ||
+        parent->ComponentsVersion() != parentComponentsSeen_) {
+        parentSeen_ = parent;
+        parentIdSeen_ = parent->InstanceId();
+        parentComponentsSeen_ = parent->ComponentsVersion();
+        parentRect_ = parent->GetComponent<RectTransform>();
+    }
+    return parentRect_;
+}
+
+void RectTransform::RefreshLayoutSources() const {
+    if (sourcesSeen_ == gameObject().ComponentsVersion()) return;
+    sourcesSeen_ = gameObject().ComponentsVersion();
+    sources_.clear();
+    for (const ILayoutElement* e : gameObject().GetComponents<ILayoutElement>())
+        sources_.push_back({e, dynamic_cast<const Behaviour*>(e)});
+    overrides_.clear();
+    for (const LayoutElement* e : gameObject().GetComponents<LayoutElement>()) overrides_.push_back(e);
+}
+
+const std::vector<RectTransform::LayoutSource>& RectTransform::LayoutSources() const {
+    RefreshLayoutSources();
+    return sources_;
+}
+
+const std::vector<const LayoutElement*>& RectTransform::LayoutOverrides() const {
+    RefreshLayoutSources();
+    return overrides_;
 }
 
 Vector2 RectTransform::ParentSize() const {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +14,14 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Rect.h"
 
+namespace Engine {
+class Behaviour;
+}
+
 namespace Engine::UI {
+
+class ILayoutElement;
+class LayoutElement;
 
 class RectTransform : public Component {
 public:
@@ -60,6 +69,15 @@ public:
     bool ContainsScreenPoint(Vector2 screen) const;
 
     RectTransform* ParentRect() const;
+
+    // The object's layout elements (sizes offered to layout groups) and LayoutElement overrides,
+    // looked up once and kept until its component list changes.
+    struct LayoutSource {
+        const ILayoutElement* element = nullptr;
+        const Behaviour* behaviour = nullptr;  // the same component as a behaviour, or null
+    };
+    const std::vector<LayoutSource>& LayoutSources() const;
+    const std::vector<const LayoutElement*>& LayoutOverrides() const;
     // Writes the Transform's local position from the fields of this element and its parents.
     void SyncChain() const;
     void Sync() const;
@@ -76,6 +94,16 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};       // size beyond the anchors' span (canvas units)
     mutable Vector2 anchoredPosition_{};      // pivot relative to the anchor reference (canvas units)
     mutable std::optional<Vector2> written_;  // local position last written to the Transform
+    // The parent's RectTransform as last looked up, valid while the parent and its component list
+    // are the same (sizes are asked up the chain many times a layout pass).
+    mutable const GameObject* parentSeen_ = nullptr;
+    mutable std::uint64_t parentIdSeen_ = 0;
+    mutable std::uint64_t parentComponentsSeen_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
+    void RefreshLayoutSources() const;
+    mutable std::uint64_t sourcesSeen_ = ~0ull;  // ComponentsVersion the lists were read at
+    mutable std::vector<LayoutSource> sources_;
+    mutable std::vector<const LayoutElement*> overrides_;
 };
 
 }  // namespace Engine::UI

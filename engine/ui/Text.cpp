@@ -30,7 +30,7 @@ const TextLayout& Text::Layout() const {
     UISystem& ui = UISystem::Current();
     const Vector2 extents = rectTransform().GetRect().Size();
     CacheKey key;
-    key.text = text_;
+    key.textVersion = textVersion_;
     key.font = ResolvedFont().get();
     key.fontSize = fontSize;
     key.lineSpacing = lineSpacing;
@@ -74,14 +74,29 @@ const TextLayout& Text::Layout() const {
     return cache_;
 }
 
-float Text::PreferredWidth() const {
-    return Generate(false, rectTransform().GetRect().Size(), CanvasScale(), 1.0f).width;
+const Text::Measured& Text::Measure(bool wrap) const {
+    const Vector2 extents = rectTransform().GetRect().Size();
+    MeasureKey key;
+    key.textVersion = textVersion_;
+    key.font = ResolvedFont().get();
+    key.fontSize = fontSize;
+    key.lineSpacing = lineSpacing;
+    key.ppu = CanvasScale();
+    key.width = wrap ? extents.x : 0.0f;  // an unwrapped line does not depend on the width
+    key.rich = richText;
+    key.wrap = wrap;
+    key.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    key.height = key.truncate ? extents.y : 0.0f;  // truncation cuts at the height
+    Measured& m = measured_[wrap ? 1 : 0];
+    if (m.valid && m.key == key) return m;
+    const TextLayout layout = Generate(wrap, extents, key.ppu, 1.0f);
+    m = {key, layout.width, layout.height, true};
+    return m;
 }
 
-float Text::PreferredHeight() const {
-    const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    return Generate(wrap, rectTransform().GetRect().Size(), CanvasScale(), 1.0f).height;
-}
+float Text::PreferredWidth() const { return Measure(false).width; }
+
+float Text::PreferredHeight() const { return Measure(horizontalOverflow == HorizontalWrapMode::Wrap).height; }
 
 void Text::Populate(QuadBuilder& builder) {
     const TextLayout& layout = Layout();

@@ -2,6 +2,7 @@
 // overflowing, optionally shrunk or grown to fit (best fit).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,12 @@ public:
     bool clipToRect = false;          // draw only inside the own rectangle
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A different text is measured again; the same text keeps what was measured.
+    void SetText(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        ++textVersion_;
+    }
 
     // Layout for the current rectangle and canvas scale (cached until something changes).
     const TextLayout& Layout() const;
@@ -49,7 +55,7 @@ public:
 
 private:
     struct CacheKey {
-        std::string text;
+        std::uint64_t textVersion = 0;
         const Font* font = nullptr;
         float fontSize = 0, lineSpacing = 0, minSize = 0, maxSize = 0, ppu = 0;
         Vector2 extents;
@@ -59,10 +65,27 @@ private:
         Color color;
         bool operator==(const CacheKey&) const = default;
     };
+    // What a measurement depends on: the text and its style, the canvas scale and, wrapped, the width.
+    struct MeasureKey {
+        std::uint64_t textVersion = 0;
+        const Font* font = nullptr;
+        float fontSize = 0, lineSpacing = 0, ppu = 0, width = 0, height = 0;
+        bool rich = false, wrap = false, truncate = false;
+        bool operator==(const MeasureKey&) const = default;
+    };
+    struct Measured {
+        MeasureKey key;
+        float width = 0, height = 0;  // canvas units
+        bool valid = false;
+    };
+    // Preferred size unwrapped (wrap false) or wrapped at the current width, kept until its key changes.
+    const Measured& Measure(bool wrap) const;
     TextLayout Generate(bool wrap, Vector2 extents, float ppu, float scale) const;
     std::shared_ptr<const Font> ResolvedFont() const;
 
     std::string text_;
+    std::uint64_t textVersion_ = 0;  // counts changes of text_
+    mutable Measured measured_[2];   // [wrapped]
     mutable std::optional<CacheKey> cacheKey_;
     mutable TextLayout cache_;
     mutable float usedSize_ = 0.0f;

@@ -138,6 +138,8 @@ void UISystem::LayoutAxis(GameObject& object, int axis) {
     // Controllers that change this object's components show up in the next pass, as they did when
     // the list was copied here.
     const Parts& parts = PartsOf(object);
+    // A switched-off canvas shows nothing: its subtree is laid out when it is shown again.
+    if (parts.canvas && !parts.canvas->enabled()) return;
     for (int pass = 0; pass < 2 && !parts.controllers.empty(); ++pass) {
         for (const LayoutControl& c : parts.controllers) {
             if (c.controller->ControlsSelf() != (pass == 0)) continue;
@@ -154,7 +156,9 @@ void UISystem::LayoutAxis(GameObject& object, int axis) {
 
 void UISystem::SyncTree(GameObject& object) {
     if (object.IsDestroying()) return;
-    if (RectTransform* rt = PartsOf(object).rect) rt->Sync();
+    const Parts& parts = PartsOf(object);
+    if (parts.canvas && !parts.canvas->enabled()) return;
+    if (RectTransform* rt = parts.rect) rt->Sync();
     for (const auto& child : object.Children()) SyncTree(*child);
 }
 
@@ -162,10 +166,13 @@ void UISystem::UpdateLayout() {
     ++layoutPass_;
     partsUsed_ = 0;
     for (Canvas* canvas : RootCanvases()) {
-        if (!canvas->gameObject().ActiveInHierarchy()) continue;
+        if (!canvas->gameObject().ActiveInHierarchy() || !canvas->enabled()) continue;
         canvas->ApplyScreen(screen_);
-        LayoutAxis(canvas->gameObject(), 0);
-        LayoutAxis(canvas->gameObject(), 1);
+        for (int axis = 0; axis < 2; ++axis) {
+            layoutPhase_ = ++layoutPhases_;
+            LayoutAxis(canvas->gameObject(), axis);
+        }
+        layoutPhase_ = 0;
         SyncTree(canvas->gameObject());
     }
     DropStaleParts();

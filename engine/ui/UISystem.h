@@ -72,6 +72,12 @@ public:
     // Called by canvases as they wake.
     void RegisterCanvas(Canvas& canvas);
 
+    // An object's RectTransform, looked up once and kept until its component list changes.
+    RectTransform* RectOf(const GameObject& object) { return PartsOf(object).rect; }
+    // Nonzero while one axis of a layout pass runs, a new value for each: sizes measured for that
+    // axis stay valid until it ends (layout groups keep their totals for it).
+    std::uint64_t LayoutPhase() const { return layoutPhase_; }
+
 private:
     struct Element {
         Graphic* graphic = nullptr;
@@ -122,8 +128,10 @@ private:
     std::shared_ptr<const Font> defaultFont_;
     DrawList drawList_;
     std::unordered_map<const GameObject*, Parts> parts_;  // see Parts
-    std::uint64_t layoutPass_ = 0;                         // layout passes run so far
-    std::size_t partsUsed_ = 0;                            // entries asked for in the current pass
+    std::uint64_t layoutPhase_ = 0;                       // see LayoutPhase
+    std::uint64_t layoutPhases_ = 0;                      // axis phases run so far
+    std::uint64_t layoutPass_ = 0;                        // layout passes run so far
+    std::size_t partsUsed_ = 0;                           // entries asked for in the current pass
 };
 
 }  // namespace Engine::UI
