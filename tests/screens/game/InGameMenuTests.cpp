@@ -392,5 +392,21 @@ TEST_F(InGameMenus, TheRequirementPopupShowsTheStagesTimeOrPointsAndItsConfirmat
     Core::StartManager::FinishPopup = true;
 }
 
+TEST_F(InGameMenus, TrackSelectionFromThePostResultScreenOpensTheLobbyAtFullSpeed) {
+    PlayUntilRunning();
+    Finish();
+    Frames(32);
+    Menu::ResultUIManager* result = AwaitPostEnded();
+    ASSERT_NE(result, nullptr);
+    Frames(40);
+    Press(result->nextBtn.Get());
+    Frames(40);
+    ASSERT_EQ(Path(), "postresult");
+    Press(Find<Menu::PostResultUIManager>()->trackSelectionBtn.Get());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    for (int i = 0; i < 600 && driver.rt->Scenes().ActiveScene().Name() != "MainMenu"; ++i) Frames(1);
+    EXPECT_EQ(driver.rt->Scenes().ActiveScene().Name(), "MainMenu");
+}
+
 }  // namespace
 }  // namespace Zorvik::ScreenTests
