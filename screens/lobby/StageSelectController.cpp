@@ -220,6 +220,7 @@ Engine::Task<void> StageSelectController::GetAllTracks() {
     }
     SetAllStageButtons();
     isCollectingTrackIds = false;
+    SetCityName(stageEnum / 100);  // the page shown now gets its city
 }
 
 // ---- the unlock walk ----

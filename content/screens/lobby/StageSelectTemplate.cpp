@@ -12,10 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIStyle.h"
 #include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"
 #include "screens/lobby/ButtonViewSetDisable.h"
+#include "screens/lobby/HorizontalScrollSnapNew.h"
 #include "screens/lobby/StageReqPop.h"
 #include "screens/lobby/StageSelectController.h"
 
@@ -123,19 +125,13 @@ Engine::ObjectTemplate StageSelectTemplate::Make() {
             scroll.vertical = false;
             Engine::GameObject& levels = Engine::GameObject::Create("Levels", &view.transform());
             auto& content = Engine::UI::RectTransform::Of(levels);
-            content.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-            content.SetPivot({0.0f, 0.5f});
-            content.SetSizeDelta({1920.0f * kCities, kPageHeight});
+            content.Stretch();  // the scroller lays the pages out and sets its right edge
             scroll.content = &content;
             scroll.viewport = &Engine::UI::RectTransform::Of(view);
             for (int city = 0; city < kCities; ++city) {
                 Engine::GameObject& page =
                     Engine::GameObject::Create("City" + std::to_string(city + 1), &levels.transform());
-                auto& rect = Engine::UI::RectTransform::Of(page);
-                rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-                rect.SetPivot({0.0f, 0.5f});
-                rect.SetSizeDelta({1920.0f, kPageHeight});
-                rect.SetAnchoredPosition({1920.0f * static_cast<float>(city), 0.0f});
+                Engine::UI::RectTransform::Of(page).SetSizeDelta({1920.0f, kPageHeight});
                 for (int number = 1; number <= kStagesPerCity; ++number) {
                     StageCard(page, city, number, (static_cast<float>(number) - 2.0f) * kCardSpacing);
                 }
@@ -148,13 +144,23 @@ Engine::ObjectTemplate StageSelectTemplate::Make() {
             screen.leftButton = &left.gameObject();
             screen.rightButton = &right.gameObject();
 
-            // Bullets: one per page.
+            // Bullets: one per page, lit on the page shown.
             Engine::GameObject& bullets =
                 UiParts::Box(root, "Pagination", {0.5f, 0.0f}, {0.0f, 80.0f}, {kCities * 60.0f, 40.0f}, P::kClear);
             for (int city = 0; city < kCities; ++city) {
-                LobbyParts::Plate(bullets, "Bullet" + std::to_string(city + 1), {0.0f, 0.5f},
-                                  {30.0f + 60.0f * static_cast<float>(city), 0.0f}, {28.0f, 28.0f}, P::kTextMuted);
+                Engine::GameObject& bullet = LobbyParts::Plate(
+                    bullets, "Bullet" + std::to_string(city + 1), {0.0f, 0.5f},
+                    {30.0f + 60.0f * static_cast<float>(city), 0.0f}, {28.0f, 28.0f}, P::kTextMuted, true);
+                Engine::GameObject& lit = LobbyParts::Plate(bullet, "On", {0.5f, 0.5f}, {}, {28.0f, 28.0f}, P::kAccent);
+                bullet.AddComponent<Engine::UI::Toggle>().graphic = lit.GetComponent<Engine::UI::Image>();
             }
+
+            auto& pages = view.AddComponent<Menu::HorizontalScrollSnapNew>();
+            pages.prevButton = &left.gameObject();
+            pages.nextButton = &right.gameObject();
+            pages.pagination = &bullets;
+            pages.useFastSwipe = true;
+            pages.OnSelectionPageChangedEvent.Subscribe(screen, [&screen](int page) { screen.SetCityName(page); });
 
             screen.loadingController = &LobbyParts::Spinner(root, true);
         }};
