@@ -50,10 +50,10 @@ using K = ScreenKit;
 using Engine::UI::Controls;
 using Engine::UI::UIStyle;
 constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
-constexpr Engine::Vector2 kPreviewAt{-330.0f, -70.0f};  // the preview panel (canvas units)
-constexpr Engine::Vector2 kPreviewSize{1120.0f, 740.0f};
-constexpr Engine::Vector2 kPagesAt{600.0f, -70.0f};  // the pages' column
-constexpr Engine::Vector2 kPagesSize{620.0f, 740.0f};
+constexpr Engine::Vector2 kPreviewAt{-330.0f, -95.0f};  // the preview panel (canvas units)
+constexpr Engine::Vector2 kPreviewSize{1120.0f, 720.0f};
+constexpr Engine::Vector2 kPagesAt{600.0f, -95.0f};  // the pages' column
+constexpr Engine::Vector2 kPagesSize{620.0f, 720.0f};
 constexpr CarId kVariants[] = {CarId::QuenXR, CarId::QuenLumo, CarId::QuenTovanel};
 
 Engine::Color Paint(std::string_view id) {
@@ -280,7 +280,7 @@ void Build(Engine::GameObject& root) {
     backdrop.AddComponent<Engine::UI::Image>().color = K::kBackdrop;
     auto& garage = root.AddComponent<Menu::ModificationController>();
 
-    Engine::GameObject& tabs = K::Rect(root, "Tabs", kCentre, {0.0f, 380.0f}, {1800.0f, 100.0f});
+    Engine::GameObject& tabs = K::Rect(root, "Tabs", kCentre, {0.0f, 340.0f}, {1800.0f, 100.0f});
     const char* labels[][2] = {{"carmodel", "MOBIL"},
                                {"carcolor", "WARNA"},
                                {"rimwheel", "VELG"},

@@ -49,8 +49,8 @@ using Engine::UI::Controls;
 using Engine::UI::TextAnchor;
 using Engine::UI::UIStyle;
 constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
-constexpr Engine::Vector2 kPageAt{0.0f, -70.0f};
-constexpr Engine::Vector2 kPageSize{1600.0f, 780.0f};
+constexpr Engine::Vector2 kPageAt{0.0f, -95.0f};  // below the lobby header and the tabs
+constexpr Engine::Vector2 kPageSize{1600.0f, 730.0f};
 constexpr std::string_view kLogoFolder = "Sprites";
 constexpr std::string_view kLogoPrefix = "image.logo_";
 
@@ -154,11 +154,11 @@ void BuildOverview(Engine::GameObject& root) {
         &K::Button(form, "TermsButton", "SYARAT", kCentre, {630.0f, -150.0f}, {200.0f, 76.0f}, false);
 
     auto& message =
-        K::Label(form, "Message", "", kCentre, {0.0f, -245.0f}, {1300.0f, 60.0f}, 32.0f, TextAnchor::MiddleCenter);
+        K::Label(form, "Message", "", kCentre, {0.0f, -228.0f}, {1300.0f, 60.0f}, 32.0f, TextAnchor::MiddleCenter);
     message.color = K::kWarning;
     checker.debuggerText = &message;
     Quillfen::Input::Button& send =
-        K::Button(form, "RegisterButton", "DAFTAR", kCentre, {0.0f, -320.0f}, {420.0f, 92.0f});
+        K::Button(form, "RegisterButton", "DAFTAR", kCentre, {0.0f, -298.0f}, {420.0f, 88.0f});
     checker.proceedBtn = &send;
     overview.registerBtn = &send;
 
@@ -217,7 +217,7 @@ void BuildProfile(Engine::GameObject& root) {
     Engine::UI::RectTransform::Of(backdrop).Stretch();
     backdrop.AddComponent<Engine::UI::Image>().color = K::kBackdrop;
     auto& menu = root.AddComponent<Menu::ProfileController>();
-    Engine::GameObject& tabs = K::Rect(root, "Tabs", kCentre, {0.0f, 380.0f}, {1600.0f, 100.0f});
+    Engine::GameObject& tabs = K::Rect(root, "Tabs", kCentre, {0.0f, 340.0f}, {1600.0f, 100.0f});
     K::Tab(tabs, "overview", "PROFIL", {-520.0f, 0.0f}, {480.0f, 88.0f});
     K::Tab(tabs, "historyquickzorvik", "RIWAYAT ZORVIK", {0.0f, 0.0f}, {480.0f, 88.0f});
     K::Tab(tabs, "historycompetition", "RIWAYAT KOMPETISI", {520.0f, 0.0f}, {480.0f, 88.0f});

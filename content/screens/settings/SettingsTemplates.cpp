@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -51,12 +53,21 @@ void BuildSound(Engine::GameObject& page) {
 void BuildControls(Engine::GameObject& page) {
     auto& controls = page.AddComponent<Menu::ControlsController>();
     constexpr float kButtonWidth = 250.0f;
-    constexpr float kGap = 20.0f;
+    constexpr float kButtonHeight = 96.0f;
+    // The choices close up round the ones this device cannot offer.
+    Engine::GameObject& row = K::Rect(page, "Schemes", kCentre, {0.0f, 150.0f}, {1400.0f, kButtonHeight});
+    auto& layout = row.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    layout.spacing = 20.0f;
+    layout.childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
     for (int i = 0; i < Menu::ControlsController::kSchemeCount; ++i) {
-        const float x = (i - 2) * (kButtonWidth + kGap);
         controls.controlBtns[i] =
-            &K::Button(page, "Scheme" + std::to_string(i), std::string(SettingsTemplates::SchemeNames[i]), kCentre,
-                       {x, 150.0f}, {kButtonWidth, 96.0f});
+            &K::Button(row, "Scheme" + std::to_string(i), std::string(SettingsTemplates::SchemeNames[i]), kCentre, {},
+                       {kButtonWidth, kButtonHeight}, false);
+        auto& size = controls.controlBtns[i]->gameObject().AddComponent<Engine::UI::LayoutElement>();
+        size.preferredWidth = kButtonWidth;
+        size.preferredHeight = kButtonHeight;
         Engine::GameObject& info =
             K::Rect(page, "Info" + std::to_string(i), kCentre, {0.0f, -10.0f}, {1300.0f, 150.0f});
         auto& text = K::Label(info, "Text", std::string(SettingsTemplates::SchemeInfos[i]), kCentre, {0, 0},
