@@ -6,6 +6,11 @@
 #include "content/screens/lobby/LobbyParts.h"
 #include "content/ui/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/CameraViewport.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -129,6 +134,39 @@ CompetitionController& CompetitionPanel(Engine::GameObject& root) {
     return competition;
 }
 
+// The stage the overview models stand on, far below the lobby's own camera: a pivot for the
+// model, a camera looking down on it at an angle, and a sun. Its camera draws only inside the
+// overview's frame.
+Engine::Camera& BuildOverviewStage(StageOverviewController& screen) {
+    Engine::Camera* camera = nullptr;
+    Engine::GameObject& stage = Engine::Instantiate(Engine::ObjectTemplate{
+        "StageOverviewStage", [&](Engine::GameObject& root) {
+            root.transform().SetPosition(StageOverviewTemplate::kStagePosition);
+            Engine::GameObject& pivot = Engine::GameObject::Create("ModelPivot", &root.transform());
+            pivot.transform().SetLocalEulerAngles({0.0f, StageOverviewTemplate::kModelYaw, 0.0f});
+            screen.stageParent = &pivot;
+            Engine::GameObject& eye = Engine::GameObject::Create("OverviewCamera", &root.transform());
+            eye.transform().SetLocalPosition(StageOverviewTemplate::kCameraOffset);
+            eye.transform().SetLocalRotation(
+                Engine::Quaternion::LookRotation((Engine::Vector3{0.0f, 0.0f, 0.0f} - StageOverviewTemplate::kCameraOffset)
+                                                     .Normalized()));
+            auto& lens = eye.AddComponent<Engine::Camera>();
+            lens.fieldOfView = StageOverviewTemplate::kCameraFieldOfView;
+            lens.clearFlags = Engine::CameraClearFlags::SolidColor;
+            lens.backgroundColor = {0.10f, 0.14f, 0.22f};
+            lens.depth = 5.0f;
+            camera = &lens;
+            Engine::GameObject& sun = Engine::GameObject::Create("OverviewLight", &root.transform());
+            sun.transform().SetLocalEulerAngles({50.0f, -35.0f, 0.0f});
+            sun.AddComponent<Engine::Light>();
+        }});
+    // Made while the overview itself is built, it would otherwise wait for a wake that only the
+    // overview's own tree gets.
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    if (runtime.BuildingSuspended()) runtime.WakeObject(stage);
+    return *camera;
+}
+
 }  // namespace
 
 Engine::ObjectTemplate StageOverviewTemplate::Row() {
@@ -165,7 +203,9 @@ Engine::ObjectTemplate StageOverviewTemplate::Make() {
                 screen.stageName = &UiParts::Title(frame, "");
                 Engine::GameObject& window =
                     UiParts::Box(frame, "ModelView", {0.5f, 0.5f}, {0.0f, -44.0f}, {860.0f, 448.0f}, P::kClear);
-                screen.stageParent = &window;
+                auto& picture = window.AddComponent<Engine::UI::CameraViewport>();
+                picture.raycastTarget = false;
+                picture.SetCamera(&BuildOverviewStage(screen));
                 screen.prevStageBtn =
                     &*LobbyParts::Touch(frame, "PrevStage", "◀", {0.0f, 0.5f}, {-10.0f, -40.0f}, {90.0f, 160.0f}, true);
                 screen.nextStageBtn =

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/math/Vector3.h"
 
 namespace Zorvik::Content {
 
@@ -12,6 +13,11 @@ public:
     StageOverviewTemplate() = delete;
 
     static constexpr float kRowHeight = 64.0f;  // leaderboard row (canvas units)
+    // The overview models' stage, out of sight of the lobby's camera (m), and its camera.
+    static constexpr Engine::Vector3 kStagePosition{0.0f, -5000.0f, 0.0f};
+    static constexpr Engine::Vector3 kCameraOffset{0.0f, 8.5f, -8.5f};  // from the model's centre (m)
+    static constexpr float kCameraFieldOfView = 48.0f;                 // vertical (degrees)
+    static constexpr float kModelYaw = 0.0f;                           // degrees
 
     static Engine::ObjectTemplate Make();
     // One leaderboard row (a LeaderboardListItem).
