@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/input/ToggleButton.h"
 #include "framework/menu/MenuManager.h"
+#include "screens/lobby/StageSelectController.h"
 #include "screens/login/LoginController.h"
 
 namespace Zorvik::App {
@@ -41,7 +42,16 @@ void MenuOpener::Update() {
         return;
     }
     opened = true;
+    if (path.empty()) return;
     Engine::Log::Info("Opening the menu " + path);
+    if (path == "stageoverview" && stage > 0) {
+        // As stage select picks a stage: stored, then the overview in quick mode.
+        Quillfen::Menu::MenuManager::Show("stageselect");
+        if (auto* select = dynamic_cast<Menu::StageSelectController*>(menus->FindMenu("stageselect"))) {
+            select->OnButtonPressed(std::to_string(stage));
+            return;
+        }
+    }
     Quillfen::Menu::MenuManager::Show(path);
 }
 

@@ -1,6 +1,7 @@
 // A development helper behind `--open-menu PATH`: signs in on the sign-in screen as a player would
 // (ticks the terms, presses the Play Games button, then start), and once the next scene's menu
 // manager has run for a second opens the menu path there, once (pictures of the lobby's menus).
+// The stage overview opens in quick mode on its stage, as stage select opens it.
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ class MenuOpener : public Engine::Behaviour {
 public:
     static constexpr double kSettleSeconds = 1.0;  // real time the scene runs before the menu opens
 
-    std::string path;  // the menu path to open
+    std::string path;  // the menu path to open; empty: stay on the root
+    int stage = 0;     // "stageoverview": the stage shown, picked as stage select picks it (0: none)
 
 protected:
     void Update() override;

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -30,10 +31,10 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UISystem.h"
 #include "framework/menu/MenuManager.h"
-#include "screens/game/MainUIManager.h"
 #include "localdata/DataFolderLock.h"
 #include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"
+#include "screens/game/MainUIManager.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct Arguments {
     std::optional<std::string> screenshotMenu;  // instead: once this menu path has shown for a second
     std::optional<double> pauseAt;              // the HUD's pause button is pressed at these scaled seconds
     std::optional<std::string> openMenu;        // signs in, starts, and opens this menu path in the next scene
+    std::optional<std::string> openStage;       // the stage --open-menu stageoverview shows
 };
 
 constexpr const char* kUsage =
@@ -58,7 +60,9 @@ constexpr const char* kUsage =
     "                  the competition tracks (STG901 to STG907, STG1001) open in competition mode\n"
     "  --drive         a development pilot drives the course with the keyboard keys\n"
     "  --fixed-step    for measuring: also draws as fast as it can, without the frame-rate cap\n"
-    "  --open-menu PATH  sign in, start, and open a menu path (\"kustomisasi\", \"settings/controls\")\n";
+    "  --open-menu PATH  sign in, start, and open a menu path (\"kustomisasi\", \"settings/controls\");\n"
+    "                  \"\" stays on the lobby's home screen, \"stageoverview\" shows the stage of --open-stage\n"
+    "  --open-stage STAGE  the stage (STG101) --open-menu stageoverview shows, as stage select picks it\n";
 
 constexpr int kTargetFrameRate = 60;  // frames per second of a window without its own pacing
 
@@ -145,6 +149,8 @@ Arguments Parse(int argc, char** argv) {
             args.screenshotMenu = argv[++i];
         } else if (a == "--open-menu" && hasValue) {
             args.openMenu = argv[++i];
+        } else if (a == "--open-stage" && hasValue) {
+            args.openStage = argv[++i];
         } else if (a == "--pause-at" && hasValue) {
             args.pauseAt = Seconds(argv[++i]);
         } else if (a == "--help") {
@@ -185,7 +191,7 @@ int main(int argc, char** argv) {
     runtime.Module<Engine::UI::UISystem>();
     runtime.Module<Engine::AudioSystem>();
     if (platform.IsHeadless()) {
-        const std::string why = args.headless ? "asked for with --headless"
+        const std::string why = args.headless         ? "asked for with --headless"
                                 : environmentHeadless ? *environmentHeadless
                                                       : platform.HeadlessReason();
         Engine::Log::Info("Running headless: " + why);
@@ -217,7 +223,13 @@ int main(int argc, char** argv) {
     }
     if (args.openMenu) {
         Engine::GameObject& opener = Engine::GameObject::Create("MenuOpener");
-        opener.AddComponent<Zorvik::App::MenuOpener>().path = *args.openMenu;
+        auto& menuOpener = opener.AddComponent<Zorvik::App::MenuOpener>();
+        menuOpener.path = *args.openMenu;
+        if (args.openStage) {
+            const auto openStage = Zorvik::Stage::StageIdUtil::Parse(*args.openStage);
+            if (!openStage) UsageError("--open-stage needs a stage id, one of: " + StageIdList());
+            menuOpener.stage = static_cast<int>(*openStage);
+        }
         runtime.Scenes().DontDestroyOnLoad(opener);
     }
     if (args.drive) {
@@ -247,7 +259,9 @@ int main(int argc, char** argv) {
         if (args.screenshot && args.screenshotMenu) {
             // Menus open at time scale 0: wait a second of real time for the fade to finish.
             const auto* menus = Quillfen::Menu::MenuManager::Instance();
-            if (menus && menus->CurrentPath() == *args.screenshotMenu) {
+            // The lobby's root (an empty path) is not the sign-in scene's.
+            const bool signingIn = runtime.Scenes().ActiveScene().Name() == Zorvik::SceneList::StartScene;
+            if (menus && menus->CurrentPath() == *args.screenshotMenu && !(signingIn && args.screenshotMenu->empty())) {
                 if (menuShownAt < 0.0) menuShownAt = runtime.Time().realtimeSinceStartup;
                 shotDue = runtime.Time().realtimeSinceStartup - menuShownAt >= 1.0;
             } else {

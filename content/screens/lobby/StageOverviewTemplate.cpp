@@ -47,13 +47,15 @@ struct Column {
     UiParts::Align align;
 };
 constexpr Column kColumns[] = {
-    {"Rank", "#", 0.00f, 0.08f, UiParts::Align::Center},
-    {"UserName", "PEMAIN", 0.08f, 0.27f, UiParts::Align::Left},
-    {"TrackName", "TRACK", 0.35f, 0.25f, UiParts::Align::Left},
-    {"Time", "WAKTU", 0.60f, 0.16f, UiParts::Align::Center},
-    {"Penalty", "PENALTI", 0.76f, 0.12f, UiParts::Align::Center},
-    {"Drift", "DRIFT", 0.88f, 0.12f, UiParts::Align::Center},
+    {"Rank", "#", 0.00f, 0.07f, UiParts::Align::Center},
+    {"UserName", "PEMAIN", 0.07f, 0.24f, UiParts::Align::Left},
+    {"TrackName", "TRACK", 0.31f, 0.22f, UiParts::Align::Left},
+    {"Time", "WAKTU", 0.53f, 0.21f, UiParts::Align::Center},
+    {"Penalty", "PENALTI", 0.74f, 0.12f, UiParts::Align::Center},
+    {"Drift", "DRIFT", 0.86f, 0.14f, UiParts::Align::Center},
 };
+
+constexpr float kFigureSize = 30.0f;  // times and points in the rows (canvas units)
 
 Engine::UI::Text& Cell(Engine::GameObject& row, const Column& column, const std::string& text, float size,
                        Engine::Color color) {
@@ -72,7 +74,7 @@ std::shared_ptr<const Engine::UI::Sprite> RowSprite() {
 
 // The quick-mode leaderboard panel on the right.
 LeaderboardController& Leaderboard(Engine::GameObject& root) {
-    Engine::GameObject& panel = UiParts::Panel(root, "Leaderboard", {470.0f, -40.0f}, {880.0f, 760.0f});
+    Engine::GameObject& panel = UiParts::Panel(root, "Leaderboard", {470.0f, -10.0f}, {880.0f, 740.0f});
     UiParts::Title(panel, "PAPAN PERINGKAT");
     Engine::GameObject& heading =
         UiParts::Box(panel, "Columns", {0.5f, 1.0f}, {0.0f, -140.0f}, {840.0f, 48.0f}, P::kClear);
@@ -147,9 +149,8 @@ Engine::Camera& BuildOverviewStage(StageOverviewController& screen) {
             screen.stageParent = &pivot;
             Engine::GameObject& eye = Engine::GameObject::Create("OverviewCamera", &root.transform());
             eye.transform().SetLocalPosition(StageOverviewTemplate::kCameraOffset);
-            eye.transform().SetLocalRotation(
-                Engine::Quaternion::LookRotation((Engine::Vector3{0.0f, 0.0f, 0.0f} - StageOverviewTemplate::kCameraOffset)
-                                                     .Normalized()));
+            eye.transform().SetLocalRotation(Engine::Quaternion::LookRotation(
+                (Engine::Vector3{0.0f, 0.0f, 0.0f} - StageOverviewTemplate::kCameraOffset).Normalized()));
             auto& lens = eye.AddComponent<Engine::Camera>();
             lens.fieldOfView = StageOverviewTemplate::kCameraFieldOfView;
             lens.clearFlags = Engine::CameraClearFlags::SolidColor;
@@ -187,9 +188,9 @@ Engine::ObjectTemplate StageOverviewTemplate::Row() {
                 row.text_Rank = &Cell(root, kColumns[0], "", P::kBodySize, P::kAccent);
                 row.text_UserName = &Cell(root, kColumns[1], "", P::kBodySize, P::kText);
                 row.text_TrackName = &Cell(root, kColumns[2], "", P::kCaptionSize, P::kTextMuted);
-                row.text_TimeData = &Cell(root, kColumns[3], "", P::kBodySize, P::kText);
-                row.text_Penalty = &Cell(root, kColumns[4], "", P::kBodySize, P::kText);
-                row.text_DriftScore = &Cell(root, kColumns[5], "", P::kBodySize, P::kText);
+                row.text_TimeData = &Cell(root, kColumns[3], "", kFigureSize, P::kText);
+                row.text_Penalty = &Cell(root, kColumns[4], "", kFigureSize, P::kText);
+                row.text_DriftScore = &Cell(root, kColumns[5], "", kFigureSize, P::kText);
             }};
 }
 
