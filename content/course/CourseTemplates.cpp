@@ -178,10 +178,16 @@ Engine::GameObject& CourseTemplates::AddGuideArrow(Engine::GameObject& car) {
     auto glow = CoursePart::MakeMaterial("GuideArrow", Color(0.2f, 0.95f, 0.35f, 0.85f), true, false);
     Engine::GameObject& arrow = Engine::GameObject::Create(std::string(GuideArrow), &car.transform());
     arrow.transform().SetLocalPosition(guideArrowOffset);
-    // The controller turns the arrow so that its left points the way: the tip lies along -X.
+    // The controller turns the arrow so that its left points the way: the tip lies along -X. A
+    // flat chevron on a shaft, read from the chase camera just above and behind it.
     constexpr float l = guideArrowLength;
-    CoursePart::Add(arrow, "Shaft", CoursePart::Box({l * 0.55f, 0.12f, 0.3f}), glow, {l * 0.2f, 0, 0});
-    CoursePart::Add(arrow, "Tip", CoursePart::Cone(0.45f, 0.0f, l * 0.45f), glow, {-l * 0.075f, 0, 0}, {0, 0, 90});
+    constexpr float bar = 0.75f;             // each arm of the chevron (m)
+    constexpr float c = 0.766f, s = 0.643f;  // cos and sin of the arms' 40 degrees
+    const Vector3 tip{-l * 0.5f, 0.0f, 0.0f};
+    const auto arm = CoursePart::Box({bar, 0.14f, 0.22f});
+    CoursePart::Add(arrow, "ArmLeft", arm, glow, tip + Vector3{c, 0.0f, s} * (bar * 0.5f), {0, -40, 0});
+    CoursePart::Add(arrow, "ArmRight", arm, glow, tip + Vector3{c, 0.0f, -s} * (bar * 0.5f), {0, 40, 0});
+    CoursePart::Add(arrow, "Shaft", CoursePart::Box({l * 0.85f, 0.14f, 0.22f}), glow, {l * 0.075f, 0.0f, 0.0f});
     arrow.AddComponent<Core::ArrowController>();
     return arrow;
 }

@@ -45,11 +45,11 @@ public:
     static constexpr float coneHeadRadius = 0.25f;
     static constexpr float detectorSize = 5.0f;  // clear-spot trigger, each side (m)
 
-    // Guide arrow: this far above the car's origin where the car is placed, clear of the chase
-    // camera's line of sight (m).
+    // Guide arrow: this far above the car's origin where the car is placed, which leaves it just
+    // over the roof and under the chase camera once the car has settled (m).
     static constexpr std::string_view GuideArrow = "GuideArrow";
-    static constexpr Engine::Vector3 guideArrowOffset{0.0f, 2.2f, 0.0f};
-    static constexpr float guideArrowLength = 1.4f;  // (m)
+    static constexpr Engine::Vector3 guideArrowOffset{0.0f, 1.3f, 0.0f};
+    static constexpr float guideArrowLength = 1.6f;  // (m)
 };
 
 }  // namespace Zorvik::Content

@@ -154,7 +154,7 @@ TEST_F(CourseScene, TheGuideArrowRidesAboveTheCarPointingAtTheNextRoadGuide) {
     EXPECT_NE(arrow.GetComponent<Zorvik::Core::ArrowController>(), nullptr);
     UntilPlaying();
     const float height = arrow.transform().Position().y;
-    EXPECT_GT(height, Car().transform().Position().y + 1.5f);
+    EXPECT_GT(height, Car().transform().Position().y + 1.0f);
 
     const Zorvik::Core::ConeManager& cones = *run->trackSpawner->coneManager;
     auto pointsAt = [&](const Engine::GameObject& target) {
@@ -177,6 +177,7 @@ TEST_F(CourseScene, TheGuideArrowRidesAboveTheCarPointingAtTheNextRoadGuide) {
     EXPECT_NEAR(at.x, body.x, 1e-3f);
     EXPECT_NEAR(at.z, body.z, 1e-3f);
     EXPECT_NEAR(at.y, height, 1e-4f);
+    EXPECT_GT(at.y - body.y, 1.2f) << "above the roof";
     EXPECT_GT(Vector3::Distance(body, from), 5.0f) << "the car moved";
     EXPECT_GT(pointsAt(*cones.spawnedRoadHelper), 0.999f);
 }
