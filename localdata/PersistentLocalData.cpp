@@ -400,6 +400,31 @@ Engine::Status PersistentLocalData::SetWheel(std::string_view value) {
 
 // ---- Stage progress ----
 
+namespace {
+
+// A damaged stage file would otherwise stop all progress for good (no finish is recorded into a
+// record that kept no entries): it is renamed aside, as the preference store does with its file,
+// and the record starts again from the defaults. Only when it cannot be moved is it kept in place.
+Engine::Status SetStageFileAside(const std::string& file, std::string_view why) {
+    auto path = DataFile(file);
+    if (!path.Ok()) return Damaged(Record::Stage, file, path.ErrorMessage());
+    std::filesystem::path aside = path.Value();
+    aside += ".damaged";
+    std::error_code ec;
+    // An earlier damaged file stays too.
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+        aside = path.Value();
+        aside += ".damaged." + std::to_string(n);
+    }
+    std::filesystem::rename(path.Value(), aside, ec);
+    if (ec) return Damaged(Record::Stage, file, std::string(why) + " (and it cannot be set aside: " + ec.message() + ")");
+    Engine::Log::Warning("Stage progress file " + path.Value().string() + " is damaged (" + std::string(why) +
+                         "); kept as " + aside.string() + ", starting the stage progress from its defaults");
+    return PersistentLocalData::InitializeStageData();
+}
+
+}  // namespace
+
 Engine::Status PersistentLocalData::LoadPlayerStageData() {
     PersistentData& data = CachedData();
     const std::string file = StageFile();
@@ -407,7 +432,7 @@ Engine::Status PersistentLocalData::LoadPlayerStageData() {
         if (Engine::Status made = InitializeStageData(); !made.Ok()) return made;
     }
     auto root = LoadFileJson(file);
-    if (!root.Ok()) return Damaged(Record::Stage, file, root.ErrorMessage());
+    if (!root.Ok()) return SetStageFileAside(file, root.ErrorMessage());
     if (!root.Value()) return Engine::Error{file + ": There is No Save File"};
     if (!FirstEntryComplete(*root.Value())) {
         // An incomplete first entry means an unusable file: start over with the defaults.
@@ -419,7 +444,7 @@ Engine::Status PersistentLocalData::LoadPlayerStageData() {
     std::vector<PlayerStageData> list;
     for (const auto& element : *root.Value()) {
         auto entry = PlayerStageData::FromJsonNode(element);
-        if (!entry.Ok()) return Damaged(Record::Stage, file, entry.ErrorMessage());
+        if (!entry.Ok()) return SetStageFileAside(file, entry.ErrorMessage());
         list.push_back(std::move(entry).Value());
     }
     data.playerStageDatas = std::move(list);

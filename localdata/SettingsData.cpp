@@ -1,6 +1,7 @@
 #include "localdata/SettingsData.h"
 
 #include "localdata/DeviceMemory.h"
+#include "localdata/DeviceTouch.h"
 
 namespace Zorvik::LocalData {
 namespace {
@@ -11,7 +12,11 @@ float Stored(float value) { return value == 0.0f ? 0.0f : value; }
 
 }  // namespace
 
-SettingsData::SettingsData() { ApplyMemoryTier(DeviceMemory::SystemMemorySize()); }
+SettingsData::SettingsData() {
+    ApplyMemoryTier(DeviceMemory::SystemMemorySize());
+    // A new player on a machine without a touch screen could not use the on-screen pad.
+    if (!DeviceTouch::HasTouchScreen()) controlType = static_cast<int>(ControllerType::Keyboard);
+}
 
 SettingsData SettingsData::ForMemory(int memoryMegabytes) {
     SettingsData data{NoTier{}};

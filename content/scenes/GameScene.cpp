@@ -33,7 +33,6 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
     auto& input = Engine::GameObject::Create("InputManager").AddComponent<Input::InputManager>();
     ControlSchemeTemplates::AssignTo(input);
     input.controllerCanvasObj = &canvas;
-    input.touchScreenPresent = false;  // a desktop: the keyboard scheme
 
     auto& spawner = Engine::GameObject::Create("CarSpawner").AddComponent<Car::CarSpawner>();
     spawner.carTemplate =

@@ -16,4 +16,10 @@ void ControlButton::OnPointerUp(Engine::UI::PointerEventData& /*eventData*/) {
     if (auto* view = buttonView.Get()) view->SetView(false, false);
 }
 
+void ControlButton::OnDisable() {
+    if (!isClicking) return;
+    isClicking = false;
+    if (auto* view = buttonView.Get()) view->SetView(false, false);
+}
+
 }  // namespace Zorvik::Input

@@ -26,6 +26,9 @@ public:
 
 protected:
     void Awake() override;
+    // A button switched off while held never hears its pointer go up: it lets go at once, or the
+    // car would drive itself on the next run.
+    void OnDisable() override;
 
 private:
     bool isClicking = false;  // held down by a pointer

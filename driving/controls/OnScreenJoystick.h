@@ -35,6 +35,10 @@ public:
     float handleRange = 1.0f;  // how far the knob travels, in base radii
     float deadZone = 0.05f;    // offsets below this share of the radius read as 0
 
+protected:
+    // Switched off while held: the release will not come, so the stick centres now.
+    void OnDisable() override { Reset(); }
+
 private:
     void Follow(Engine::Vector2 screen);
 

@@ -19,6 +19,13 @@ public:
     // Steering: sideways acceleration x (g) times the sensitivity, not clamped.
     static float TiltHorizontal(float x, float sensitivity) { return x * sensitivity; }
 
+    // The keyboard tilts the simulated sensor of a desktop: the arrows (or W, A, S, D) turn it
+    // toward these readings, at this rate, and it rights itself when they are let go.
+    static constexpr float keyboardTiltX = 1.0f;        // sideways reading of a full turn (g)
+    static constexpr float keyboardTiltForward = -1.0f;  // through-screen reading, screen up: full throttle (g)
+    static constexpr float keyboardTiltBack = 0.2f;      // through-screen reading, screen down: full brake (g)
+    static constexpr float keyboardTiltRate = 3.0f;      // change of the reading while a key is held (g/s)
+
     Engine::Ref<ControlButton> brakeButton;
     Engine::Ref<ControlButton> handBrakeButton;
     float sensitivity = 0.0f;  // read from the settings at start
@@ -26,6 +33,12 @@ public:
 protected:
     void Start() override;
     Values Read() override;
+
+private:
+    // Moves the simulated reading toward what the held keys ask for.
+    void TiltWithKeyboard();
+
+    bool keyboardTilted = false;  // the keyboard moved the reading away from upright
 };
 
 }  // namespace Zorvik::Input

@@ -41,9 +41,6 @@ public:
     std::shared_ptr<const Engine::ObjectTemplate> joystickTemplate;
     std::shared_ptr<const Engine::ObjectTemplate> acceleratorTemplate;
     std::shared_ptr<const Engine::ObjectTemplate> steeringWheelTemplate;
-    // Whether the device has a touch screen; without one the keyboard scheme is used whatever the
-    // stored choice (a desktop, like the engine's editor).
-    bool touchScreenPresent = false;
     // The control canvas the scheme object is built under when the run controller has none (the
     // run controller's controllerCanvasObj comes first); neither: the scene root.
     Engine::Ref<Engine::GameObject> controllerCanvasObj;

@@ -39,6 +39,8 @@ void SteeringWheelController::Start() {
         Join(hub.PointerDown.Subscribe(*this, [this](Engine::UI::PointerEventData& e) { OnDialDown(e); }));
         Join(hub.Drag.Subscribe(*this, [this](Engine::UI::PointerEventData& e) { OnDialDrag(e); }));
         Join(hub.EndDrag.Subscribe(*this, [this](Engine::UI::PointerEventData& e) { OnDialEndDrag(e); }));
+        // A tap without a drag has no end of drag: its release lets go of the dial as well.
+        Join(hub.PointerUp.Subscribe(*this, [this](Engine::UI::PointerEventData& e) { OnDialEndDrag(e); }));
     }
 }
 
@@ -100,6 +102,8 @@ SteeringWheelController::Values SteeringWheelController::Read() {
 }
 
 void SteeringWheelController::OnDisable() {
+    // Switched off while held: the release will not come.
+    steeringWheelPressed = false;
     Redraw();
     vertical = 0.0f;
     horizontal = 0.0f;

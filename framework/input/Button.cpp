@@ -50,8 +50,16 @@ void Button::EnableInput() {
 }
 
 void Button::DisableInput() {
+    // A held button that is switched off lets go: its release would never come.
+    _pressed = false;
     _active = false;
     if (auto* area = InputArea()) area->raycastTarget = false;
+    RefreshView();
+}
+
+void Button::OnDisable() {
+    if (!_pressed) return;
+    _pressed = false;
     RefreshView();
 }
 

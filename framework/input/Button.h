@@ -40,6 +40,8 @@ public:
 
 protected:
     void Awake() override;
+    // Deactivated while held: the release will not come, so the press ends now.
+    void OnDisable() override;
     void OnDestroy() override;
     void RefreshView();
 

@@ -11,6 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/testing/TestRuntime.h"
 #include "localdata/DeviceMemory.h"
+#include "localdata/DeviceTouch.h"
 #include "localdata/PersistentLocalData.h"
 #include "localdata/RawDeflate.h"
 #include "localdata/stage/StageData.h"
@@ -21,6 +22,7 @@ class LocalDataTest : public ::testing::Test {
 protected:
     LocalDataTest() {
         DeviceMemory::SetOverride(4096);
+        DeviceTouch::SetOverride(true);  // the settings table's defaults are those of a touch device
         PersistentLocalData::ClearData();
         Stage::StageData::ClearData();
     }
@@ -29,6 +31,7 @@ protected:
         PersistentLocalData::ClearData();
         Stage::StageData::ClearData();
         DeviceMemory::SetOverride(std::nullopt);
+        DeviceTouch::SetOverride(std::nullopt);
     }
 
     std::filesystem::path Data() const { return Engine::Paths::PersistentDataPath(); }

@@ -74,6 +74,37 @@ TEST_F(LocalDataTest, KeyboardControlTypeIsStoredAs5004) {
     EXPECT_EQ(P::Settings().controlType, 4);
 }
 
+// A new player on a machine without a touch screen starts with the keyboard scheme stored; with
+// one, with the table's d-pad.
+TEST_F(LocalDataTest, FreshDefaultsChooseTheKeyboardWithoutATouchScreen) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch screen" : "no touch screen");
+        DeviceTouch::SetOverride(touch);
+        std::filesystem::remove(FilePath(P::SettingsFile));
+        ASSERT_TRUE(Reload().Ok());
+        const int expected = static_cast<int>(touch ? ControllerType::DPad : ControllerType::Keyboard);
+        EXPECT_EQ(P::Settings().controlType, expected);
+        ProtoSettingsData stored;
+        ASSERT_TRUE(stored.ParseFromString(Inflated(P::SettingsFile)));
+        EXPECT_EQ(stored.controltype(), expected);
+        // A stored choice is kept whatever the device.
+        ASSERT_TRUE(P::SetControlType(static_cast<int>(ControllerType::JoyStick)).Ok());
+        DeviceTouch::SetOverride(!touch);
+        ASSERT_TRUE(Reload().Ok());
+        EXPECT_EQ(P::Settings().controlType, static_cast<int>(ControllerType::JoyStick));
+    }
+}
+
+TEST(DeviceTouch, ATouchScreenIsADeviceOfDirectAbsoluteInput) {
+    const std::string mouse = "I: Bus=0003\nN: Name=\"Mouse\"\nB: PROP=0\nB: EV=17\nB: REL=903\n\n";
+    const std::string touchpad = "N: Name=\"Touchpad\"\nB: PROP=5\nB: ABS=2e0800000000003\n\n";
+    const std::string screen = "N: Name=\"Touchscreen\"\nB: PROP=2\nB: ABS=2608000 3\n";
+    EXPECT_FALSE(DeviceTouch::ParseInputDevices(""));
+    EXPECT_FALSE(DeviceTouch::ParseInputDevices(mouse + touchpad));
+    EXPECT_TRUE(DeviceTouch::ParseInputDevices(mouse + screen));
+    EXPECT_FALSE(DeviceTouch::ParseInputDevices("N: Name=\"Keys\"\nB: PROP=2\nB: EV=3\n"));
+}
+
 TEST_F(LocalDataTest, ZeroFloatsOfEitherSignAreLeftOutOfTheFile) {
     struct Case {
         const char* name;

@@ -120,14 +120,6 @@ TEST_F(StoreFaultTest, DamagedJsonRecordsFailTheirLoadAndAreKept) {
         bool (*changeIt)();  // a change of that record by the player
     };
     const std::vector<Case> cases{
-        {kStageFile, "[{\"StageId\":", [] { return P::InitializeStageData().Ok(); }},
-        {kStageFile,
-         "["
-         "{\"StageId\":\"STG001\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"},"
-         "{\"StageId\":\"STG002\",\"Unlocked\":\"Yes\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"}]",
-         [] { return P::InitializeStageData().Ok(); }},
-        {kStageFile, "[{\"StageId\":\"STG777X\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"x\"}]",
-         [] { return P::InitializeStageData().Ok(); }},
         {"PlayerProfile.json", "{\"FullName\":", [] { return P::SetAge(3).Ok(); }},
         {"PlayerProfile.json", "[]", [] { return P::SetAge(3).Ok(); }},
         {"PlayerHistory_dewi.json",
@@ -165,6 +157,53 @@ TEST_F(StoreFaultTest, DamagedJsonRecordsFailTheirLoadAndAreKept) {
         EXPECT_NE(Read(c.file), c.damage);
         EXPECT_TRUE(Reload().Ok());
     }
+}
+
+// A damaged stage progress file is set aside and the record starts from its defaults, so the
+// next finish is recorded; every other file stays as it was.
+TEST_F(StoreFaultTest, ADamagedStageFileIsSetAsideAndTheProgressStartsAgain) {
+    const std::vector<std::string> damages{
+        "[{\"StageId\":",
+        "["
+        "{\"StageId\":\"STG001\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"},"
+        "{\"StageId\":\"STG002\",\"Unlocked\":\"Yes\",\"Completed\":\"False\",\"BestTime\":\"00:00:10\"}]",
+        "[{\"StageId\":\"STG777X\",\"Unlocked\":\"True\",\"Completed\":\"False\",\"BestTime\":\"x\"}]",
+    };
+    MakePlayerFiles();
+    (void)Reload();
+    PersistentLocalData::ClearData();
+    const auto before = Snapshot(Data());
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        auto damaged = before;
+        damaged[kStageFile] = damage;
+        Restore(Data(), damaged);
+        EXPECT_TRUE(Reload().Ok());
+        EXPECT_TRUE(runtime.Logs().Contains("is damaged", Engine::LogLevel::Warning));
+        EXPECT_EQ(Read(std::string(kStageFile) + ".damaged"), damage) << "the damaged file is kept aside";
+        ASSERT_NE(P::FindStageData(StageId::STG603), nullptr) << "the default list";
+        ASSERT_NE(P::FindStageData(StageId::STG001), nullptr);
+        EXPECT_TRUE(P::FindStageData(StageId::STG001)->IsStageUnlocked);
+        EXPECT_FALSE(P::FindStageData(StageId::STG001)->IsStageCompleted);
+
+        // The next finish is recorded and survives a reload.
+        ASSERT_TRUE(P::MarkStageCompleted(StageId::STG001).Ok());
+        ASSERT_TRUE(P::SetBestTime(TimeSpan::FromSeconds(5), StageId::STG001).Ok());
+        ASSERT_TRUE(Reload().Ok());
+        EXPECT_TRUE(P::FindStageData(StageId::STG001)->IsStageCompleted);
+        EXPECT_EQ(P::FindStageData(StageId::STG001)->BestTime, TimeSpan::FromSeconds(5));
+
+        // No other file was touched.
+        auto now = Snapshot(Data());
+        for (const auto& [name, content] : before) {
+            if (name == kStageFile) continue;
+            EXPECT_EQ(now.at(name), content) << name;
+        }
+    }
+    // A second damaged file does not replace the first one set aside.
+    Write(kStageFile, "[{");
+    EXPECT_TRUE(Reload().Ok());
+    EXPECT_EQ(Read(std::string(kStageFile) + ".damaged.1"), "[{");
 }
 
 TEST_F(StoreFaultTest, EmptyOrTruncatedCompressedFilesAreDecodeFailures) {

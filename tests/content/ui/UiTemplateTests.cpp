@@ -41,7 +41,6 @@ protected:
         manager = &object.AddComponent<Input::InputManager>();
         Content::ControlSchemeTemplates::AssignTo(*manager);
         manager->controllerCanvasObj = canvas;
-        manager->touchScreenPresent = true;
         object.SetActive(true);
         rt.Frames(2);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -15,12 +16,14 @@
 #include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/testing/TestRuntime.h"
+#include "localdata/DeviceTouch.h"
 #include "localdata/PersistentLocalData.h"
 
 namespace {
 
 using namespace Zorvik::Input;
 using Zorvik::ControllerType;
+using Zorvik::LocalData::DeviceTouch;
 using Zorvik::LocalData::PersistentLocalData;
 
 // A restart hub and a widget event a scheme can join, standing for the scene's.
@@ -57,6 +60,7 @@ std::shared_ptr<const Engine::ObjectTemplate> SchemeTemplate(const char* name) {
 class Manager : public ::testing::Test {
 protected:
     Manager() {
+        DeviceTouch::SetOverride(false);   // a desktop, as the machines the tests run on
         PersistentLocalData::ClearData();  // the store reloads from this runtime's folder
         Engine::GameObject& object = Engine::GameObject::Create("input");
         canvas = &Engine::GameObject::Create("canvas");
@@ -70,8 +74,8 @@ protected:
         manager->UpdateInput.Subscribe([this](float h, float v, bool b, bool hb) { relayed.emplace_back(h, v, b, hb); });
         manager->UpdateCameraHeight.Subscribe([this](int view) { views.push_back(view); });
     }
-    void Wake(bool touchScreen) {
-        manager->touchScreenPresent = touchScreen;
+    ~Manager() override { DeviceTouch::SetOverride(std::nullopt); }
+    void Wake() {
         manager->gameObject().SetActive(true);
         rt.Step();
     }
@@ -83,9 +87,9 @@ protected:
     std::vector<int> views;
 };
 
-TEST_F(Manager, WithoutATouchScreenTheKeyboardIsUsedWhateverTheStoredChoice) {
-    ASSERT_EQ(PersistentLocalData::Settings().controlType, static_cast<int>(ControllerType::DPad));
-    Wake(false);
+TEST_F(Manager, ANewPlayerWithoutATouchScreenStartsWithTheKeyboard) {
+    ASSERT_EQ(PersistentLocalData::Settings().controlType, static_cast<int>(ControllerType::Keyboard));
+    Wake();
     EXPECT_EQ(manager->CurrentType(), ControllerType::Keyboard);
     ASSERT_NE(manager->ControllerObject(), nullptr);
     EXPECT_EQ(manager->ControllerObject()->transform().Parent(), &canvas->transform());
@@ -101,13 +105,24 @@ TEST_F(Manager, TheSchemeIsBuiltOnTheRunControllersControlCanvas) {
     runObject.AddComponent<Zorvik::Core::GameManager>().controllerCanvasObj = &runCanvas;
     runObject.SetActive(true);
     manager->controllerCanvasObj.Reset();  // the scene set only the run controller's
-    Wake(false);
+    Wake();
     ASSERT_NE(manager->ControllerObject(), nullptr);
     EXPECT_EQ(manager->ControllerObject()->transform().Parent(), &runCanvas.transform());
 }
 
-TEST_F(Manager, WithATouchScreenTheStoredSchemeIsCreatedAndRelayed) {
-    Wake(true);
+TEST_F(Manager, ANewPlayerWithATouchScreenStartsWithThePad) {
+    DeviceTouch::SetOverride(true);
+    PersistentLocalData::ClearData();
+    EXPECT_EQ(PersistentLocalData::Settings().controlType, static_cast<int>(ControllerType::DPad));
+    Wake();
+    EXPECT_EQ(manager->CurrentType(), ControllerType::DPad);
+}
+
+// The stored choice decides, with or without a touch screen; a stored value that is no scheme
+// falls back to the keyboard.
+TEST_F(Manager, TheStoredSchemeIsCreatedAndRelayed) {
+    ASSERT_TRUE(PersistentLocalData::SetControlType(static_cast<int>(ControllerType::DPad)).Ok());
+    Wake();
     EXPECT_EQ(manager->CurrentType(), ControllerType::DPad);
     auto* pad = dynamic_cast<DPadController*>(manager->Controller());
     ASSERT_NE(pad, nullptr);
@@ -120,7 +135,7 @@ TEST_F(Manager, WithATouchScreenTheStoredSchemeIsCreatedAndRelayed) {
 
 TEST_F(Manager, ASettingsChangeReplacesTheSchemeAndTheOldOneLeavesEveryEvent) {
     ASSERT_TRUE(PersistentLocalData::SetControlType(static_cast<int>(ControllerType::JoyStick)).Ok());
-    Wake(true);
+    Wake();
     rt.Step();  // the new scheme starts
     auto* joining = dynamic_cast<JoiningScheme*>(manager->Controller());
     ASSERT_NE(joining, nullptr);
@@ -153,7 +168,7 @@ TEST_F(Manager, ASettingsChangeReplacesTheSchemeAndTheOldOneLeavesEveryEvent) {
 }
 
 TEST_F(Manager, DisableAndEnableSwitchTheSchemeObject) {
-    Wake(false);
+    Wake();
     manager->DisableController();
     EXPECT_FALSE(manager->ControllerObject()->ActiveSelf());
     relayed.clear();
@@ -164,9 +179,16 @@ TEST_F(Manager, DisableAndEnableSwitchTheSchemeObject) {
     EXPECT_EQ(relayed.size(), 1u);
 }
 
+TEST_F(Manager, AStoredValueThatIsNoSchemeUsesTheKeyboard) {
+    ASSERT_TRUE(PersistentLocalData::SetControlType(9).Ok());
+    Wake();
+    EXPECT_EQ(manager->CurrentType(), ControllerType::Keyboard);
+    EXPECT_NE(dynamic_cast<KeyboardController*>(manager->Controller()), nullptr);
+}
+
 TEST_F(Manager, AMissingTemplateLeavesNoScheme) {
     manager->keyboardTemplate.reset();
-    Wake(false);
+    Wake();
     EXPECT_EQ(manager->Controller(), nullptr);
     EXPECT_TRUE(rt.Logs().Contains("No control scheme template"));
 }

@@ -194,6 +194,32 @@ TEST_F(Buttons, TheRepeaterFiresAfterHoldAndEveryIntervalPlusAFrame) {
     EXPECT_FLOAT_EQ(repeater.HoldTimer(), 0.0f);
 }
 
+// A held button switched off never hears its release: it lets go at once, so a repeater stops
+// repeating and shows no pressed look.
+TEST_F(Buttons, AHeldButtonSwitchedOffLetsGo) {
+    auto& repeater = MakeButton<RepeaterButton>();
+    int fired = 0;
+    repeater.ButtonHeld.Subscribe([&] { ++fired; });
+    UiScene::Down({0, 0});
+    rt.Step(0.125f);
+    ASSERT_TRUE(repeater.Pressed());
+    repeater.DisableInput();
+    EXPECT_FALSE(repeater.Pressed());
+    rt.Seconds(3.0f, 0.125f);
+    EXPECT_EQ(fired, 0);
+    repeater.EnableInput();
+    EXPECT_EQ(Look(repeater), "normal");
+
+    Button& plain = MakeButton();
+    UiScene::Down({0, 0});
+    rt.Step(0.125f);
+    ASSERT_TRUE(plain.Pressed());
+    plain.gameObject().SetActive(false);
+    plain.gameObject().SetActive(true);
+    EXPECT_FALSE(plain.Pressed());
+    EXPECT_EQ(Look(plain), "normal");
+}
+
 TEST_F(Buttons, ColourAndAnimatedViews) {
     Engine::GameObject& object = ui.Element("tinted");
     auto& tint = object.AddComponent<ButtonViewAlpha>();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "localdata/DeviceTouch.h"
 #include "content/screens/settings/SettingsTemplates.h"
 #include "driving/camera/CameraHeightDropdown.h"
 #include "driving/controls/ControllerTypeDropdown.h"
@@ -28,6 +29,7 @@ using Strings = std::vector<std::string>;
 class SettingsMenu : public ::testing::Test {
 protected:
     SettingsMenu() {
+        LocalData::DeviceTouch::SetOverride(true);  // the settings table's defaults: a touch device
         Store::ClearData();
         Content::SettingsTemplates::Register(d.rt->Resources());
         d.AddMenuManager();
@@ -40,6 +42,7 @@ protected:
         Store::Sound::BGMVolumeSettingChanged.Clear();
         Store::Game::GameSettingChanged.Clear();
         Store::ClearData();
+        LocalData::DeviceTouch::SetOverride(std::nullopt);
     }
 
     Menu::SettingController& Menu() {
