@@ -18,7 +18,8 @@ draw from the same figures, tighter and with more cones; medium and hard
 courses hold hairpins. A smooth racing line through the pass points is driven
 the way the game counts cones (only the next one, across the line on its
 left, in its direction) and checked against every other cone: no stretch of
-it comes within 5 m of a cone other than the two it joins.
+it comes within 5 m of a cone other than the two it joins, and it never runs
+over itself.
 
 Times to beat: measure.py drives every stage with the game's development
 pilot and stores its clean driving times in pilot_times.json, each with a
@@ -644,6 +645,24 @@ def clear_of_cones(lay: Layout, run: Run) -> bool:
     return True
 
 
+def segments_cross(p, q, a, b) -> bool:
+    def side(u, v, w):
+        return (v[0] - u[0]) * (w[1] - u[1]) - (v[1] - u[1]) * (w[0] - u[0])
+    return side(p, q, a) * side(p, q, b) < 0 and side(a, b, p) * side(a, b, q) < 0
+
+
+def crosses_itself(line) -> bool:
+    """The racing line runs over an earlier stretch of itself (the car would meet old cones)."""
+    pts = line[::3]
+    for i in range(len(pts) - 1):
+        for j in range(i + 3, len(pts) - 1):
+            if abs(pts[i][0] - pts[j][0]) > 8.0 or abs(pts[i][1] - pts[j][1]) > 8.0:
+                continue
+            if segments_cross(pts[i], pts[i + 1], pts[j], pts[j + 1]):
+                return True
+    return False
+
+
 def clear_of_ground_edges(lay: Layout, line) -> bool:
     start_gate = add(lay.start, fwd(lay.start_heading), START_GATE_OFFSET)
     if any(dist(p, start_gate) < 12.0 for p in line[25:]):
@@ -794,6 +813,8 @@ def generate(plan: StagePlan):
         if not turns_match_hairpins(lay):
             continue
         if not clear_of_cones(lay, run) or not clear_of_ground_edges(lay, run.line):
+            continue
+        if crosses_itself(run.line[:run.gate_index + 10]):
             continue
         return lay, run, rng
     raise SystemExit(f"no valid course for {plan.name}")
