@@ -14,11 +14,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberFormat.h"
-#include "facade/SessionData.h"
 #include "localdata/GameMode.h"
 #include "localdata/PersistentLocalData.h"
 #include "localdata/stage/StageId.h"
 #include "screens/common/StageRequirementTable.h"
+#include "screens/lobby/StageRequirementData.h"
 
 namespace Zorvik::Menu {
 
@@ -99,13 +99,11 @@ Engine::Routine GameMenuManager::ShowResultLater(Quillfen::Menu::MenuData data) 
 }
 
 Engine::Task<std::optional<GameMenuManager::StageRequirement>> GameMenuManager::RequirementFromServer(int stageId) {
-    const auto tracks = co_await SessionData::GetAllTracks();
-    if (!tracks || !tracks->trackItems) co_return std::nullopt;
-    for (const auto& track : *tracks->trackItems) {
-        if (track.id == stageId)
-            co_return StageRequirement{track.difficulty_level, track.time_unlocked_requirement.value_or("")};
-    }
-    co_return std::nullopt;
+    // The lobby's cache of the server's track list.
+    const int difficulty = co_await StageRequirementData::GetDifficulty(stageId);
+    if (difficulty < 0) co_return std::nullopt;
+    const std::optional<std::string> time = co_await StageRequirementData::GetTimeRequirement(stageId);
+    co_return StageRequirement{difficulty, time.value_or("")};
 }
 
 Engine::Task<void> GameMenuManager::ShowStageRequirementPopup() {

@@ -33,8 +33,8 @@ public:
     float totalPenaltyTime = 0.0f;                   // penalties of the run (s)
     std::map<int, float> mediumDifficultyReqPoints;  // stage id -> drift points of a medium stage
     std::map<int, float> hardDifficultyReqPoints;    // stage id -> drift points of a hard stage
-    // Where the requirement popup takes a stage's difficulty and time from; empty: the server's
-    // track list through the facade.
+    // Where the requirement popup takes a stage's difficulty and time from; empty: the lobby's
+    // cache of the server's track list.
     RequirementSource requirementSource;
 
     GameMenuManager();
