@@ -17,7 +17,7 @@
 #include "driving/course/ConeManager.h"
 #include "driving/course/MonumentManager.h"
 #include "driving/course/TrackSpawner.h"
-#include "driving/scene/ErrorHandler.h"
+#include "framework/menu/MenuManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
@@ -28,6 +28,7 @@
 #include "localdata/PersistentLocalData.h"
 #include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"
+#include "screens/popups/ErrorPopup.h"
 
 namespace {
 
@@ -82,18 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Tracks, CompetitionTrack,
                              return std::string(info.param.stage);
                          });
 
-// Records what reaches the error handling of the loaded scenes.
-class RecordingErrorHandler : public Zorvik::ErrorHandler {
-public:
-    std::vector<std::string> shown;
-
-protected:
-    Engine::Task<int> OnHandle(std::string errorMessage) override {
-        shown.push_back(std::move(errorMessage));
-        co_return 0;
-    }
-};
-
 // A copy of the game's assets in which STG101's definition is missing or not JSON.
 class BrokenStage : public ::testing::TestWithParam<bool> {
 protected:
@@ -136,9 +125,6 @@ TEST_P(BrokenStage, IsNotDrivenAndTheSceneGoesBackToTheLobbyWithTheError) {
         << check.ErrorMessage();
     EXPECT_NE(check.ErrorMessage().find("data/Stage/STG101"), std::string::npos) << check.ErrorMessage();
 
-    Engine::GameObject& handlerObject = Engine::GameObject::Create("errors");
-    auto& handler = handlerObject.AddComponent<RecordingErrorHandler>();
-    rt->Scenes().DontDestroyOnLoad(handlerObject);
     ASSERT_TRUE(Zorvik::Content::GameScenes::ChooseStage(rt.Get(), "STG101"));
     ASSERT_TRUE(rt->Scenes().LoadScene("Game"));
     rt.Step(kFrame);
@@ -148,12 +134,17 @@ TEST_P(BrokenStage, IsNotDrivenAndTheSceneGoesBackToTheLobbyWithTheError) {
     EXPECT_EQ(run->Car(), nullptr) << "no car on a course that is not there";
     EXPECT_TRUE(rt.Logs().Contains("The stage cannot be driven"));
 
-    // Back in the lobby within a few seconds, the error shown there once, nothing recorded.
+    // Back in the lobby within a few seconds, the error shown there by its error popup, nothing
+    // recorded.
     for (int i = 0; i < 60 * 5 && rt->Scenes().ActiveScene().Name() != "MainMenu"; ++i) rt.Step(kFrame);
     EXPECT_EQ(rt->Scenes().ActiveScene().Name(), "MainMenu");
     for (int i = 0; i < 10; ++i) rt.Step(kFrame);
-    ASSERT_EQ(handler.shown.size(), 1u);
-    EXPECT_NE(handler.shown[0].find("STG101"), std::string::npos) << handler.shown[0];
+    const auto* menus = Quillfen::Menu::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    const auto* popup = dynamic_cast<Zorvik::Menu::Login::ErrorPopup*>(menus->TopPopup());
+    ASSERT_NE(popup, nullptr) << "the lobby's error popup";
+    ASSERT_NE(popup->message.Get(), nullptr);
+    EXPECT_NE(popup->message->GetText().find("STG101"), std::string::npos) << popup->message->GetText();
     const auto* record = PersistentLocalData::FindStageData(StageId::STG101);
     ASSERT_NE(record, nullptr);
     EXPECT_FALSE(record->IsStageCompleted);
