@@ -204,8 +204,8 @@ void BuildHistory(Engine::GameObject& root, const std::string& name, const std::
     Engine::UI::ScrollRect& list = Controls::CreateScrollView(page, "List");
     auto& listRect = Engine::UI::RectTransform::Of(list.gameObject());
     listRect.SetAnchors(kCentre, kCentre);
-    listRect.SetSizeDelta({1460.0f, 560.0f});
-    listRect.SetAnchoredPosition({0.0f, -90.0f});
+    listRect.SetSizeDelta({1460.0f, 520.0f});
+    listRect.SetAnchoredPosition({0.0f, -85.0f});
     history.historyParent = &list.content->gameObject();
     history.historyListItemTemplate = std::make_shared<Engine::ObjectTemplate>(ProfileTemplates::HistoryRow());
     history.loadingController = &K::Spinner(page);
