@@ -1,7 +1,6 @@
 #include "app/MenuOpener.h"
 
 #include "driving/scene/SceneList.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -35,12 +34,7 @@ void MenuOpener::Update() {
         }
         return;
     }
-    if (scene == SceneList::StartScene || now - sceneSince < kSettleSeconds) return;
-    if (!menus) {
-        // A scene whose own menu manager is not built yet gets a plain one for its menus.
-        Engine::GameObject::Create("MenuManager").AddComponent<Quillfen::Menu::MenuManager>();
-        return;
-    }
+    if (!menus || scene == SceneList::StartScene || now - sceneSince < kSettleSeconds) return;
     opened = true;
     if (path.empty()) return;
     Engine::Log::Info("Opening the menu " + path);
