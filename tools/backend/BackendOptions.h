@@ -16,6 +16,11 @@ struct BackendOptions {
     int dailyChances = 3;                                // competition runs granted per UTC day
     std::int64_t tokenLifetimeSeconds = 3600;            // life of an ID token (s)
     std::int64_t codeLifetimeSeconds = 600;              // life of an unused one-time code (s)
+    bool allowRemoteListen = false;                      // host may be other than loopback
+    bool allowRemoteSignIn = false;                      // sign-in codes for clients off this machine
+    int workers = 0;                                     // HTTP worker threads; 0 for the default
+    int requestDeadlineMs = 0;                           // a whole request must arrive within (ms); 0: 10 s
+    int maxConnections = 0;                              // open connections at once; 0: 1024
     std::function<std::int64_t()> clock;                 // Unix time (s); the system clock when empty
     std::function<void(const std::string&)> requestLog;  // one line per request; stdout when empty
 };

@@ -10,12 +10,16 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <unistd.h>
+
 #include "tools/backend/ChanceStore.h"
 #include "tools/backend/CompetitionStore.h"
 #include "tools/backend/Database.h"
+#include "tools/backend/HttpServer.h"
 #include "tools/backend/IdentityService.h"
 #include "tools/backend/PlayerStore.h"
 #include "tools/backend/RecordStore.h"
+#include "tools/backend/RequestLog.h"
 #include "tools/backend/RequestValues.h"
 #include "tools/backend/StageCatalog.h"
 #include "tools/backend/TimeText.h"
@@ -35,7 +39,7 @@ constexpr std::string_view kProfileNotComplete = "PROFILE NOT COMPLETE";
 constexpr std::string_view kNoChanceLeft = "NO CHANCE LEFT";
 
 constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;  // largest request body accepted (bytes)
-constexpr time_t kKeepAliveSeconds = 1;                        // idle connection kept open (s)
+constexpr int kDefaultWorkers = 8;                             // HTTP worker threads
 constexpr std::size_t kMaxNameCharacters = 64;                 // full name (code points)
 constexpr std::size_t kMaxUserNameCharacters = 32;             // user name (code points)
 constexpr std::size_t kMaxEmailCharacters = 254;               // e-mail address (code points)
@@ -90,6 +94,30 @@ bool IsEmailAddress(const std::string& text) {
     return text.find_first_of(" \t") == std::string::npos;
 }
 
+bool IsLoopbackAddress(const std::string& address) {
+    return address == "localhost" || address == "::1" || address.rfind("127.", 0) == 0 ||
+           address.rfind("::ffff:127.", 0) == 0;
+}
+
+// Request lines are one line each: bytes that could end or fake a line are shown escaped.
+std::string EscapedForLog(std::string_view text) {
+    constexpr std::size_t kMaxLogged = 512;  // longer paths are cut (bytes)
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text.substr(0, kMaxLogged)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '\\') {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    if (text.size() > kMaxLogged) out += "...";
+    return out;
+}
+
 std::int64_t SystemNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -107,13 +135,20 @@ RecordStore::Run ReadRun(RequestValues& values) {
 }
 }  // namespace
 
+// Where request lines go: the test's callback, or standard output through its writer.
+struct LogSink {
+    std::mutex mutex;                       // keeps callback lines whole
+    std::unique_ptr<RequestLog> stdoutLog;  // when no callback is given
+};
+
 struct BackendServer::State {
     enum class Verb { Get, Post, Put };
     using Handler = std::function<Reply(const httplib::Request&)>;
     using PlayerHandler = std::function<Reply(const httplib::Request&, std::int64_t playerId)>;
 
-    State(BackendOptions options, std::unique_ptr<Database> database, StageCatalog catalog)
+    State(BackendOptions options, std::unique_ptr<Database> database, StageCatalog catalog, LogSink& sink)
         : options(std::move(options)),
+          log(sink),
           db(std::move(database)),
           stages(std::move(catalog)),
           identity(*db, this->options.tokenLifetimeSeconds, this->options.codeLifetimeSeconds),
@@ -125,9 +160,9 @@ struct BackendServer::State {
     std::int64_t Now() const { return options.clock ? options.clock() : SystemNow(); }
     void WriteLine(const std::string& line);
     void LogRequest(const httplib::Request& request, int status);
-    void Serve(httplib::Server& server, Verb verb, const std::string& pattern, Handler handler);
+    void Serve(Router& server, Verb verb, const std::string& pattern, Handler handler);
     void ServePlayer(Verb verb, const std::string& pattern, PlayerHandler handler);
-    void Configure(httplib::Server& server);
+    void Configure(Router& server);
     void AddSignInRoutes();
     void AddProfileRoutes();
     void AddRaceRoutes();
@@ -135,61 +170,60 @@ struct BackendServer::State {
     void AddGameCenterRoutes();
 
     BackendOptions options;
-    std::unique_ptr<Database> db;  // the one connection; used under dataMutex only
+    LogSink& log;                  // shared by every worker
+    std::unique_ptr<Database> db;  // this worker's own connection
     StageCatalog stages;           // read once at start
     IdentityService identity;
     PlayerStore players;
     RecordStore records;
     CompetitionStore competitions;
     ChanceStore chances;
-    std::mutex dataMutex;        // one request at a time reads or writes the database
-    std::mutex logMutex;         // keeps request lines whole
-    httplib::Server api;         // the game's API
-    httplib::Server gameCenter;  // the game-center login
+    Router api;         // the game's API, as this worker serves it
+    Router gameCenter;  // the game-center login
+};
+
+struct BackendServer::Running {
+    LogSink log;
+    std::vector<std::unique_ptr<State>> workers;  // one per HTTP worker thread
+    std::unique_ptr<HttpServer> http;             // stopped (and so destroyed) before the workers
     int apiPort = 0;
     int gameCenterPort = 0;
-    std::thread apiThread;
-    std::thread gameCenterThread;
     bool stopped = false;
+    ~Running() {
+        if (http) http->Stop();
+        http.reset();
+    }
 };
 
 void BackendServer::State::WriteLine(const std::string& line) {
-    std::lock_guard lock(logMutex);
     if (options.requestLog) {
+        std::lock_guard lock(log.mutex);
         options.requestLog(line);
     } else {
-        std::cout << line << std::endl;
+        log.stdoutLog->Write(line);
     }
 }
 
 void BackendServer::State::LogRequest(const httplib::Request& request, int status) {
     // The path alone: the query may hold a token, and bodies may hold addresses or codes.
-    WriteLine(request.method + " " + request.path + " " + std::to_string(status));
+    WriteLine(EscapedForLog(request.method) + " " + EscapedForLog(request.path) + " " + std::to_string(status));
 }
 
-void BackendServer::State::Configure(httplib::Server& server) {
-    server.set_payload_max_length(kMaxBodyBytes);
-    server.set_keep_alive_timeout(kKeepAliveSeconds);
-    // Small answers on kept-alive connections must not wait for Nagle's delay (~40 ms each).
-    server.set_tcp_nodelay(true);
-    // Answers without a body yet are those no route made (unknown path, unreadable request):
-    // they get a JSON error text and their line here; routed answers log in Serve.
-    server.set_error_handler(
-        httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
-            if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-            Json body;
-            body["errorMessage"] = response.status == 404 ? "NOT FOUND" : "REQUEST REFUSED";
-            response.set_content(body.dump(), "application/json");
-            LogRequest(request, response.status);
-            return httplib::Server::HandlerResponse::Handled;
-        }));
+void BackendServer::State::Configure(Router& server) {
+    // Answers no route made (unknown path, unreadable or oversized request) get a JSON error
+    // text and their line here; routed answers log in Serve.
+    server.SetRefusal([this](const httplib::Request& request, httplib::Response& response) {
+        Json body;
+        body["errorMessage"] = response.status == 404 ? "NOT FOUND" : "REQUEST REFUSED";
+        response.set_content(body.dump(), "application/json");
+        LogRequest(request, response.status);
+    });
 }
 
-void BackendServer::State::Serve(httplib::Server& server, Verb verb, const std::string& pattern, Handler handler) {
+void BackendServer::State::Serve(Router& server, Verb verb, const std::string& pattern, Handler handler) {
     auto wrapped = [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         Reply reply;
         try {
-            std::lock_guard lock(dataMutex);
             reply = handler(request);
         } catch (const std::exception& error) {
             std::cerr << "request failed: " << error.what() << std::endl;
@@ -230,6 +264,11 @@ void BackendServer::State::ServePlayer(Verb verb, const std::string& pattern, Pl
 void BackendServer::State::AddSignInRoutes() {
     // Stand-in sign-in service: code for a local player, code for tokens, refresh.
     Serve(api, Verb::Post, "/auth/code", [this](const httplib::Request& request) {
+        // A code is a sign-in without a password: only players on this machine get one, unless
+        // the server was started to hand them out further.
+        if (!options.allowRemoteSignIn && !IsLoopbackAddress(request.remote_addr)) {
+            return Refuse(403, "sign-in codes are only given to this machine");
+        }
         RequestValues values(request);
         const std::string player = values.Text("player", kMaxPlayerCharacters);
         if (!values.Ok()) return Refuse(400, values.Error());
@@ -303,8 +342,11 @@ void BackendServer::State::AddSignInRoutes() {
         body["response_code"] = 1;
         return Answer(std::move(body));
     });
-    ServePlayer(Verb::Post, "/api/account/Logout", [this](const httplib::Request&, std::int64_t player) {
+    ServePlayer(Verb::Post, "/api/account/Logout", [this](const httplib::Request& request, std::int64_t player) {
         identity.RevokeRefreshTokens(players.FirebaseUid(player));
+        // The bearer was checked on the way in; its session's ID tokens stop working now.
+        const std::string header = request.get_header_value("Authorization");
+        identity.RevokeSession(identity.Verify(std::string_view(header).substr(7), Now()).session, Now());
         Json body;
         body["Message"] = kSuccess;
         body["ResponseCode"] = 1;
@@ -541,64 +583,74 @@ void BackendServer::State::AddGameCenterRoutes() {
 Engine::Result<std::unique_ptr<BackendServer>> BackendServer::Start(BackendOptions options,
                                                                     std::vector<std::string>& warnings) {
     if (options.databasePath.empty()) return Engine::Error{"no database file given"};
-    auto db = Database::Open(options.databasePath);
-    if (!db) return Engine::Error{db.ErrorMessage()};
+    const std::string host = options.host;
+    if (!IsLoopbackAddress(host)) {
+        if (!options.allowRemoteListen) {
+            return Engine::Error{"refusing to listen on " + host +
+                                 ": it is not a loopback address; start with --allow-remote to serve other machines"};
+        }
+        warnings.push_back("warning: listening on " + host +
+                           ", which other machines may reach; sign-in codes still go to this machine only "
+                           "unless --allow-remote-sign-in is given");
+    }
     StageCatalog catalog;
     if (!options.stagesFolder.empty()) catalog = StageCatalog::Load(options.stagesFolder, warnings);
 
-    std::unique_ptr<State> state;
-    try {
-        state = std::make_unique<State>(std::move(options), std::move(db).Value(), std::move(catalog));
-        state->competitions.EnsureActive(state->Now());
-    } catch (const std::exception& error) {
-        return Engine::Error{std::string("cannot prepare database: ") + error.what()};
+    auto running = std::make_unique<Running>();
+    if (!options.requestLog) running->log.stdoutLog = std::make_unique<RequestLog>(STDOUT_FILENO);
+    HttpLimits limits;
+    limits.maxBodyBytes = kMaxBodyBytes;
+    if (options.requestDeadlineMs > 0) limits.requestDeadline = std::chrono::milliseconds(options.requestDeadlineMs);
+    if (options.maxConnections > 0) limits.maxConnections = static_cast<std::size_t>(options.maxConnections);
+    const int workers = options.workers > 0 ? options.workers : kDefaultWorkers;
+    running->http = std::make_unique<HttpServer>(workers, limits);
+    // Each worker has its own connection and stores: reads run side by side (WAL), and SQLite
+    // puts the writes one after another.
+    for (int i = 0; i < workers; ++i) {
+        auto db = Database::Open(options.databasePath);
+        if (!db) return Engine::Error{db.ErrorMessage()};
+        try {
+            auto state = std::make_unique<State>(options, std::move(db).Value(), catalog, running->log);
+            if (i == 0) state->competitions.EnsureActive(state->Now());
+            state->Configure(state->api);
+            state->Configure(state->gameCenter);
+            state->AddSignInRoutes();
+            state->AddProfileRoutes();
+            state->AddRaceRoutes();
+            state->AddCompetitionRoutes();
+            state->AddGameCenterRoutes();
+            running->workers.push_back(std::move(state));
+        } catch (const std::exception& error) {
+            return Engine::Error{std::string("cannot prepare database: ") + error.what()};
+        }
     }
-    state->Configure(state->api);
-    state->Configure(state->gameCenter);
-    state->AddSignInRoutes();
-    state->AddProfileRoutes();
-    state->AddRaceRoutes();
-    state->AddCompetitionRoutes();
-    state->AddGameCenterRoutes();
-
-    const std::string& host = state->options.host;
-    auto bind = [&host](httplib::Server& server, int port) {
-        if (port == 0) return server.bind_to_any_port(host);
-        return server.bind_to_port(host, port) ? port : -1;
-    };
-    state->apiPort = bind(state->api, state->options.port);
-    if (state->apiPort < 0)
-        return Engine::Error{"cannot listen on " + host + ":" + std::to_string(state->options.port)};
-    state->gameCenterPort = bind(state->gameCenter, state->options.gameCenterPort);
-    if (state->gameCenterPort < 0) {
-        state->api.stop();
-        return Engine::Error{"cannot listen on " + host + ":" + std::to_string(state->options.gameCenterPort)};
-    }
-    state->apiThread = std::thread([s = state.get()] { s->api.listen_after_bind(); });
-    state->gameCenterThread = std::thread([s = state.get()] { s->gameCenter.listen_after_bind(); });
-    // A stop that comes before a listener runs is lost (the listener would then accept forever and
-    // Stop would never return): hand the server out only once both listen.
-    while (!state->api.is_running() || !state->gameCenter.is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return std::unique_ptr<BackendServer>(new BackendServer(std::move(state)));
+    auto* parts = running.get();
+    const auto api = running->http->Listen(host, options.port, [parts](int worker) -> Router& {
+        return parts->workers[static_cast<std::size_t>(worker)]->api;
+    });
+    if (!api) return Engine::Error{api.ErrorMessage()};
+    const auto gameCenter = running->http->Listen(host, options.gameCenterPort, [parts](int worker) -> Router& {
+        return parts->workers[static_cast<std::size_t>(worker)]->gameCenter;
+    });
+    if (!gameCenter) return Engine::Error{gameCenter.ErrorMessage()};
+    running->apiPort = *api;
+    running->gameCenterPort = *gameCenter;
+    running->http->Run();
+    return std::unique_ptr<BackendServer>(new BackendServer(std::move(running)));
 }
 
-BackendServer::BackendServer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+BackendServer::BackendServer(std::unique_ptr<Running> running) : running_(std::move(running)) {}
 
 BackendServer::~BackendServer() { Stop(); }
 
-int BackendServer::Port() const { return state_->apiPort; }
+int BackendServer::Port() const { return running_->apiPort; }
 
-int BackendServer::GameCenterPort() const { return state_->gameCenterPort; }
+int BackendServer::GameCenterPort() const { return running_->gameCenterPort; }
 
 void BackendServer::Stop() {
-    if (state_->stopped) return;
-    state_->stopped = true;
-    state_->api.stop();
-    state_->gameCenter.stop();
-    if (state_->apiThread.joinable()) state_->apiThread.join();
-    if (state_->gameCenterThread.joinable()) state_->gameCenterThread.join();
+    if (running_->stopped) return;
+    running_->stopped = true;
+    running_->http->Stop();
 }
 
 }  // namespace Zorvik::Backend

@@ -27,11 +27,12 @@ public:
     void Stop();
 
     struct State;
+    struct Running;
 
 private:
-    explicit BackendServer(std::unique_ptr<State> state);
+    explicit BackendServer(std::unique_ptr<Running> running);
 
-    std::unique_ptr<State> state_;  // servers, threads, database and stores
+    std::unique_ptr<Running> running_;  // the HTTP server and each worker's database and stores
 };
 
 }  // namespace Zorvik::Backend

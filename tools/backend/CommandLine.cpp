@@ -19,14 +19,32 @@ bool ReadNumber(const std::string& text, std::int64_t min, std::int64_t max, std
 
 std::string CommandLine::Usage() {
     return "usage: zorvik-backend [--host 127.0.0.1] [--port 5000] [--gamecenter-port 50000] --db FILE "
-           "[--stages DIR] [--daily-chances 3] [--token-lifetime 3600] [--code-lifetime 600]\n"
-           "port 0 picks a free port; the bound ports are printed on the first line.";
+           "[--stages DIR] [--daily-chances 3] [--token-lifetime 3600] [--code-lifetime 600] "
+           "[--allow-remote] [--allow-remote-sign-in]\n"
+           "port 0 picks a free port; the bound ports are printed on the first line.\n"
+           "--allow-remote lets --host be an address other machines reach; --allow-remote-sign-in\n"
+           "gives sign-in codes to clients on other machines (without it only this machine's).";
+}
+
+bool CommandLine::AsksForHelp(const std::vector<std::string>& arguments) {
+    for (const auto& argument : arguments) {
+        if (argument == "--help" || argument == "-h") return true;
+    }
+    return false;
 }
 
 Engine::Result<BackendOptions> CommandLine::Parse(const std::vector<std::string>& arguments) {
     BackendOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
+        if (name == "--allow-remote") {
+            options.allowRemoteListen = true;
+            continue;
+        }
+        if (name == "--allow-remote-sign-in") {
+            options.allowRemoteSignIn = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) return Engine::Error{"missing value after " + name};
         const std::string& value = arguments[++i];
         std::int64_t number = 0;

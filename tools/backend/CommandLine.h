@@ -15,6 +15,8 @@ public:
     // value, or no --db.
     static Engine::Result<BackendOptions> Parse(const std::vector<std::string>& arguments);
     static std::string Usage();
+    // True when the arguments ask for the usage (--help or -h anywhere).
+    static bool AsksForHelp(const std::vector<std::string>& arguments);
 };
 
 }  // namespace Zorvik::Backend

@@ -61,7 +61,7 @@ std::optional<IdentityService::Session> IdentityService::ExchangeCode(std::strin
         s.uid = uid;
         s.refreshToken = Crypto::RandomToken(kSecretBytes);
         s.expiresAt = now + tokenLifetime_;
-        s.idToken = signer_.Issue(uid, now, s.expiresAt);
+        s.idToken = signer_.Issue(uid, now, s.expiresAt, SessionOf(s.refreshToken));
         db_.Prepare("INSERT INTO refresh_tokens(token_hash, uid, created_at) VALUES (?, ?, ?)")
             .Bind(Crypto::Sha256Hex(s.refreshToken), uid, now)
             .Run();
@@ -79,8 +79,32 @@ std::optional<IdentityService::Session> IdentityService::Refresh(std::string_vie
     s.uid = find.Text(0);
     s.refreshToken = std::string(refreshToken);
     s.expiresAt = now + tokenLifetime_;
-    s.idToken = signer_.Issue(s.uid, now, s.expiresAt);
+    s.idToken = signer_.Issue(s.uid, now, s.expiresAt, SessionOf(s.refreshToken));
     return s;
+}
+
+std::string IdentityService::SessionOf(std::string_view refreshToken) {
+    // A one-way id: the token cannot be read back from it.
+    return Crypto::Sha256Hex("session:" + std::string(refreshToken)).substr(0, 32);
+}
+
+TokenSigner::Verdict IdentityService::Verify(std::string_view idToken, std::int64_t now) const {
+    auto verdict = signer_.Verify(idToken, now);
+    if (verdict.check != TokenSigner::Check::Valid || verdict.session.empty()) return verdict;
+    auto revoked = db_.Prepare("SELECT 1 FROM revoked_sessions WHERE session_id = ?");
+    revoked.Bind(verdict.session);
+    if (revoked.Step()) return TokenSigner::Verdict{};
+    return verdict;
+}
+
+void IdentityService::RevokeSession(std::string_view session, std::int64_t now) {
+    if (session.empty()) return;
+    Database::Transaction transaction(db_);
+    db_.Prepare("DELETE FROM revoked_sessions WHERE expires_at <= ?").Bind(now).Run();
+    db_.Prepare("INSERT OR REPLACE INTO revoked_sessions(session_id, expires_at) VALUES (?, ?)")
+        .Bind(session, now + tokenLifetime_)
+        .Run();
+    transaction.Commit();
 }
 
 void IdentityService::RevokeRefreshTokens(std::string_view uid) {

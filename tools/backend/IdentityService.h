@@ -31,14 +31,16 @@ public:
     // Absent for an unknown or revoked refresh token.
     std::optional<Session> Refresh(std::string_view refreshToken, std::int64_t now);
     void RevokeRefreshTokens(std::string_view uid);
+    // The ID tokens of a signed-out session are refused (as not ours) until they would expire.
+    void RevokeSession(std::string_view session, std::int64_t now);
 
-    TokenSigner::Verdict Verify(std::string_view idToken, std::int64_t now) const {
-        return signer_.Verify(idToken, now);
-    }
+    TokenSigner::Verdict Verify(std::string_view idToken, std::int64_t now) const;
     std::int64_t CodeLifetime() const { return codeLifetime_; }
 
 private:
     static Bytes LoadOrCreateKey(Database& db);
+    // Every ID token issued from one refresh token shares this id.
+    static std::string SessionOf(std::string_view refreshToken);
 
     Database& db_;                // where identities, codes and refresh tokens live
     TokenSigner signer_;          // signs with the stored key

@@ -1,5 +1,7 @@
 #include "tools/backend/PlayerStore.h"
 
+#include "tools/backend/DatabaseError.h"
+
 #include "tools/backend/TimeText.h"
 
 namespace Zorvik::Backend {
@@ -8,8 +10,12 @@ std::int64_t PlayerStore::Resolve(std::string_view firebaseUid, std::int64_t now
     auto find = db_.Prepare("SELECT id FROM players WHERE firebase_uid = ?");
     find.Bind(firebaseUid);
     if (find.Step()) return find.Int(0);
-    db_.Prepare("INSERT INTO players(firebase_uid, created_at) VALUES (?, ?)").Bind(firebaseUid, now).Run();
-    return db_.LastInsertId();
+    // Another worker may create the same player at the same moment: the row that won is used.
+    db_.Prepare("INSERT OR IGNORE INTO players(firebase_uid, created_at) VALUES (?, ?)").Bind(firebaseUid, now).Run();
+    auto created = db_.Prepare("SELECT id FROM players WHERE firebase_uid = ?");
+    created.Bind(firebaseUid);
+    if (!created.Step()) throw DatabaseError("player row missing after insert");
+    return created.Int(0);
 }
 
 nlohmann::ordered_json PlayerStore::Profile(std::int64_t playerId) {

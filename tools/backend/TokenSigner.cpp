@@ -14,12 +14,14 @@ std::string TokenSigner::Sign(std::string_view signingInput) const {
     return Crypto::Base64UrlEncode(Crypto::HmacSha256(key_, signingInput));
 }
 
-std::string TokenSigner::Issue(std::string_view subject, std::int64_t issuedAt, std::int64_t expiresAt) const {
+std::string TokenSigner::Issue(std::string_view subject, std::int64_t issuedAt, std::int64_t expiresAt,
+                               std::string_view session) const {
     nlohmann::ordered_json payload;
     payload["iss"] = kIssuer;
     payload["sub"] = subject;
     payload["iat"] = issuedAt;
     payload["exp"] = expiresAt;
+    if (!session.empty()) payload["sid"] = session;
     const std::string input = Crypto::Base64UrlEncode(kHeader) + "." + Crypto::Base64UrlEncode(payload.dump());
     return input + "." + Sign(input);
 }
@@ -45,6 +47,9 @@ TokenSigner::Verdict TokenSigner::Verify(std::string_view token, std::int64_t no
         return verdict;
     }
     verdict.subject = sub->get<std::string>();
+    if (const auto sid = payload.find("sid"); sid != payload.end() && sid->is_string()) {
+        verdict.session = sid->get<std::string>();
+    }
     verdict.check = now >= exp->get<std::int64_t>() ? Check::Expired : Check::Valid;
     return verdict;
 }

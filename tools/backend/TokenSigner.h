@@ -16,11 +16,13 @@ public:
     struct Verdict {
         Check check = Check::Malformed;
         std::string subject;  // the signed-in user's id, when valid
+        std::string session;  // the sign-in session the token was issued for (may be empty)
     };
 
     explicit TokenSigner(Bytes key) : key_(std::move(key)) {}
 
-    std::string Issue(std::string_view subject, std::int64_t issuedAt, std::int64_t expiresAt) const;
+    std::string Issue(std::string_view subject, std::int64_t issuedAt, std::int64_t expiresAt,
+                      std::string_view session = {}) const;
     // Malformed for anything not signed by this key; Expired for a good token from its expiry on.
     Verdict Verify(std::string_view token, std::int64_t now) const;
 

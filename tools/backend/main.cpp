@@ -8,7 +8,12 @@
 
 int main(int argc, char** argv) {
     using namespace Zorvik::Backend;
-    auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (CommandLine::AsksForHelp(arguments)) {
+        std::cout << CommandLine::Usage() << std::endl;
+        return 0;
+    }
+    auto options = CommandLine::Parse(arguments);
     if (!options) {
         std::cerr << options.ErrorMessage() << "\n" << CommandLine::Usage() << std::endl;
         return 2;

@@ -124,6 +124,8 @@ std::string TestBackend::SignInAndRegister(const std::string& player) const {
     return token;
 }
 
+int TestBackend::Port() const { return server_->Port(); }
+
 std::vector<std::string> TestBackend::Lines() const {
     std::lock_guard lock(linesMutex_);
     return lines_;

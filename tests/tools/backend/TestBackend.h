@@ -56,6 +56,7 @@ public:
     std::string SignInAndRegister(const std::string& player) const;
 
     std::vector<std::string> Lines() const;
+    int Port() const;  // the main API's port
     const std::filesystem::path& Folder() const { return folder_; }
     std::filesystem::path DatabasePath() const { return folder_ / "backend.sqlite"; }
     // Writes the fixture stages: three quick stages of one city, two competition stages,

@@ -1,0 +1,215 @@
+// The backend as a public server meets it: oversized and trickled requests, full houses,
+// forged framing and log lines, signed-out sessions, far offsets and other machines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "RawSocket.h"
+#include "TestBackend.h"
+
+namespace Zorvik::Backend::Test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string StatusOf(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
+
+TEST(Hardening, HeadersBeyondTheirBoundsAreRefusedWith431AndServingGoesOn) {
+    TestBackend backend;
+    std::string many = "GET /track/getAllTracks HTTP/1.1\r\nHost: x\r\n";
+    for (int i = 0; i < 300; ++i) many += "X-Filler-" + std::to_string(i) + ": a\r\n";
+    std::string large = "GET /track/getAllTracks HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(40'000, 'a') + "\r\n";
+    // Far more than any bound: the server answers and closes long before all of it is sent.
+    std::string endless = "GET / HTTP/1.1\r\nHost: x\r\n";
+    const std::vector<std::pair<std::string, bool>> heads = {
+        {many + "\r\n", false}, {large + "\r\n", false}, {endless, true}};
+    for (const auto& [head, endlessly] : heads) {
+        RawSocket socket(backend.Port());
+        ASSERT_TRUE(socket.Connected());
+        socket.Send(head);
+        if (endlessly) {
+            for (int i = 0; i < 2000 && socket.Send("X-More: " + std::string(1000, 'b') + "\r\n"); ++i) {
+            }
+        }
+        const std::string answer = socket.Receive();
+        EXPECT_EQ(StatusOf(answer), "HTTP/1.1 431 Request Header Fields Too Large") << answer.substr(0, 200);
+        EXPECT_TRUE(socket.Closed());
+    }
+    EXPECT_EQ(backend.Get("/track/getAllTracks", backend.SignInAndRegister("rina")).status, 200);
+}
+
+TEST(Hardening, ARequestNotCompleteWithinTheDeadlineIsDroppedWhileOthersAreServed) {
+    TestBackend backend(true, [](BackendOptions& options) { options.requestDeadlineMs = 600; });
+    const std::string token = backend.SignInAndRegister("rina");
+    std::vector<std::unique_ptr<RawSocket>> trickling;
+    for (int i = 0; i < 20; ++i) {
+        trickling.push_back(std::make_unique<RawSocket>(backend.Port()));
+        trickling.back()->Send("GET /track/getAllTracks HTTP/1.1\r\n");
+    }
+    // Each keeps sending a header line now and then, never the end of the head.
+    bool allDropped = false;
+    for (int round = 0; round < 40 && !allDropped; ++round) {
+        allDropped = true;
+        for (auto& socket : trickling) allDropped = !socket->Send("X-Slow: 1\r\n") && allDropped;
+        EXPECT_EQ(backend.Get("/track/getAllTracks", token).status, 200);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(allDropped) << "trickling connections were still open after 4 s";
+}
+
+TEST(Hardening, AFullHouseRefusesNewConnectionsAtOnceWith503) {
+    TestBackend backend(true, [](BackendOptions& options) { options.maxConnections = 4; });
+    std::vector<std::unique_ptr<RawSocket>> held;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(std::make_unique<RawSocket>(backend.Port()));
+        // A served request shows the connection was counted before the next one comes.
+        held.back()->Send("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(StatusOf(held.back()->ReceiveAnswer()), "HTTP/1.1 404 Not Found");
+    }
+    RawSocket extra(backend.Port());
+    const std::string answer = extra.Receive();
+    EXPECT_EQ(StatusOf(answer), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_NE(answer.find("SERVER BUSY"), std::string::npos);
+    EXPECT_TRUE(extra.Closed());
+
+    held.pop_back();  // a place frees up
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(backend.Get("/track/getAllTracks", backend.SignInAndRegister("rina")).status, 200);
+}
+
+TEST(Hardening, KeptAliveConnectionCarriesManyRequests) {
+    TestBackend backend;
+    const std::string token = backend.SignInAndRegister("rina");
+    RawSocket socket(backend.Port());
+    for (int i = 0; i < 200; ++i) {
+        socket.Send("GET /track/getAllTracks HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token + "\r\n\r\n");
+        ASSERT_EQ(StatusOf(socket.ReceiveAnswer()), "HTTP/1.1 200 OK") << "request " << i;
+    }
+    EXPECT_FALSE(socket.Closed());
+}
+
+TEST(Hardening, ConflictingOrMissingFramingIsRefusedAndNothingStored) {
+    TestBackend backend;
+    const std::string token = backend.SignInAndRegister("rina");
+    const std::string form = "track_id=101&time=00:01:00.000&zorvik_points=1&car_id=0&penalty=0&final_points=00:01:00.000";
+    const std::string head = "POST /race/addRecord HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const std::vector<std::string> requests = {
+        head + "Content-Length: " + std::to_string(form.size()) + "\r\nContent-Length: 5\r\n\r\n" + form,
+        head + "Content-Length: 5\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form,
+        head + "Content-Length: " + std::to_string(form.size()) + "\r\nTransfer-Encoding: chunked\r\n\r\n" + form,
+        head + "\r\n" + form,
+    };
+    for (const auto& request : requests) {
+        RawSocket socket(backend.Port());
+        socket.Send(request);
+        const std::string answer = socket.Receive();
+        EXPECT_EQ(StatusOf(answer), "HTTP/1.1 400 Bad Request") << request;
+        EXPECT_TRUE(socket.Closed());
+    }
+    EXPECT_EQ(backend.Get("/history/getHistoryPersonal?offset=0", token).json, nlohmann::json::array());
+}
+
+TEST(Hardening, ControlCharactersInALoggedPathAreEscaped) {
+    TestBackend backend;
+    RawSocket socket(backend.Port());
+    socket.Send("GET /x%0AGET%20/forged%20200%0D%1B[2J HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(StatusOf(socket.ReceiveAnswer()), "HTTP/1.1 404 Not Found");
+    const auto lines = backend.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), R"(GET /x\x0AGET /forged 200\x0D\x1B[2J 404)");
+    for (const auto& line : lines) EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
+}
+
+TEST(Hardening, LogoutEndsThatSessionsIdTokensButNotALaterSignIn) {
+    TestBackend backend;
+    const auto first = backend.SignIn("rina");
+    const auto other = backend.SignIn("rina");  // the same player on a second device
+    ASSERT_EQ(backend.Get("/profile/getProfile", first.idToken).status, 200);
+    const auto refreshed = backend.PostForm("/auth/refresh", {{"refresh_token", first.refreshToken}});
+    const std::string sameSession = refreshed.json.value("id_token", "");
+    ASSERT_EQ(backend.PostForm("/api/account/Logout", {}, first.idToken).status, 200);
+
+    for (const auto& token : {first.idToken, sameSession}) {
+        const auto reply = backend.Get("/profile/getProfile", token);
+        EXPECT_EQ(reply.status, 401);
+        EXPECT_EQ(reply.json.value("errorMessage", ""), "MALFORMED TOKEN");
+    }
+    EXPECT_EQ(backend.Get("/profile/getProfile", other.idToken).status, 200);
+    EXPECT_EQ(backend.Get("/profile/getProfile", backend.SignIn("rina").idToken).status, 200);
+    // The revocation lasts as long as the tokens would, across a restart.
+    backend.Restart();
+    EXPECT_EQ(backend.Get("/profile/getProfile", first.idToken).status, 401);
+}
+
+TEST(Hardening, AnOffsetBeyondTheRowsGivesAnEmptyPage) {
+    TestBackend backend;
+    const std::string token = backend.SignInAndRegister("rina");
+    ASSERT_EQ(
+        backend.PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "5", "0", "0", "00:01:00.000"), token)
+            .status,
+        200);
+    for (const std::string path : {"/race/getAllUserRecordOnTrack?track=101&offset=",
+                                   "/race/getRecordOnTrack?track=101&offset=", "/history/getHistoryPersonal?offset="}) {
+        EXPECT_EQ(backend.Get(path + "0", token).json.size(), 1u) << path;
+        for (const std::string offset : {"1", "999999", "1000000"}) {
+            const auto page = backend.Get(path + offset, token);
+            EXPECT_EQ(page.status, 200) << path << offset;
+            EXPECT_EQ(page.json, nlohmann::json::array()) << path << offset;
+        }
+    }
+}
+
+// The machine's own address that is not loopback, when it has one.
+std::string OwnOtherAddress() {
+    FILE* pipe = ::popen("hostname -I 2>/dev/null", "r");
+    if (pipe == nullptr) return {};
+    char text[256] = {};
+    const bool read = std::fgets(text, sizeof text, pipe) != nullptr;
+    ::pclose(pipe);
+    if (!read) return {};
+    std::string first(text);
+    first = first.substr(0, first.find_first_of(" \n"));
+    return first.find(':') == std::string::npos ? first : std::string();
+}
+
+TEST(Hardening, OtherMachinesNeedExplicitOptionsToListenAndToGetSignInCodes) {
+    {
+        BackendOptions options;
+        options.host = "0.0.0.0";
+        options.port = 0;
+        options.gameCenterPort = 0;
+        options.databasePath = (std::filesystem::temp_directory_path() / "zorvik-unused.sqlite").string();
+        std::vector<std::string> warnings;
+        const auto refused = BackendServer::Start(options, warnings);
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_NE(refused.ErrorMessage().find("--allow-remote"), std::string::npos) << refused.ErrorMessage();
+        EXPECT_FALSE(std::filesystem::exists(options.databasePath));
+    }
+    const std::string address = OwnOtherAddress();
+    if (address.empty()) GTEST_SKIP() << "this machine has no address other than loopback";
+    for (const bool allowSignIn : {false, true}) {
+        TestBackend backend(true, [&](BackendOptions& options) {
+            options.host = "0.0.0.0";
+            options.allowRemoteListen = true;
+            options.allowRemoteSignIn = allowSignIn;
+        });
+        ASSERT_EQ(backend.warnings.size(), 2u);  // the broken stage file, and the open address
+        EXPECT_NE(backend.warnings.front().find("0.0.0.0"), std::string::npos);
+        RawSocket remote(backend.Port(), address.c_str());
+        ASSERT_TRUE(remote.Connected());
+        remote.Send(
+            "POST /auth/code HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: 11\r\n\r\nplayer=rina");
+        const std::string answer = remote.ReceiveAnswer();
+        EXPECT_EQ(StatusOf(answer), allowSignIn ? "HTTP/1.1 200 OK" : "HTTP/1.1 403 Forbidden") << answer;
+        EXPECT_EQ(answer.find("\"code\""), allowSignIn ? answer.find("\"code\"") : std::string::npos);
+        // This machine's own players still sign in.
+        EXPECT_EQ(backend.PostForm("/auth/code", {{"player", "rina"}}).status, 200);
+    }
+}
+
+}  // namespace
+}  // namespace Zorvik::Backend::Test
