@@ -74,9 +74,15 @@ TEST(Hardening, AFullHouseRefusesNewConnectionsAtOnceWith503) {
     EXPECT_NE(answer.find("SERVER BUSY"), std::string::npos);
     EXPECT_TRUE(extra.Closed());
 
-    held.pop_back();  // a place frees up
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(backend.Get("/track/getAllTracks", backend.SignInAndRegister("rina")).status, 200);
+    held.pop_back();  // a place frees up once the server has seen that connection close
+    std::string later;
+    for (int attempt = 0; attempt < 50 && StatusOf(later) != "HTTP/1.1 404 Not Found"; ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        RawSocket again(backend.Port());
+        again.Send("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n");
+        later = again.ReceiveAnswer();
+    }
+    EXPECT_EQ(StatusOf(later), "HTTP/1.1 404 Not Found");
 }
 
 TEST(Hardening, KeptAliveConnectionCarriesManyRequests) {
@@ -93,7 +99,8 @@ TEST(Hardening, KeptAliveConnectionCarriesManyRequests) {
 TEST(Hardening, ConflictingOrMissingFramingIsRefusedAndNothingStored) {
     TestBackend backend;
     const std::string token = backend.SignInAndRegister("rina");
-    const std::string form = "track_id=101&time=00:01:00.000&zorvik_points=1&car_id=0&penalty=0&final_points=00:01:00.000";
+    const std::string form =
+        "track_id=101&time=00:01:00.000&zorvik_points=1&car_id=0&penalty=0&final_points=00:01:00.000";
     const std::string head = "POST /race/addRecord HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token +
                              "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
     const std::vector<std::string> requests = {
