@@ -60,50 +60,54 @@ protected:
 };
 
 TEST_F(Overview, TheLeaderboardListsTheBackendsRecordsAndRowsAreReusedWhileStepping) {
-    Players("board-a", 101, 5);
-    Players("board-b", 102, 12);
-    Players("board-c", 103, 3);
+    // Other tests of this program may have posted here too: the lists are counted on the server.
+    Players("board-a", 401, 5);
+    Players("board-b", 402, 12);
+    Players("board-c", 403, 3);
     SignIn("board-me");
-    // The player's own quick-mode walk decides nothing about stepping: any stage shows.
-    OpenQuick(1);
+    auto count = [&](int track) {
+        auto list = Await(Zorvik::SessionData::GetAllUserRecordOnTrack(track));
+        return list && list->userRecordOnTrackItems ? static_cast<int>(list->userRecordOnTrackItems->size()) : -1;
+    };
+    const int n401 = count(401), n402 = count(402), n403 = count(403);
+    const auto top = Await(Zorvik::SessionData::GetAllUserRecordOnTrack(401))->userRecordOnTrackItems->front();
+    ASSERT_GE(n401, 5);
+    ASSERT_GT(n402, n401);
+    ASSERT_LT(n403, n401);
+    // The player's own walk decides nothing about what the overview lists.
+    OpenQuick(401);
     StageOverviewController& screen = *Screen();
-    EXPECT_FALSE(screen.prevStageBtn->gameObject().ActiveSelf());
-
-    // Jump to 101 by stepping: 1 -> 2 -> 3 -> 101.
-    for (int i = 0; i < 3; ++i) {
-        Tap(screen.nextStageBtn->gameObject());
-        ASSERT_TRUE(Until([&] { return Loaded(); }));
-        Frames(2);
-    }
-    EXPECT_EQ(screen.StageNow(), "101");
-    EXPECT_EQ(Board().VisibleRows(), 5);
-    ASSERT_EQ(Board().Items().size(), 5u);
+    EXPECT_EQ(screen.StageNow(), "401");
+    EXPECT_EQ(Board().VisibleRows(), n401);
+    ASSERT_EQ(static_cast<int>(Board().Items().size()), n401);
     const auto& first = *Board().Items()[0];
     EXPECT_EQ(first.text_Rank->GetText(), "1");
-    EXPECT_EQ(first.text_TimeData->GetText(), "00:30.250");  // as the server sent it
-    EXPECT_EQ(first.text_TrackName->GetText(), "Bandung Easy");
-    EXPECT_EQ(first.text_DriftScore->GetText(), "100");
+    EXPECT_EQ(first.text_TimeData->GetText(), *top.final_points);  // as the server sent it
+    EXPECT_EQ(first.text_TrackName->GetText(), "Semarang Easy");
+    EXPECT_EQ(first.text_DriftScore->GetText(), std::to_string(top.driftScore));
+    EXPECT_EQ(first.text_UserName->GetText(), top.username.value_or(""));
     EXPECT_EQ(first.image_Background->GetSprite(), first.bg_1);
     EXPECT_EQ(Board().Items()[1]->image_Background->GetSprite(), Board().Items()[1]->bg_2);
     const Zorvik::Menu::LeaderboardListItem* fifth = Board().Items()[4].Get();
+    ASSERT_NE(fifth, nullptr);
 
     Tap(screen.nextStageBtn->gameObject());
     ASSERT_TRUE(Until([&] { return Loaded(); }));
-    EXPECT_EQ(Board().VisibleRows(), 12);
-    ASSERT_EQ(Board().Items().size(), 12u);
-    EXPECT_EQ(Board().Items()[4].Get(), fifth);  // seven new rows, the first five reused
+    EXPECT_EQ(Board().VisibleRows(), n402);
+    ASSERT_EQ(static_cast<int>(Board().Items().size()), n402);
+    EXPECT_EQ(Board().Items()[4].Get(), fifth);  // new rows for the longer list, the first ones reused
 
     Tap(screen.nextStageBtn->gameObject());
     ASSERT_TRUE(Until([&] { return Loaded(); }));
-    EXPECT_EQ(Board().VisibleRows(), 3);  // no row of the former stage stays
-    EXPECT_EQ(Board().Items().size(), 12u);
+    EXPECT_EQ(Board().VisibleRows(), n403);  // no row of the former stage stays
+    EXPECT_EQ(static_cast<int>(Board().Items().size()), n402);
 
     // The name, the label and the id travel together.
-    EXPECT_EQ(rt->Prefs().GetInt("LevelNow"), 103);
-    EXPECT_EQ(rt->Prefs().GetString("LevelNameNow"), "Bandung Hard");
-    EXPECT_EQ(screen.stageName->GetText(), "Bandung Hard");
+    EXPECT_EQ(rt->Prefs().GetInt("LevelNow"), 403);
+    EXPECT_EQ(rt->Prefs().GetString("LevelNameNow"), "Semarang Hard");
+    EXPECT_EQ(screen.stageName->GetText(), "Semarang Hard");
     ASSERT_NE(screen.StageOverview(), nullptr);
-    EXPECT_EQ(screen.StageOverview()->Name(), "StageOverview103");
+    EXPECT_EQ(screen.StageOverview()->Name(), "StageOverview403");
 }
 
 TEST_F(Overview, ArrowsAtTheEndsAndTheirTouchesWaitForTheList) {
