@@ -15,6 +15,22 @@ FROM race_best b JOIN race_records r ON r.id = b.record_id JOIN players p ON p.i
 WHERE b.track_id = ?1
 ORDER BY b.final_ms, b.record_id LIMIT ?2 OFFSET ?3)sql";
 
+// A deep page starts from its first row's key (an index seek) instead of skipping rows.
+constexpr std::string_view kRaceLeaderboardFrom = R"sql(
+SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
+FROM race_best b JOIN race_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
+WHERE b.track_id = ?1 AND (b.final_ms, b.record_id) >= (?2, ?3)
+ORDER BY b.final_ms, b.record_id LIMIT ?4 OFFSET ?5)sql";
+
+constexpr std::string_view kRaceBoardKeys = R"sql(
+SELECT final_ms, record_id FROM race_best WHERE track_id = ?1 ORDER BY final_ms, record_id)sql";
+
+// Changes when any connection (this one included) has written since the last look.
+constexpr std::string_view kDatabaseVersion = R"sql(
+SELECT (SELECT data_version FROM pragma_data_version), total_changes())sql";
+
+constexpr std::size_t kMaxKeyedBoards = 256;  // tracks whose page keys are kept
+
 constexpr std::string_view kCompetitionTrackRanks = R"sql(
 SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
 FROM competition_best b JOIN competition_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
@@ -87,9 +103,37 @@ nlohmann::ordered_json RecordStore::RankRows(Statement& query, int offset, bool 
     return rows;
 }
 
+const RecordStore::PageKeys& RecordStore::RaceBoardKeys(int trackId) {
+    auto version = db_.Prepare(kDatabaseVersion);
+    version.Step();
+    const std::pair<std::int64_t, std::int64_t> now{version.Int(0), version.Int(1)};
+    if (now != keysVersion_ || raceBoardKeys_.size() > kMaxKeyedBoards) {
+        raceBoardKeys_.clear();
+        keysVersion_ = now;
+    }
+    auto [entry, added] = raceBoardKeys_.try_emplace(trackId);
+    if (added) {
+        auto scan = db_.Prepare(kRaceBoardKeys);
+        scan.Bind(trackId);
+        while (scan.Step()) {
+            if (entry->second.rows % kPageSize == 0) entry->second.pageStarts.emplace_back(scan.Int(0), scan.Int(1));
+            ++entry->second.rows;
+        }
+    }
+    return entry->second;
+}
+
 nlohmann::ordered_json RecordStore::Leaderboard(int trackId, int offset) {
-    auto query = db_.Prepare(kRaceLeaderboard);
-    query.Bind(trackId, kPageSize, offset);
+    if (offset < kPageSize) {
+        auto query = db_.Prepare(kRaceLeaderboard);
+        query.Bind(trackId, kPageSize, offset);
+        return RankRows(query, offset, true);
+    }
+    const PageKeys& keys = RaceBoardKeys(trackId);
+    if (offset >= keys.rows) return nlohmann::ordered_json::array();
+    const auto& [finalMs, recordId] = keys.pageStarts[static_cast<std::size_t>(offset / kPageSize)];
+    auto query = db_.Prepare(kRaceLeaderboardFrom);
+    query.Bind(trackId, finalMs, recordId, kPageSize, offset % kPageSize);
     return RankRows(query, offset, true);
 }
 

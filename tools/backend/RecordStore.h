@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "tools/backend/Database.h"
 #include "tools/backend/StageCatalog.h"
@@ -50,8 +53,17 @@ private:
     // A history row's first four columns: date, track, raw time, final time.
     nlohmann::ordered_json HistoryRow(const Statement& query) const;
 
-    Database& db_;                // the backend's database
-    const StageCatalog& stages_;  // track names
+    // Where every page of one leaderboard starts, while the database is unchanged.
+    struct PageKeys {
+        std::vector<std::pair<std::int64_t, std::int64_t>> pageStarts;  // (final ms, record id) of rows 0, 50, ...
+        std::int64_t rows = 0;                                          // rows on the board
+    };
+    const PageKeys& RaceBoardKeys(int trackId);
+
+    Database& db_;                                               // the backend's database
+    const StageCatalog& stages_;                                 // track names
+    std::map<int, PageKeys> raceBoardKeys_;                      // by track, for the version below
+    std::pair<std::int64_t, std::int64_t> keysVersion_{-1, -1};  // data version, own changes
 };
 
 }  // namespace Zorvik::Backend

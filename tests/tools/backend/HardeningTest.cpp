@@ -2,6 +2,8 @@
 // forged framing and log lines, signed-out sessions, far offsets and other machines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -167,6 +169,52 @@ TEST(Hardening, AnOffsetBeyondTheRowsGivesAnEmptyPage) {
             EXPECT_EQ(page.json, nlohmann::json::array()) << path << offset;
         }
     }
+}
+
+std::string Clock(int ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "00:%02d:%02d.%03d", ms / 60000, ms / 1000 % 60, ms % 1000);
+    return text;
+}
+
+TEST(Hardening, DeepLeaderboardPagesMatchTheRankingAndFollowNewRecords) {
+    TestBackend backend;
+    constexpr int kPlayers = 130;
+    std::vector<std::string> tokens;
+    std::vector<int> finals;
+    for (int i = 0; i < kPlayers; ++i) {
+        tokens.push_back(backend.SignInAndRegister("pemain" + std::to_string(i)));
+        finals.push_back(60000 + (i * 37 % kPlayers) * 10);
+        ASSERT_EQ(backend
+                      .PostMultipart("/race/addRecord",
+                                     RaceForm("101", "00:01:00.000", "0", "0", "0", Clock(finals[i])), tokens[i])
+                      .status,
+                  200);
+    }
+    auto check = [&](std::vector<int> expected) {
+        std::sort(expected.begin(), expected.end());
+        for (const int offset : {0, 49, 50, 75, 100, 129, 130, 500}) {
+            const auto page =
+                backend.Get("/race/getAllUserRecordOnTrack?track=101&offset=" + std::to_string(offset), tokens.front())
+                    .json;
+            const std::size_t rows = offset >= kPlayers ? 0 : std::min<std::size_t>(50, kPlayers - offset);
+            ASSERT_EQ(page.size(), rows) << offset;
+            for (std::size_t k = 0; k < rows; ++k) {
+                EXPECT_EQ(page[k]["rank"], offset + static_cast<int>(k) + 1);
+                EXPECT_EQ(page[k]["final_points"], Clock(expected[offset + k]).substr(3)) << offset << " row " << k;
+            }
+        }
+    };
+    check(finals);
+    // The slowest player's new best moves every deep page on by one.
+    const auto slowest = std::max_element(finals.begin(), finals.end()) - finals.begin();
+    finals[slowest] = 1000;
+    ASSERT_EQ(backend
+                  .PostMultipart("/race/addRecord", RaceForm("101", "00:00:59.000", "0", "0", "0", Clock(1000)),
+                                 tokens[slowest])
+                  .status,
+              200);
+    check(finals);
 }
 
 // The machine's own address that is not loopback, when it has one.
