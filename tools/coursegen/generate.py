@@ -729,9 +729,14 @@ def course_json(lay: Layout) -> dict:
     }
 
 
-def layout_digest(lay: Layout) -> str:
-    text = json.dumps(course_json(lay), sort_keys=True)
+def course_digest(course: dict) -> str:
+    """Digest of a course's cones, start and finish as written (the keys of course_json)."""
+    text = json.dumps({k: course[k] for k in ("ConesData", "StartPosition", "FinishPosition")}, sort_keys=True)
     return hashlib.sha1(text.encode("utf-8")).hexdigest()[:16]
+
+
+def layout_digest(lay: Layout) -> str:
+    return course_digest(course_json(lay))
 
 
 def stage_json(plan: StagePlan, lay: Layout, required: int) -> dict:

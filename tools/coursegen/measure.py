@@ -57,9 +57,7 @@ def main() -> int:
     digests = {}
     for plan in generate.stage_plans():
         definition = json.loads((generate.STAGE_DIR / f"{plan.name}.json").read_text(encoding="utf-8"))
-        digests[plan.name] = generate.hashlib.sha1(json.dumps(
-            {k: definition[k] for k in ("ConesData", "StartPosition", "FinishPosition")},
-            sort_keys=True).encode("utf-8")).hexdigest()[:16]
+        digests[plan.name] = generate.course_digest(definition)
     stages = args or list(digests)
     times = json.loads(generate.PILOT_TIMES.read_text()) if generate.PILOT_TIMES.exists() else {}
     failed = []
