@@ -35,7 +35,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr float kHudButton = 96.0f;      // square HUD buttons (canvas units)
 constexpr float kHudButtonGap = 112.0f;  // from one to the next
 constexpr Vector2 kMenuButton{520.0f, 96.0f};
@@ -113,14 +113,14 @@ void BuildHud() {
     noteImage.sprite = toggleView.trueSprite;
     hud.musicToggle = &music.AddComponent<Quillfen::Input::ToggleButton>();
 
-    // The speedometer: a dial, its needle about the centre and the speed inside.
-    Engine::GameObject& dial =
-        UiParts::Box(panel, "Speedometer", kBottomRight, {-210.0f, 210.0f}, {340.0f, 340.0f}, P::kClear);
+    // The speedometer: a dial, its needle about the centre and the speed inside; at the bottom
+    // centre, between the touch schemes' buttons in the lower corners.
+    Engine::GameObject& dial = UiParts::Box(panel, "Speedometer", kBottom, {0.0f, 170.0f}, {300.0f, 300.0f}, P::kClear);
     auto& face = dial.AddComponent<Engine::UI::Image>();
     face.sprite = Engine::UI::Controls::StyleSprite(Engine::UI::UIStyle::kCircle);
     face.color = P::kHud;
     face.raycastTarget = false;
-    Engine::GameObject& needle = UiParts::Box(dial, "Needle", kCentre, {}, {12.0f, 140.0f}, P::kAccent);
+    Engine::GameObject& needle = UiParts::Box(dial, "Needle", kCentre, {}, {12.0f, 124.0f}, P::kAccent);
     auto& needleRect = Engine::UI::RectTransform::Of(needle);
     needleRect.SetPivot({0.5f, 0.0f});
     needleRect.SetAnchoredPosition({0.0f, 0.0f});
@@ -128,7 +128,7 @@ void BuildHud() {
     hud.spidoMeter = &needle;
     hud.adjustment = GameScreens::needleAtZero;
     hud.maxAngle = GameScreens::needleSweep;
-    hud.KPHMeter = &UiParts::TextAt(dial, "Speed", "KM/H:\n0", {0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 110.0f}, 40.0f);
+    hud.KPHMeter = &UiParts::TextAt(dial, "Speed", "KM/H:\n0", {0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 100.0f}, 36.0f);
 }
 
 void BuildStartLights() {
