@@ -11,6 +11,14 @@ void CameraViewport::SetCamera(Camera* camera) {
     if (camera) camera->layeredInOverlay = true;
 }
 
+bool CameraViewport::HashDrawInputs(LayoutHash& hash) const {
+    Graphic::HashDrawInputs(hash);
+    const Camera* camera = camera_.Get();
+    hash.Add(camera);
+    if (camera) hash.Add(camera->backgroundColor);
+    return true;
+}
+
 void CameraViewport::Populate(QuadBuilder& builder) {
     Camera* camera = camera_.Get();
     if (!camera) return;

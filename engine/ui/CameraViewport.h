@@ -19,6 +19,7 @@ public:
 
     // Places the camera on the element's screen rectangle and marks where it draws.
     void Populate(QuadBuilder& builder) override;
+    bool HashDrawInputs(LayoutHash& hash) const override;
 
 private:
     Ref<Camera> camera_;  // draws into the rectangle

@@ -17,6 +17,9 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool ControlsSelf() const override { return true; }
+    void HashLayoutInputs(LayoutHash& hash) const override {
+        hash.Add(static_cast<int>(horizontalFit)).Add(static_cast<int>(verticalFit));
+    }
 
 private:
     void Fit(int axis);

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,14 @@ float Graphic::CanvasScale() const {
     const Canvas* canvas = GetCanvas();
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
+
+bool Graphic::HashDrawInputs(LayoutHash& hash) const {
+    const Rect r = rectTransform().GetRect();
+    hash.Add(color).Add(tint).Add(Vector2{r.x, r.y}).Add(r.Size());
+    return false;
+}
+
+Rect Graphic::DrawnRect() const { return rectTransform().GetRect(); }
 
 void Graphic::Awake() { RectTransform::Of(gameObject()); }
 

@@ -8,7 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/LayoutHash.h"
 #include "engine/ui/QuadBuilder.h"
+#include "engine/ui/Rect.h"
 
 namespace Engine::UI {
 
@@ -32,6 +34,11 @@ public:
 
     // Adds the graphic's quads (in its own space).
     virtual void Populate(QuadBuilder& builder) = 0;
+    // Folds in everything its quads depend on besides its placement; false when the graphic cannot
+    // tell (then the frame's quads are built anew every frame). Overrides call the base version.
+    virtual bool HashDrawInputs(LayoutHash& hash) const;
+    // Where it may draw, in its own space: its rectangle, or more for content that overflows it.
+    virtual Rect DrawnRect() const;
     // Whether a point of the graphic's own space inside its rectangle hits it.
     virtual bool HitTest(Vector2 /*local*/) const { return true; }
     // Sizes the rectangle to the content (images: the sprite's native size).

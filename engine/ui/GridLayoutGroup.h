@@ -20,6 +20,12 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;  // columns or rows when fixed
 
+    void HashLayoutInputs(LayoutHash& hash) const override {
+        LayoutGroup::HashLayoutInputs(hash);
+        hash.Add(cellSize).Add(spacing).Add(static_cast<int>(startCorner)).Add(static_cast<int>(startAxis));
+        hash.Add(static_cast<int>(constraint)).Add(constraintCount);
+    }
+
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 

@@ -17,6 +17,12 @@ public:
     bool childForceExpandHeight = true;
     bool reverseArrangement = false;
 
+    void HashLayoutInputs(LayoutHash& hash) const override {
+        LayoutGroup::HashLayoutInputs(hash);
+        hash.Add(spacing).Add(childControlWidth).Add(childControlHeight).Add(childForceExpandWidth);
+        hash.Add(childForceExpandHeight).Add(reverseArrangement).Add(vertical_);
+    }
+
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
 

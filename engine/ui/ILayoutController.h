@@ -2,6 +2,8 @@
 // children, content size fitters size their own object. Self controllers run first on an object.
 #pragma once
 
+#include "engine/ui/LayoutHash.h"
+
 namespace Engine::UI {
 
 class ILayoutController {
@@ -11,6 +13,8 @@ public:
     virtual void SetLayoutVertical() = 0;
     // True for controllers of their own rectangle (content size fitters).
     virtual bool ControlsSelf() const { return false; }
+    // Folds in every setting the controller lays out by (see ILayoutElement::HashLayoutInputs).
+    virtual void HashLayoutInputs(LayoutHash& /*hash*/) const {}
 };
 
 }  // namespace Engine::UI

@@ -19,6 +19,30 @@ Rect SpriteUv(const Sprite& s) {
 
 }  // namespace
 
+void Image::HashLayoutInputs(LayoutHash& hash) const {
+    // The preferred size is the sprite's (a sliced one's borders give the minimum).
+    const Sprite* s = sprite.get();
+    hash.Add(s).Add(static_cast<int>(type)).Add(pixelsPerUnitMultiplier);
+    if (s) {
+        hash.Add(s->rect.width).Add(s->rect.height).Add(s->pixelsPerUnit);
+        hash.Add(s->border.left).Add(s->border.right).Add(s->border.top).Add(s->border.bottom);
+    }
+}
+
+bool Image::HashDrawInputs(LayoutHash& hash) const {
+    Graphic::HashDrawInputs(hash);
+    hash.Add(static_cast<int>(type)).Add(preserveAspect).Add(fillCenter).Add(pixelsPerUnitMultiplier);
+    hash.Add(static_cast<int>(fillMethod)).Add(fillOrigin).Add(fillAmount).Add(fillClockwise);
+    if (const Sprite* s = Shown()) {
+        hash.Add(s).Add(s->rect.x).Add(s->rect.y).Add(s->rect.width).Add(s->rect.height).Add(s->pixelsPerUnit);
+        hash.Add(s->border.left).Add(s->border.right).Add(s->border.top).Add(s->border.bottom);
+        if (const Texture* t = s->texture.get()) hash.Add(t).Add(t->version);
+    } else {
+        hash.Add(static_cast<const void*>(nullptr));
+    }
+    return true;
+}
+
 void Image::SetNativeSize() {
     if (!sprite) return;
     RectTransform& rt = rectTransform();

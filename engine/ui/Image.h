@@ -38,6 +38,9 @@ public:
     float MinWidth() const override;
     float MinHeight() const override;
 
+    void HashLayoutInputs(LayoutHash& hash) const override;
+    bool HashDrawInputs(LayoutHash& hash) const override;
+
     void Populate(QuadBuilder& builder) override;
 
 private:

@@ -24,6 +24,10 @@ public:
     float FlexibleWidth() const override { return flexibleWidth; }
     float FlexibleHeight() const override { return flexibleHeight; }
     int LayoutPriority() const override { return layoutPriority; }
+    void HashLayoutInputs(LayoutHash& hash) const override {
+        hash.Add(ignoreLayout).Add(minWidth).Add(minHeight).Add(preferredWidth).Add(preferredHeight);
+        hash.Add(flexibleWidth).Add(flexibleHeight).Add(layoutPriority);
+    }
 };
 
 }  // namespace Engine::UI

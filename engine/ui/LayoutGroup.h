@@ -19,6 +19,14 @@ public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+    void HashLayoutInputs(LayoutHash& hash) const override {
+        hash.Add(padding.left)
+            .Add(padding.right)
+            .Add(padding.top)
+            .Add(padding.bottom)
+            .Add(static_cast<int>(childAlignment));
+    }
+
 protected:
     std::vector<RectTransform*> Children() const;
     RectTransform& Self() const;

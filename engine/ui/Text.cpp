@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/FontLibrary.h"
@@ -92,6 +93,27 @@ const Text::Measured& Text::Measure(bool wrap) const {
     const TextLayout layout = Generate(wrap, extents, key.ppu, 1.0f);
     m = {key, layout.width, layout.height, true};
     return m;
+}
+
+Rect Text::DrawnRect() const {
+    const Rect r = rectTransform().GetRect();
+    const TextLayout& layout = Layout();
+    const float dx = std::max(0.0f, layout.width - r.width) + horizontalScroll;
+    const float dy = std::max(0.0f, layout.height - r.height);
+    return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
+
+bool Text::HashDrawInputs(LayoutHash& hash) const {
+    Graphic::HashDrawInputs(hash);
+    HashLayoutInputs(hash);
+    hash.Add(static_cast<int>(alignment)).Add(resizeTextForBestFit).Add(resizeTextMinSize).Add(resizeTextMaxSize);
+    hash.Add(horizontalScroll).Add(clipToRect).Add(CanvasScale());
+    return true;
+}
+
+void Text::HashLayoutInputs(LayoutHash& hash) const {
+    hash.Add(textVersion_).Add(font.get()).Add(fontSize).Add(lineSpacing).Add(richText);
+    hash.Add(static_cast<int>(horizontalOverflow)).Add(static_cast<int>(verticalOverflow));
 }
 
 float Text::PreferredWidth() const { return Measure(false).width; }

@@ -51,6 +51,11 @@ public:
     float MinWidth() const override { return 0.0f; }
     float MinHeight() const override { return 0.0f; }
 
+    void HashLayoutInputs(LayoutHash& hash) const override;
+    bool HashDrawInputs(LayoutHash& hash) const override;
+    // The rectangle grown on every side by as much as the laid-out text exceeds it.
+    Rect DrawnRect() const override;
+
     void Populate(QuadBuilder& builder) override;
 
 private:

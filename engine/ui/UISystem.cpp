@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/InputBridge.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -162,18 +163,65 @@ void UISystem::SyncTree(GameObject& object) {
     for (const auto& child : object.Children()) SyncTree(*child);
 }
 
+void UISystem::HashTree(const GameObject& object, LayoutHash& hash) {
+    hash.Add(object.InstanceId()).Add(object.ActiveSelf()).Add(object.IsDestroying());
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    const Parts& parts = PartsOf(object);
+    hash.Add(object.ComponentsVersion());
+    if (parts.canvas) {
+        hash.Add(parts.canvas->enabled());
+        if (!parts.canvas->enabled()) return;
+    }
+    if (const RectTransform* rt = parts.rect) {
+        hash.Add(rt->AnchorMin())
+            .Add(rt->AnchorMax())
+            .Add(rt->Pivot())
+            .Add(rt->SizeDelta())
+            .Add(rt->AnchoredPosition());
+        for (const RectTransform::LayoutSource& source : rt->LayoutSources()) {
+            hash.Add(!source.behaviour || source.behaviour->enabled());
+            source.element->HashLayoutInputs(hash);
+        }
+    }
+    for (const LayoutControl& c : parts.controllers) {
+        hash.Add(!c.behaviour || c.behaviour->enabled());
+        c.controller->HashLayoutInputs(hash);
+    }
+    hash.Add(static_cast<std::uint64_t>(object.Children().size()));
+    for (const auto& child : object.Children()) HashTree(*child, hash);
+}
+
+std::uint64_t UISystem::Signature(const Canvas& canvas) {
+    LayoutHash hash;
+    hash.Add(screen_).Add(canvas.ScaleFactor());
+    HashTree(canvas.gameObject(), hash);
+    return hash.Value();
+}
+
 void UISystem::UpdateLayout() {
     ++layoutPass_;
     partsUsed_ = 0;
+    std::erase_if(laidOut_, [&](const auto& entry) {
+        for (const Ref<Canvas>& c : canvases_) {
+            if (c && c->InstanceId() == entry.first) return false;
+        }
+        return true;
+    });
     for (Canvas* canvas : RootCanvases()) {
         if (!canvas->gameObject().ActiveInHierarchy() || !canvas->enabled()) continue;
         canvas->ApplyScreen(screen_);
+        // Nothing the layout reads changed since the last pass ended: its result still stands.
+        LaidOut& seen = laidOut_[canvas->InstanceId()];
+        const std::uint64_t before = Signature(*canvas);
+        if (seen.settled && seen.signature == before) continue;
         for (int axis = 0; axis < 2; ++axis) {
             layoutPhase_ = ++layoutPhases_;
             LayoutAxis(canvas->gameObject(), axis);
         }
         layoutPhase_ = 0;
         SyncTree(canvas->gameObject());
+        seen.signature = Signature(*canvas);
+        seen.settled = seen.signature == before;
     }
     DropStaleParts();
 }
@@ -213,6 +261,12 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
         const float ppu = std::sqrt(std::fabs(flat.axisX.x * flat.axisY.y - flat.axisX.y * flat.axisY.x));
         for (Graphic* g : parts.graphics) {
             if (!Live(g)) continue;
+            // Wholly outside the masks above it draws nothing and cannot be hit (a row scrolled
+            // out of a list): left out.
+            if (walk.clip) {
+                const Rect overlap = Rect::Intersect(ScreenBounds(flat, g->DrawnRect()), *walk.clip);
+                if (overlap.width <= 0.0f || overlap.height <= 0.0f) continue;
+            }
             groups[group].elements.push_back(
                 {g, flat, walk.alpha, walk.clip, walk.blocks && walk.raycasterOn, ppu > 0 ? ppu : 1.0f});
         }
@@ -259,7 +313,55 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 screen) {
     return hits;
 }
 
+bool UISystem::HashDrawTree(const GameObject& object, LayoutHash& hash) {
+    hash.Add(object.InstanceId()).Add(object.ActiveSelf()).Add(object.IsDestroying());
+    if (!object.ActiveSelf() || object.IsDestroying()) return true;
+    const Parts& parts = PartsOf(object);
+    hash.Add(object.ComponentsVersion());
+    if (const Canvas* canvas = parts.canvas) {
+        hash.Add(canvas->enabled()).Add(canvas->sortingOrder).Add(canvas->overrideSorting);
+        if (!canvas->enabled()) return true;
+    }
+    if (const CanvasGroup* group = parts.group)
+        hash.Add(group->alpha).Add(group->blocksRaycasts).Add(group->ignoreParentGroups);
+    if (const RectMask2D* mask = parts.mask) hash.Add(mask->enabled());
+    const Transform& t = object.transform();
+    const Vector3 p = t.LocalPosition(), s = t.LocalScale();
+    const Quaternion q = t.LocalRotation();
+    hash.Add(p.x).Add(p.y).Add(p.z).Add(s.x).Add(s.y).Add(s.z).Add(q.x).Add(q.y).Add(q.z).Add(q.w);
+    for (const Graphic* g : parts.graphics) {
+        hash.Add(g->enabled());
+        if (!g->HashDrawInputs(hash)) return false;
+    }
+    hash.Add(static_cast<std::uint64_t>(object.Children().size()));
+    for (const auto& child : object.Children()) {
+        if (!HashDrawTree(*child, hash)) return false;
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> UISystem::DrawSignature() {
+    LayoutHash hash;
+    hash.Add(screen_).Add(fonts_->Atlas().Generation());
+    for (Canvas* canvas : RootCanvases()) {
+        const GameObject& root = canvas->gameObject();
+        hash.Add(canvas->InstanceId()).Add(root.ActiveInHierarchy());
+        if (!root.ActiveInHierarchy()) continue;
+        // Groups above the canvas count too.
+        for (const GameObject* p = root.Parent(); p; p = p->Parent()) {
+            if (const auto* cg = PartsOf(*p).group) hash.Add(cg->alpha).Add(cg->blocksRaycasts);
+        }
+        if (!HashDrawTree(root, hash)) return std::nullopt;
+    }
+    return hash.Value();
+}
+
 const DrawList& UISystem::BuildDrawList() {
+    // Nothing the quads depend on changed since the last list was built: it still stands.
+    UpdateLayout();
+    const std::optional<std::uint64_t> signature = DrawSignature();
+    if (signature && drawn_ == signature) return drawList_;
+    drawn_.reset();
     std::uint64_t generation = fonts_->Atlas().Generation();
     for (int attempt = 0; attempt < 2; ++attempt) {
         drawList_.Clear();
@@ -272,6 +374,8 @@ const DrawList& UISystem::BuildDrawList() {
         if (fonts_->Atlas().Generation() == generation) break;
         generation = fonts_->Atlas().Generation();
     }
+    // Kept only when building changed nothing it depends on (the atlas, a camera's rectangle...).
+    if (signature && DrawSignature() == signature) drawn_ = signature;
     return drawList_;
 }
 
@@ -281,7 +385,8 @@ void UISystem::Render() {
             overlay_ = std::make_unique<RenderOverlay>(*this, *render);
     }
     if (!backend_) {
-        UpdateLayout();
+        // The render module's overlay lays out as it builds the frame's quads, later this frame.
+        if (!overlay_) UpdateLayout();
         return;
     }
     backend_->Draw(BuildDrawList());

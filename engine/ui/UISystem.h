@@ -15,6 +15,7 @@
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/IRenderBackend.h"
+#include "engine/ui/LayoutHash.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/Rect.h"
 
@@ -116,6 +117,12 @@ private:
     std::vector<Canvas*> RootCanvases();
     const Parts& PartsOf(const GameObject& object);
     void LayoutAxis(GameObject& object, int axis);
+    // Everything the layout of a shown tree depends on, folded into one number.
+    void HashTree(const GameObject& object, LayoutHash& hash);
+    std::uint64_t Signature(const Canvas& canvas);
+    // Everything the frame's quads depend on (after layout); empty when some graphic cannot tell.
+    bool HashDrawTree(const GameObject& object, LayoutHash& hash);
+    std::optional<std::uint64_t> DrawSignature();
     void SyncTree(GameObject& object);
     void DropStaleParts();
 
@@ -128,10 +135,19 @@ private:
     std::shared_ptr<const Font> defaultFont_;
     DrawList drawList_;
     std::unordered_map<const GameObject*, Parts> parts_;  // see Parts
-    std::uint64_t layoutPhase_ = 0;                       // see LayoutPhase
-    std::uint64_t layoutPhases_ = 0;                      // axis phases run so far
-    std::uint64_t layoutPass_ = 0;                        // layout passes run so far
-    std::size_t partsUsed_ = 0;                           // entries asked for in the current pass
+    // Per root canvas (by instance id): the signature its tree had when its last pass ended, and
+    // whether that pass changed nothing (a settled layout). Passes are skipped while a settled tree
+    // keeps its signature; an unsettled one gets another pass the next frame.
+    struct LaidOut {
+        std::uint64_t signature = 0;
+        bool settled = false;
+    };
+    std::unordered_map<std::uint64_t, LaidOut> laidOut_;
+    std::optional<std::uint64_t> drawn_;  // DrawSignature of drawList_, when it had one
+    std::uint64_t layoutPhase_ = 0;       // see LayoutPhase
+    std::uint64_t layoutPhases_ = 0;      // axis phases run so far
+    std::uint64_t layoutPass_ = 0;        // layout passes run so far
+    std::size_t partsUsed_ = 0;           // entries asked for in the current pass
 };
 
 }  // namespace Engine::UI

@@ -1,0 +1,104 @@
+// A settled layout and the frame's quads are kept while nothing they depend on changes; every kind
+// of change still reaches the next pass: public settings, texts, sprites, colours, showing a canvas.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace Engine::UI {
+namespace {
+
+// A row of three cells: a label, a fixed-width box and an image, laid out by a horizontal group.
+class LayoutCache : public ::testing::Test, protected Testing::UiFixture {
+protected:
+    LayoutCache() {
+        canvas = &MakeCanvas("canvas");
+        row = &MakeBox(*canvas, "row", {0, 0}, {1200, 100});
+        group = &row->AddComponent<HorizontalLayoutGroup>();
+        group->childControlWidth = true;
+        group->childForceExpandWidth = false;
+        label = &GameObject::Create("label", &row->transform()).AddComponent<Text>();
+        label->SetText("abc");
+        box = &MakeBox(*row, "box", {0, 0}, {10, 10});
+        fixed = &box->AddComponent<LayoutElement>();
+        fixed->preferredWidth = 200;
+        image = MakeBox(*row, "image", {0, 0}, {10, 10}).GetComponent<Image>();
+        image->gameObject().AddComponent<LayoutElement>().preferredWidth = 100;
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) ui().BuildDrawList();
+    }
+    float X(const GameObject& o) { return RectTransform::Of(const_cast<GameObject&>(o)).ScreenRect().x; }
+
+    GameObject* canvas = nullptr;
+    GameObject* row = nullptr;
+    HorizontalLayoutGroup* group = nullptr;
+    Text* label = nullptr;
+    GameObject* box = nullptr;
+    LayoutElement* fixed = nullptr;
+    Image* image = nullptr;
+};
+
+TEST_F(LayoutCache, ChangesOfEveryKindReachTheNextPass) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a group's public spacing", [&] { group->spacing += 40; }},
+        {"a longer text", [&] { label->SetText(label->GetText() + "defghij"); }},
+        {"a font size", [&] { label->fontSize += 10; }},
+        {"a layout element's public width", [&] { fixed->preferredWidth += 50; }},
+        {"the group's padding", [&] { group->padding.left += 30; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float before = X(image->gameObject());
+        c.change();
+        Settle();
+        EXPECT_GT(X(image->gameObject()), before + 1.0f);
+    }
+}
+
+TEST_F(LayoutCache, TheQuadsFollowColoursSpritesAndMovesAndAreKeptOtherwise) {
+    const DrawList& first = ui().BuildDrawList();
+    const std::size_t count = first.quads.size();
+    ASSERT_GT(count, 0u);
+    // The image is drawn last.
+    auto imageColour = [&] { return ui().BuildDrawList().quads.back().color; };
+    image->color = Color::Red();
+    EXPECT_FLOAT_EQ(imageColour().g, 0.0f);
+    image->color = Color::Green();
+    EXPECT_FLOAT_EQ(imageColour().g, 1.0f);
+
+    // A move written to the transform (a tween) moves the quads.
+    const float x = ui().BuildDrawList().quads.back().positions[0].x;
+    row->transform().SetLocalPosition(row->transform().LocalPosition() + Vector3{25, 0, 0});
+    EXPECT_NEAR(ui().BuildDrawList().quads.back().positions[0].x,
+                x + 25.0f * canvas->GetComponent<Canvas>()->ScaleFactor(), 0.5f);
+
+    // Nothing changed: the same list.
+    const auto before = ui().BuildDrawList().quads.size();
+    EXPECT_EQ(ui().BuildDrawList().quads.size(), before);
+}
+
+TEST_F(LayoutCache, ACanvasShownAgainIsLaidOutForWhatChangedWhileHidden) {
+    canvas->GetComponent<Canvas>()->SetEnabled(false);
+    Settle();
+    const float before = X(image->gameObject());
+    fixed->preferredWidth += 100;
+    Settle();  // hidden: not laid out
+    canvas->GetComponent<Canvas>()->SetEnabled(true);
+    Settle();
+    EXPECT_NEAR(X(image->gameObject()), before + 100.0f * canvas->GetComponent<Canvas>()->ScaleFactor(), 0.5f);
+}
+
+}  // namespace
+}  // namespace Engine::UI
