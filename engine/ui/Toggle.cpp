@@ -44,6 +44,8 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+void Toggle::Start() { ShowGraphic(); }
+
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(*this);
 }

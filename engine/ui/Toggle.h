@@ -27,6 +27,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // The tick follows the value also when it was set after the toggle woke.
+    void Start() override;
     void OnDestroy() override;
 
 private:

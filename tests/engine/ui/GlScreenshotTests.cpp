@@ -44,18 +44,24 @@ TEST_F(GlScreenshot, TheSampleScreenDrawsOverTheSceneAsOnTheCpu) {
     auto at = [&](Vector2 p) {
         return image.GetColor(static_cast<int>(p.x), image.Height() - 1 - static_cast<int>(p.y));
     };
-    Testing::CheckSampleScreen(screen, at);
+    Testing::CheckSampleScreen(screen, at, true);
 
     // The GPU and the CPU picture of one draw list agree, glyph edges and rounding aside.
     SoftwareRenderer cpu;
     cpu.Draw(ui().BuildDrawList());
+    // The 3D view only on the GPU.
+    const Rect preview = RectTransform::Of(screen.preview->gameObject()).ScreenRect();
     double difference = 0;
+    int compared = 0;
     for (int y = 0; y < 720; y += 3) {
         for (int x = 0; x < 1280; x += 3) {
-            difference += Testing::Distance(at({static_cast<float>(x), static_cast<float>(y)}), cpu.PixelAt(x, y));
+            const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+            if (preview.Contains(p)) continue;
+            difference += Testing::Distance(at(p), cpu.PixelAt(x, y));
+            ++compared;
         }
     }
-    EXPECT_LT(difference / ((720 / 3) * (1280 / 3)), 0.02);
+    EXPECT_LT(difference / compared, 0.02);
 
     if (const char* folder = std::getenv("ZORVIK_SCREENSHOT_DIR")) {
         EXPECT_TRUE(image.WritePng(std::filesystem::path(folder) / "ui.png").Ok());

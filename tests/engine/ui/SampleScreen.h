@@ -1,10 +1,25 @@
-// A settings-like sample screen built from the ready-made controls: a panel with a title, two
-// labelled sliders, a check box, two buttons, icon buttons and a scroll list of tracks.
+// A settings-like sample screen built from the ready-made controls over a picture background: a
+// panel with a title, two labelled sliders, a check box, two buttons, icon buttons, a scroll list
+// of tracks, a paged snap scroller of three cities (the first shows the car logo picture) with its
+// arrows and bullets, and a 3D view of a car model turned to three quarters.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/ResourceRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CameraViewport.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollSnapBase.h"
 #include "engine/ui/UIStyle.h"
 
 namespace Engine::UI::Testing {
@@ -12,6 +27,10 @@ namespace Engine::UI::Testing {
 struct SampleScreen {
     static constexpr Color kBackground = Color::FromBytes(16, 21, 31);
     static constexpr Color kRow = Color::FromBytes(70, 88, 120);
+    static constexpr Color kPreviewSky = Color::FromBytes(24, 70, 86);  // behind the 3D car
+    static constexpr Color kCarBody = Color::FromBytes(200, 36, 44);
+    static constexpr Color kPages[3] = {Color::FromBytes(33, 54, 92), Color::FromBytes(92, 48, 80),
+                                        Color::FromBytes(40, 86, 60)};
 
     GameObject* canvas = nullptr;
     Image* panel = nullptr;
@@ -22,13 +41,54 @@ struct SampleScreen {
     Button* save = nullptr;
     Button* cancel = nullptr;
     ScrollRect* list = nullptr;
+    Image* background = nullptr;  // the "Backgrounds/Home" picture
+    Image* logo = nullptr;        // "Sprites/image.logo_quenxr" on the first city page
+    ScrollSnapBase* cities = nullptr;
+    std::vector<Toggle*> bullets;
+    CameraViewport* preview = nullptr;
+    Camera* previewCamera = nullptr;
+
+    static std::shared_ptr<const Sprite> Picture(const char* folder, const char* name) {
+        return Runtime::Current().Resources().Load<Sprite>(folder, name);
+    }
+
+    // A red car of boxes and wheels at the origin, a light and the camera that looks at it.
+    static Camera& BuildCarPreview() {
+        auto part = [](const char* name, std::shared_ptr<Mesh> mesh, Vector3 at, Color colour, Vector3 euler = {}) {
+            GameObject& o = GameObject::Create(name);
+            o.transform().SetPosition(at);
+            o.transform().SetEulerAngles(euler);
+            o.AddComponent<MeshFilter>(std::move(mesh));
+            o.AddComponent<MeshRenderer>(std::vector<std::shared_ptr<Material>>{Material::Create(name, colour)});
+        };
+        part("Body", MeshFactory::Box({1.8f, 0.55f, 4.2f}), {0, 0.55f, 0}, kCarBody);
+        part("Cabin", MeshFactory::Box({1.5f, 0.5f, 1.8f}), {0, 1.05f, 0.5f}, Color::FromBytes(40, 44, 56));
+        for (float x : {-0.95f, 0.95f}) {
+            for (float z : {-1.35f, 1.35f}) {
+                part("Wheel", MeshFactory::Cylinder(0.36f, 0.3f), {x, 0.36f, z}, Color::FromBytes(20, 20, 24),
+                     {0, 0, 90});
+            }
+        }
+        GameObject& sun = GameObject::Create("Sun");
+        sun.transform().SetEulerAngles({50, 30, 0});
+        sun.AddComponent<Light>();
+        GameObject& eye = GameObject::Create("Preview Camera");
+        eye.transform().SetPosition({3.6f, 2.2f, -4.2f});
+        eye.transform().SetEulerAngles({16.6f, -40.6f, 0});  // at the body's middle
+        Camera& camera = eye.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::SolidColor;
+        camera.backgroundColor = kPreviewSky;
+        camera.fieldOfView = 42;
+        return camera;
+    }
 
     static SampleScreen Build() {
         SampleScreen s;
         s.canvas = &Controls::CreateCanvas("Sample").gameObject();
         GameObject& back = Controls::CreateUIObject("Background", s.canvas);
         RectTransform::Of(back).Stretch();
-        back.AddComponent<Image>().color = kBackground;
+        s.background = &back.AddComponent<Image>();
+        s.background->sprite = Picture("Backgrounds", "Home");
 
         s.panel = &Controls::CreatePanel(*s.canvas);
         GameObject& panel = s.panel->gameObject();
@@ -93,10 +153,10 @@ struct SampleScreen {
 
         s.list = &Controls::CreateScrollView(panel, "Tracks");
         RectTransform& lr = RectTransform::Of(s.list->gameObject());
-        lr.SetAnchors({1, 0}, {1, 0});
-        lr.SetPivot({1, 0});
-        lr.SetSizeDelta({560, 600});
-        lr.SetAnchoredPosition({-40, 40});
+        lr.SetAnchors({0, 0}, {0, 0});
+        lr.SetPivot({0, 0});
+        lr.SetSizeDelta({660, 250});
+        lr.SetAnchoredPosition({40, 160});
         for (int row = 1; row <= 9; ++row) {
             GameObject& r = Controls::CreateUIObject("Row" + std::to_string(row), &s.list->content->gameObject());
             RectTransform::Of(r).SetSizeDelta({0, 84});
@@ -109,6 +169,89 @@ struct SampleScreen {
             RectTransform::Of(t.gameObject()).Stretch(24, 0, 24, 0);
             t.alignment = TextAnchor::MiddleLeft;
         }
+
+        // Three city pages in a snap scroller, with bullets between two arrows under it.
+        GameObject& scroller = Controls::CreateUIObject("Cities", &panel);
+        RectTransform& sr = RectTransform::Of(scroller);
+        sr.SetAnchors({1, 1}, {1, 1});
+        sr.SetPivot({1, 1});
+        sr.SetSizeDelta({620, 300});
+        sr.SetAnchoredPosition({-90, -140});
+        scroller.AddComponent<Image>().color = Color::FromBytes(12, 16, 26);
+        scroller.AddComponent<RectMask2D>();
+        GameObject& pages = Controls::CreateUIObject("Pages", &scroller);
+        RectTransform::Of(pages).SetAnchors({0, 0}, {1, 1});
+        RectTransform::Of(pages).Stretch();
+        const char* cityNames[3] = {"Kota 1", "Kota 2", "Kota 3"};
+        for (int i = 0; i < 3; ++i) {
+            GameObject& page = Controls::CreateUIObject(cityNames[i], &pages);
+            Image& card = page.AddComponent<Image>();
+            card.sprite = Controls::StyleSprite(UIStyle::kRoundedSprite);
+            card.type = Image::Type::Sliced;
+            card.color = kPages[i];
+            Text& name = Controls::CreateText(page, std::string("<b>") + cityNames[i] + "</b>", 40);
+            RectTransform& nr = RectTransform::Of(name.gameObject());
+            nr.SetAnchors({0, 0}, {1, 0});
+            nr.SetPivot({0.5f, 0});
+            nr.SetSizeDelta({-40, 70});
+            nr.SetAnchoredPosition({0, 16});
+            name.alignment = TextAnchor::MiddleCenter;
+            if (i == 0) {
+                s.logo = &Controls::CreateImage(page, "Logo", Picture("Sprites", "image.logo_quenxr"));
+                s.logo->SetNativeSize();
+                RectTransform& lo = RectTransform::Of(s.logo->gameObject());
+                lo.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                lo.SetPivot({0.5f, 0.5f});
+                lo.SetAnchoredPosition({0, 40});
+            }
+        }
+        auto& view = scroller.AddComponent<ScrollRect>();
+        view.content = RectTransform::Of(pages);
+        s.cities = &scroller.AddComponent<ScrollSnapBase>();
+        auto arrow = [&](const char* icon, float x) -> GameObject& {
+            Button& b = Controls::CreateIconButton(panel, icon, std::string("Arrow") + icon);
+            RectTransform& r = RectTransform::Of(b.gameObject());
+            r.SetAnchors({1, 1}, {1, 1});
+            r.SetPivot({0.5f, 0.5f});
+            r.SetAnchoredPosition({x, -488});
+            return b.gameObject();
+        };
+        s.cities->prevButton = arrow("ArrowLeft", -540);
+        s.cities->nextButton = arrow("ArrowRight", -260);
+        GameObject& dots = Controls::CreateUIObject("Bullets", &panel);
+        RectTransform& dr = RectTransform::Of(dots);
+        dr.SetAnchors({1, 1}, {1, 1});
+        dr.SetPivot({0.5f, 0.5f});
+        dr.SetSizeDelta({200, 40});
+        dr.SetAnchoredPosition({-400, -488});
+        for (int i = 0; i < 3; ++i) {
+            GameObject& dot = Controls::CreateUIObject("Bullet" + std::to_string(i), &dots);
+            RectTransform::Of(dot).SetSizeDelta({28, 28});
+            RectTransform::Of(dot).SetAnchoredPosition({-50.0f + 50.0f * i, 0});
+            Image& look = dot.AddComponent<Image>();
+            look.sprite = Controls::StyleSprite(UIStyle::kRoundedSprite);
+            look.color = Color::FromBytes(90, 100, 120);
+            GameObject& tick = Controls::CreateUIObject("On", &dot);
+            RectTransform::Of(tick).Stretch(5, 5, 5, 5);
+            Image& on = tick.AddComponent<Image>();
+            on.sprite = Controls::StyleSprite(UIStyle::kRoundedSprite);
+            on.color = UIStyle::kAccent;
+            Toggle& toggle = dot.AddComponent<Toggle>();
+            toggle.graphic = on;
+            s.bullets.push_back(&toggle);
+        }
+        s.cities->pagination = dots;
+
+        // The car turned to three quarters in a view under the scroller.
+        s.previewCamera = &BuildCarPreview();
+        GameObject& previewObject = Controls::CreateUIObject("Car Preview", &panel);
+        RectTransform& pr = RectTransform::Of(previewObject);
+        pr.SetAnchors({1, 0}, {1, 0});
+        pr.SetPivot({1, 0});
+        pr.SetSizeDelta({700, 280});
+        pr.SetAnchoredPosition({-50, 40});
+        s.preview = &previewObject.AddComponent<CameraViewport>();
+        s.preview->SetCamera(s.previewCamera);
         return s;
     }
 };

@@ -1,6 +1,8 @@
 // The sample screen drawn on the CPU from the frame's draw list, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <filesystem>
 
 #include "engine/ui/SoftwareRenderer.h"
@@ -36,12 +38,17 @@ TEST_F(Screenshot, TheSampleScreenHasItsColoursWhereExpected) {
 }
 
 TEST_F(Screenshot, ScrollingMovesTheRowsUnderTheClip) {
+    // A column down the middle of the list, before and after scrolling: the rows moved under it.
     const Rect view = screen.list->viewport->ScreenRect();
-    const Vector2 probe{view.x + 6, view.YMax() - 3};  // above the first row: the gap's panel colour
-    const Color before = At(probe);
-    screen.list->SetVerticalNormalizedPosition(0.5f);
+    std::vector<Color> before;
+    for (float y = view.y + 1; y < view.YMax() - 1; y += 1) before.push_back(At({view.x + 40, y}));
+    screen.list->SetVerticalNormalizedPosition(0.3f);
     runtime().Step();
-    EXPECT_GT(Distance(At(probe), before), 0.05f);
+    int moved = 0;
+    std::size_t i = 0;
+    for (float y = view.y + 1; y < view.YMax() - 1; y += 1)
+        moved += Distance(At({view.x + 40, y}), before[i++]) > 0.05f;
+    EXPECT_GT(moved, 10);
 
     // The CPU picture writes as a PNG (a headless screenshot of the UI).
     const std::filesystem::path out = runtime().DataFolder() / "ui-cpu.png";
