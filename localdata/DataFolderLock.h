@@ -2,9 +2,9 @@
 // runs. Two games on one folder would write the same progress and settings files over each other.
 #pragma once
 
+#include <sys/types.h>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 #include "engine/core/Result.h"
 
@@ -30,8 +30,8 @@ public:
 private:
     DataFolderLock(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
 
-    int fd_ = -1;                  // open lock file, locked while it is open
-    std::filesystem::path path_;   // the lock file
+    int fd_ = -1;                 // open lock file, locked while it is open
+    std::filesystem::path path_;  // the lock file
 };
 
 }  // namespace Zorvik::LocalData

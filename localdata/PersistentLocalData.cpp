@@ -417,7 +417,8 @@ Engine::Status SetStageFileAside(const std::string& file, std::string_view why) 
         aside += ".damaged." + std::to_string(n);
     }
     std::filesystem::rename(path.Value(), aside, ec);
-    if (ec) return Damaged(Record::Stage, file, std::string(why) + " (and it cannot be set aside: " + ec.message() + ")");
+    if (ec)
+        return Damaged(Record::Stage, file, std::string(why) + " (and it cannot be set aside: " + ec.message() + ")");
     Engine::Log::Warning("Stage progress file " + path.Value().string() + " is damaged (" + std::string(why) +
                          "); kept as " + aside.string() + ", starting the stage progress from its defaults");
     return PersistentLocalData::InitializeStageData();

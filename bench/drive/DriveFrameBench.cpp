@@ -28,8 +28,8 @@ public:
         // Without the stage's definition (assets not found) there is no course to drive; the
         // course is built in the scene's first frame.
         if (loaded) rt.Step(kFrame);
-        loaded = loaded && Zorvik::Core::GameManager::Instance() &&
-                 Zorvik::Core::GameManager::Instance()->IsCourseLoaded();
+        loaded =
+            loaded && Zorvik::Core::GameManager::Instance() && Zorvik::Core::GameManager::Instance()->IsCourseLoaded();
         if (!loaded) return;
         Engine::GameObject::Create("CoursePilot").AddComponent<Zorvik::App::CoursePilot>();
         Zorvik::Core::GameManager::Instance()->Finish.Subscribe(

@@ -18,8 +18,8 @@ float AcceleratorController::TiltVertical(float z) {
 void AcceleratorController::Start() { sensitivity = LocalData::PersistentLocalData::Settings().controlSensitivity; }
 
 void AcceleratorController::TiltWithKeyboard() {
-    using Engine::KeyCode;
     using Engine::Input;
+    using Engine::KeyCode;
     const bool left = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);
     const bool right = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
     const bool forward = Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W);

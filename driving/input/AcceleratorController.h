@@ -21,7 +21,7 @@ public:
 
     // The keyboard tilts the simulated sensor of a desktop: the arrows (or W, A, S, D) turn it
     // toward these readings, at this rate, and it rights itself when they are let go.
-    static constexpr float keyboardTiltX = 1.0f;        // sideways reading of a full turn (g)
+    static constexpr float keyboardTiltX = 1.0f;         // sideways reading of a full turn (g)
     static constexpr float keyboardTiltForward = -1.0f;  // through-screen reading, screen up: full throttle (g)
     static constexpr float keyboardTiltBack = 0.2f;      // through-screen reading, screen down: full brake (g)
     static constexpr float keyboardTiltRate = 3.0f;      // change of the reading while a key is held (g/s)

@@ -28,7 +28,8 @@ ControllerType InputManager::EffectiveType(ControllerType stored) const {
     // The stored choice decides (the on-screen schemes take the mouse as well as touches); a
     // value that is no scheme falls back to the keyboard.
     const int value = static_cast<int>(stored);
-    const bool known = value >= static_cast<int>(ControllerType::Accelerator) && value <= static_cast<int>(ControllerType::Keyboard);
+    const bool known =
+        value >= static_cast<int>(ControllerType::Accelerator) && value <= static_cast<int>(ControllerType::Keyboard);
     return known ? stored : ControllerType::Keyboard;
 }
 

@@ -57,8 +57,10 @@ Engine::Status StageData::CheckStageData(StageId id) {
                              Engine::Paths::AssetsPath().string()};
     }
     const auto node = nlohmann::ordered_json::parse(asset->text, nullptr, false);
-    if (node.is_discarded()) return Engine::Error{"the definition of stage " + name + " (" + where + ") is not valid JSON"};
-    if (!node.is_object()) return Engine::Error{"the definition of stage " + name + " (" + where + ") is not a JSON object"};
+    if (node.is_discarded())
+        return Engine::Error{"the definition of stage " + name + " (" + where + ") is not valid JSON"};
+    if (!node.is_object())
+        return Engine::Error{"the definition of stage " + name + " (" + where + ") is not a JSON object"};
     return {};
 }
 

@@ -2,11 +2,11 @@
 // and welcome sign, and a stage whose definition is missing or broken never runs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,6 @@
 #include "driving/course/ConeManager.h"
 #include "driving/course/MonumentManager.h"
 #include "driving/course/TrackSpawner.h"
-#include "framework/menu/MenuManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
@@ -25,6 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestRuntime.h"
+#include "framework/menu/MenuManager.h"
 #include "localdata/PersistentLocalData.h"
 #include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"

@@ -119,16 +119,13 @@ TEST_P(StageMusicName, FollowsTheStageNumberOfTheMode) {
     EXPECT_EQ(GameManager::StageBGMName(GetParam().stage), GetParam().music);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageMusicName,
-                         ::testing::Values(StageNumberCase{0, 1, "BGM.Stage_01"}, StageNumberCase{0, 3, "BGM.Stage_01"},
-                                           StageNumberCase{0, 101, "BGM.Stage_02"},
-                                           StageNumberCase{0, 302, "BGM.Stage_04"},
-                                           StageNumberCase{0, 603, "BGM.Stage_07"},
-                                           StageNumberCase{1, 901, "BGM.Stage_01"},
-                                           StageNumberCase{1, 905, "BGM.Stage_05"},
-                                           StageNumberCase{1, 907, "BGM.Stage_07"},
-                                           StageNumberCase{0, 1001, "BGM.Stage_01"},
-                                           StageNumberCase{1, 1001, "BGM.Stage_01"}));
+INSTANTIATE_TEST_SUITE_P(
+    Stages, StageMusicName,
+    ::testing::Values(StageNumberCase{0, 1, "BGM.Stage_01"}, StageNumberCase{0, 3, "BGM.Stage_01"},
+                      StageNumberCase{0, 101, "BGM.Stage_02"}, StageNumberCase{0, 302, "BGM.Stage_04"},
+                      StageNumberCase{0, 603, "BGM.Stage_07"}, StageNumberCase{1, 901, "BGM.Stage_01"},
+                      StageNumberCase{1, 905, "BGM.Stage_05"}, StageNumberCase{1, 907, "BGM.Stage_07"},
+                      StageNumberCase{0, 1001, "BGM.Stage_01"}, StageNumberCase{1, 1001, "BGM.Stage_01"}));
 
 // Every stage id, in either mode, names one of the seven stage tracks (and welcome signs).
 TEST_F(RunClock, EveryStageIdHasItsMusicInBothModes) {
@@ -176,7 +173,7 @@ TEST_F(StageMusic, StartsWithTheClockAndFadesInOverSevenSeconds) {
 // strictly shorter time completes the stage; the best time is kept either way.
 struct FinishCase {
     const char* name;
-    float adjust;    // added to exactly the required time of driving (s)
+    float adjust;  // added to exactly the required time of driving (s)
     bool completed;
 };
 
