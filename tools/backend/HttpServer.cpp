@@ -94,12 +94,17 @@ bool ReadMultipart(httplib::Request& request) {
 }  // namespace
 
 void Router::Add(std::string method, const std::string& pattern, Handler handler) {
-    routes_.push_back(Route{std::move(method), std::regex(pattern), std::move(handler)});
+    // Most paths are plain text: compared as such, they skip the (slow) regex match.
+    const bool plain = pattern.find_first_of("\\^$.|?*+()[]{}") == std::string::npos;
+    routes_.push_back(Route{std::move(method), plain ? pattern : std::string(),
+                            plain ? std::regex() : std::regex(pattern), std::move(handler)});
 }
 
 void Router::Dispatch(httplib::Request& request, httplib::Response& response) const {
     for (const auto& route : routes_) {
-        if (route.method == request.method && std::regex_match(request.path, request.matches, route.pattern)) {
+        if (route.method != request.method) continue;
+        if (!route.exact.empty() ? route.exact == request.path
+                                 : std::regex_match(request.path, request.matches, route.pattern)) {
             route.handler(request, response);
             return;
         }

@@ -36,6 +36,7 @@ public:
 private:
     struct Route {
         std::string method;
+        std::string exact;  // the path itself when the pattern has no regex syntax
         std::regex pattern;
         Handler handler;
     };
