@@ -158,9 +158,31 @@ Engine::Result<std::unique_ptr<Database>> Database::Open(const std::string& path
     return db;
 }
 
-Database::~Database() { sqlite3_close_v2(db_); }
+Database::~Database() {
+    for (auto& [sql, statement] : idle_) sqlite3_finalize(statement);
+    sqlite3_close_v2(db_);
+}
 
-Statement Database::Prepare(std::string_view sql) { return Statement(db_, sql); }
+Statement Database::Prepare(std::string_view sql) {
+    std::string key(sql);
+    sqlite3_stmt* statement = nullptr;
+    if (const auto found = idle_.find(key); found != idle_.end()) {
+        statement = found->second;
+        idle_.erase(found);
+    }
+    return Statement(db_, statement, std::move(key), *this);
+}
+
+void Database::GiveBack(std::string sql, sqlite3_stmt* statement) {
+    constexpr std::size_t kMaxIdle = 128;  // statements kept per connection
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (idle_.size() >= kMaxIdle || idle_.count(sql) != 0) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    idle_.emplace(std::move(sql), statement);
+}
 
 void Database::Execute(std::string_view sql) {
     const std::string text(sql);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Result.h"
 #include "tools/backend/Statement.h"
@@ -12,7 +13,7 @@ struct sqlite3;
 
 namespace Zorvik::Backend {
 
-class Database {
+class Database : private StatementCache {
 public:
     // Opens or creates the file and its tables; an error text when the file cannot be used.
     static Engine::Result<std::unique_ptr<Database>> Open(const std::string& path);
@@ -20,6 +21,7 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // Statements are prepared once per connection and reused.
     Statement Prepare(std::string_view sql);
     // Runs SQL without parameters (schema, pragmas, transaction control).
     void Execute(std::string_view sql);
@@ -42,8 +44,10 @@ public:
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     void CreateSchema();
+    void GiveBack(std::string sql, sqlite3_stmt* statement) override;
 
-    sqlite3* db_ = nullptr;  // owned connection
+    sqlite3* db_ = nullptr;                                // owned connection
+    std::unordered_map<std::string, sqlite3_stmt*> idle_;  // prepared, not in use, by SQL text
 };
 
 }  // namespace Zorvik::Backend

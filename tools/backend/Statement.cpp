@@ -16,9 +16,26 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     Check(db, sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr), "prepare");
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::Statement(sqlite3* db, sqlite3_stmt* statement, std::string sql, StatementCache& home)
+    : db_(db), stmt_(statement), home_(&home), sql_(std::move(sql)) {
+    if (stmt_ == nullptr) {
+        Check(db, sqlite3_prepare_v2(db, sql_.data(), static_cast<int>(sql_.size()), &stmt_, nullptr), "prepare");
+    }
+}
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+Statement::~Statement() {
+    if (stmt_ == nullptr) return;
+    if (home_ != nullptr) {
+        home_->GiveBack(std::move(sql_), stmt_);
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), home_(other.home_), sql_(std::move(other.sql_)) {
+    other.stmt_ = nullptr;
+}
 
 Statement& Statement::BindOne(int index, std::int64_t value) {
     Check(db_, sqlite3_bind_int64(stmt_, index, value), "bind");

@@ -11,10 +11,22 @@ struct sqlite3_stmt;
 
 namespace Zorvik::Backend {
 
+// Keeps prepared statements for reuse: a finished statement is handed back, reset.
+class StatementCache {
+public:
+    virtual void GiveBack(std::string sql, sqlite3_stmt* statement) = 0;
+
+protected:
+    ~StatementCache() = default;
+};
+
 class Statement {
 public:
     // Throws DatabaseError when the SQL does not prepare (a fault of the program).
     Statement(sqlite3* db, std::string_view sql);
+    // A statement prepared earlier (or prepared now when statement is null) that goes back to
+    // home when done.
+    Statement(sqlite3* db, sqlite3_stmt* statement, std::string sql, StatementCache& home);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&&) = delete;
@@ -46,8 +58,10 @@ public:
     bool IsNull(int column) const;
 
 private:
-    sqlite3* db_ = nullptr;         // connection the statement belongs to
-    sqlite3_stmt* stmt_ = nullptr;  // owned prepared statement
+    sqlite3* db_ = nullptr;           // connection the statement belongs to
+    sqlite3_stmt* stmt_ = nullptr;    // owned prepared statement
+    StatementCache* home_ = nullptr;  // where it goes back to, if anywhere
+    std::string sql_;                 // its text, the cache's key
 };
 
 }  // namespace Zorvik::Backend
