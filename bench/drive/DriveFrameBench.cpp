@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderModule.h"
 #include "engine/testing/TestRuntime.h"
 #include "localdata/PersistentLocalData.h"
 
@@ -23,6 +24,8 @@ class DrivingScene {
 public:
     DrivingScene() {
         Zorvik::LocalData::PersistentLocalData::ClearData();
+        // Headless with no one reading the render counts, as in a headless run of the game.
+        rt->Module<Engine::RenderModule>().SetPrepareHeadlessFrames(false);
         Zorvik::Content::GameScenes::Register(rt.Get());
         loaded = Zorvik::Content::GameScenes::ChooseStage(rt.Get(), "STG101") && rt->Scenes().LoadScene("Game");
         // Without the stage's definition (assets not found) there is no course to drive; the

@@ -1,6 +1,8 @@
 #include "content/procedural/GeneratedMusic.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string>
 
@@ -140,8 +142,16 @@ std::shared_ptr<Engine::AudioClip> Compose(const Style& s) {
 }  // namespace
 
 std::shared_ptr<Engine::AudioClip> GeneratedMusic::Make(std::string_view name) {
+    // A track depends on its style alone and clips are immutable, so each is composed once per
+    // process: composing costs far more than a scene load may take.
+    static std::mutex mutex;
+    static std::map<std::string_view, std::shared_ptr<Engine::AudioClip>> made;
     for (const Style& s : kStyles) {
-        if (s.name == name) return Compose(s);
+        if (s.name != name) continue;
+        const std::lock_guard lock(mutex);
+        auto& clip = made[s.name];
+        if (!clip) clip = Compose(s);
+        return clip;
     }
     return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "content/procedural/SoundSynth.h"
@@ -118,9 +120,7 @@ std::shared_ptr<Engine::AudioClip> ConeHit() {
     return s.Clip("SFX.ConeHit");
 }
 
-}  // namespace
-
-std::shared_ptr<Engine::AudioClip> GeneratedSounds::Make(std::string_view name) {
+std::shared_ptr<Engine::AudioClip> Synthesise(std::string_view name) {
     if (name == "SFX.GenericButton") return Button();
     if (name == "SFX.GameStartButton") return StartButton();
     if (name == "SFX.Countdown_Timer") return Tick();
@@ -131,6 +131,21 @@ std::shared_ptr<Engine::AudioClip> GeneratedSounds::Make(std::string_view name) 
     if (name == "SFX.GearChange") return GearChange();
     if (name == "SFX.ConeHit") return ConeHit();
     return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::AudioClip> GeneratedSounds::Make(std::string_view name) {
+    // An effect depends on its name alone and clips are immutable, so each is synthesised once
+    // per process rather than at every scene load.
+    static std::mutex mutex;
+    static std::map<std::string_view, std::shared_ptr<Engine::AudioClip>> made;
+    const auto known = std::find(kNames.begin(), kNames.end(), name);
+    if (known == kNames.end()) return nullptr;
+    const std::lock_guard lock(mutex);
+    auto& clip = made[*known];
+    if (!clip) clip = Synthesise(name);
+    return clip;
 }
 
 }  // namespace Zorvik::Content

@@ -57,6 +57,10 @@ public:
     bool IsNullBackend() { return Backend().IsNull(); }
     // Draw nothing from now on, even with a window (tests of the headless path).
     void ForceNullBackend();
+    // Headless, whether each camera's frame is still culled and collected (true by default) so that
+    // LastFrame() counts what would be drawn. Runs that read no counts (a benchmark, a headless
+    // game) turn it off: nothing is drawn, so the work buys nothing. Windowed frames ignore it.
+    void SetPrepareHeadlessFrames(bool prepare) { prepareHeadless_ = prepare; }
 
     // Draws the scene now (without showing it) and reads the picture back. Fails headless.
     Result<Image> RenderToImage();
@@ -93,6 +97,7 @@ private:
     RenderSettings settings_;
     std::unique_ptr<RenderBackend> backend_;
     bool forcedNull_ = false;
+    bool prepareHeadless_ = true;
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/procedural/GeneratedAssets.h"
 #include "content/procedural/GeneratedMusic.h"
@@ -93,6 +95,27 @@ TEST(GeneratedSoundsTest, RegisteredUnderTheirNames) {
     auto click = runtime->Resources().Load<Engine::AudioClip>("Sound", "SFX.GenericButton");
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(runtime->Resources().Load<Engine::AudioClip>("Sound", "SFX.GenericButton"), click);  // made once
+}
+
+// Generating is far slower than loading a scene, so each clip is made once per process and every
+// later runtime (a scene load, a restart) gets the same one.
+TEST(GeneratedSoundsTest, MadeOncePerProcessWhateverTheRuntime) {
+    auto loadIn = [](std::string_view name) {
+        Engine::Testing::TestRuntime runtime;
+        GeneratedAssets::Register(runtime->Resources());
+        return runtime->Resources().Load<Engine::AudioClip>("Sound", std::string(name));
+    };
+    std::vector<std::string_view> names(GeneratedSounds::kNames.begin(), GeneratedSounds::kNames.end());
+    names.insert(names.end(), GeneratedMusic::kNames.begin(), GeneratedMusic::kNames.end());
+    for (std::string_view name : names) {
+        const auto first = loadIn(name);
+        ASSERT_NE(first, nullptr) << name;
+        EXPECT_EQ(loadIn(name), first) << name;
+        EXPECT_EQ(first->Name(), name);
+    }
+    EXPECT_EQ(GeneratedMusic::Make("BGM.Nowhere"), nullptr);
+    EXPECT_EQ(GeneratedSounds::Make("SFX.Nowhere"), nullptr);
+    EXPECT_NE(GeneratedMusic::Make("BGM.Login"), GeneratedMusic::Make("BGM.MainMenu"));
 }
 
 }  // namespace

@@ -54,6 +54,21 @@ TEST_F(HeadlessSceneTest, RunsOnTheNullBackendAndScreenshotsFailPolitely) {
 
 // Overlays draw lower order first and in the order added among equals; one added or removed
 // while the frame draws takes effect from the next frame.
+TEST_F(HeadlessSceneTest, UnpreparedFramesCollectNoCamerasButStillRunOverlays) {
+    AddBox("a", {0, 0, 5}, Material::Create("grey"));
+    int overlays = 0;
+    render.AddOverlay(0, [&](DrawList2D&) { ++overlays; });
+    render.SetPrepareHeadlessFrames(false);
+    runtime.Frames(2);
+    EXPECT_EQ(overlays, 2);  // the UI still runs: layout and hit testing do not depend on drawing
+    EXPECT_EQ(render.LastFrame().cameras, 0u);
+    EXPECT_EQ(render.LastFrame().opaqueItems, 0u);
+    render.SetPrepareHeadlessFrames(true);
+    runtime.Frames(1);
+    EXPECT_EQ(render.LastFrame().cameras, 1u);
+    EXPECT_EQ(render.LastFrame().opaqueItems, 1u);
+}
+
 TEST_F(HeadlessSceneTest, OverlaysDrawByOrderThenAsAdded) {
     std::string drawn;
     std::uint64_t late = 0;
