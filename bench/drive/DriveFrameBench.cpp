@@ -8,9 +8,11 @@
 #include "content/scenes/GameScenes.h"
 #include "driving/core/GameManager.h"
 #include "driving/core/ResetManager.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderModule.h"
 #include "engine/testing/TestRuntime.h"
 #include "localdata/PersistentLocalData.h"
@@ -65,6 +67,20 @@ void BM_DrivingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 
+// Loading the driving scene up to its first frame (the course built), as a restart or a second
+// stage does: the process's generated assets are made by the warm-up load before timing starts.
+void BM_DrivingSceneLoad(benchmark::State& state) {
+    { DrivingScene warmUp; }
+    for (auto _ : state) {
+        DrivingScene scene;
+        if (!scene.loaded) {
+            state.SkipWithError("the driving scene did not load its course (are the assets in ZORVIK_ASSETS?)");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_DrivingSceneLoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // A fixed number of frames after loading, once: bench/drive/callgrind.sh runs two lengths under
 // callgrind and divides the difference of their instruction counts by the simulated seconds.
 void BM_DrivingFrames(benchmark::State& state) {
@@ -76,6 +92,14 @@ void BM_DrivingFrames(benchmark::State& state) {
         }
         for (int i = 0; i < state.range(0); ++i) scene.Frame();
         state.counters["finishes"] = scene.finishes;
+        // Bodies at rest at the end: resting cones should be asleep, costing the step nothing.
+        int bodies = 0, sleeping = 0;
+        for (const Engine::Rigidbody* body : Engine::FindObjectsOfType<Engine::Rigidbody>()) {
+            ++bodies;
+            if (body->IsSleeping()) ++sleeping;
+        }
+        state.counters["bodies"] = bodies;
+        state.counters["sleeping"] = sleeping;
     }
     state.counters["sim_s"] = static_cast<double>(state.range(0)) * kFrame;
 }
