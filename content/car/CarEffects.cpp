@@ -1,22 +1,26 @@
 #include "content/car/CarEffects.h"
 
+#include "content/procedural/ContactShadow.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Zorvik::Content {
 
 Engine::Ref<Engine::ParticleSystem> CarEffects::AddTyreSmoke(Engine::GameObject& object) {
     auto& smoke = object.AddComponent<Engine::ParticleSystem>();
+    // A light haze that thins out within half a second, so it marks the slide without hiding the
+    // road behind the car.
     smoke.looping = true;
-    smoke.emissionRate = 18.0f;
-    smoke.startLifetime = 1.4f;
-    smoke.startSpeed = 0.8f;
-    smoke.startSize = 0.35f;
-    smoke.endSize = 1.8f;
-    smoke.startColor = {0.9f, 0.9f, 0.9f, 0.35f};
-    smoke.endColor = {0.9f, 0.9f, 0.9f, 0.0f};
+    smoke.emissionRate = 10.0f;
+    smoke.startLifetime = 0.5f;
+    smoke.startSpeed = 0.6f;
+    smoke.startSize = 0.25f;
+    smoke.endSize = 0.8f;
+    smoke.startColor = {0.92f, 0.92f, 0.92f, 0.16f};
+    smoke.endColor = {0.92f, 0.92f, 0.92f, 0.0f};
     smoke.direction = {0.0f, 1.0f, -0.5f};
-    smoke.spreadAngle = 35.0f;
-    smoke.shapeRadius = 0.15f;
+    smoke.spreadAngle = 30.0f;
+    smoke.shapeRadius = 0.12f;
+    smoke.maxParticles = 12;
     return &smoke;
 }
 
@@ -37,6 +41,10 @@ Engine::Ref<Engine::ParticleSystem> CarEffects::AddExhaust(Engine::GameObject& o
     puff.shapeRadius = 0.03f;
     puff.gravity = {0.0f, 0.3f, 0.0f};
     return &puff;
+}
+
+void CarEffects::AddContactShadow(Engine::GameObject& car, float sizeX, float sizeZ, Engine::Vector3 centre) {
+    ContactShadow::Add(car.transform(), sizeX, sizeZ, 0.75f, {centre.x, 0.0f, centre.z});
 }
 
 }  // namespace Zorvik::Content

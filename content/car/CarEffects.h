@@ -17,6 +17,8 @@ public:
     static Engine::Ref<Engine::ParticleSystem> AddTyreSmoke(Engine::GameObject& object);
     // A short puff that bursts backwards each time it is played.
     static Engine::Ref<Engine::ParticleSystem> AddExhaust(Engine::GameObject& object);
+    // A soft dark patch of sizeX x sizeZ (m) on the road under the car, following it.
+    static void AddContactShadow(Engine::GameObject& car, float sizeX, float sizeZ, Engine::Vector3 centre);
 };
 
 }  // namespace Zorvik::Content

@@ -35,7 +35,8 @@ GameObject& Child(GameObject& parent, std::string name, Vector3 localPosition = 
     return child;
 }
 
-Car::MyWheelCollider& Wheel(GameObject& root, std::string_view name, Vector3 place, const CarTuning& tuning, bool front) {
+Car::MyWheelCollider& Wheel(GameObject& root, std::string_view name, Vector3 place, const CarTuning& tuning,
+                            bool front) {
     GameObject& object = Child(root, std::string(name), place);
     auto& collider = object.AddComponent<Engine::WheelCollider>();
     collider.SetRadius(tuning.wheelRadius);
@@ -115,6 +116,7 @@ void CarTemplate::Build(GameObject& root, const CarTuning& tuning) {
     car.cameraLookAt = &lookAt;
     car.cameraConstraint = &constraint;
     AddSounds(root);
+    CarEffects::AddContactShadow(root, tuning.bodySize.x * 2.6f, tuning.bodySize.z * 1.8f, tuning.bodyCenter);
     root.AddComponent<Car::CarResetter>();
     root.AddComponent<Core::SkidmarkWriter>();  // the run's path record
 }

@@ -1,6 +1,7 @@
 #include "content/course/CourseArena.h"
 
 #include "content/course/CoursePart.h"
+#include "content/course/CourseScenery.h"
 #include "driving/core/GameLayers.h"
 #include "driving/course/TransparentWall.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +63,7 @@ Engine::GameObject& CourseArena::Build() {
     CoursePart::Add(sign, "LegRight", CoursePart::Box({0.3f, 3, 0.3f}), legs, {3.5f, 1.5f, 0});
     CoursePart::Add(sign, "Board", CoursePart::Box({8, 3, 0.2f}), CoursePart::MakeMaterial("Welcome", Color::White()),
                     {0, 4.5f, 0});
+    CourseScenery::Dress(arena);
     return arena;
 }
 

@@ -8,6 +8,8 @@
 
 #include "content/course/CityMonuments.h"
 #include "content/course/CoursePart.h"
+#include "content/course/CourseScenery.h"
+#include "content/procedural/ContactShadow.h"
 #include "driving/course/ArrowController.h"
 #include "driving/course/Cone.h"
 #include "driving/course/ConeDetector.h"
@@ -36,7 +38,7 @@ constexpr float kPostHeight = 4.0f;    // gate posts (m)
 constexpr float kPostWidth = 0.4f;     // (m)
 constexpr float kBannerHeight = 1.0f;  // (m)
 constexpr float kGuideHeight = 3.0f;   // road guide post, from its foot at -0.5 m (m)
-constexpr float kSkidWidth = 0.25f;    // (m)
+constexpr float kSkidWidth = 0.16f;    // one tyre's mark (m)
 constexpr float kHitVolume = 0.7f;     // cone hit sound (0..1)
 
 // Welcome-sign colour of each city, by stage number 1..7.
@@ -66,8 +68,10 @@ ObjectTemplate MakeStartGate() {
     auto posts = CoursePart::MakeMaterial("GatePost", Color::FromBytes(60, 60, 66));
     auto banner = CoursePart::MakeMaterial("StartBanner", Color::FromBytes(30, 160, 70));
     // The course builder lifts the gate 3 m after placing it, so its ground lies 3 m below.
-    return {std::string(CourseTemplates::StartGate),
-            [posts, banner](Engine::GameObject& root) { AddGate(root, -3.0f, posts, banner); }};
+    return {std::string(CourseTemplates::StartGate), [posts, banner](Engine::GameObject& root) {
+                AddGate(root, -3.0f, posts, banner);
+                CourseScenery::AddStartBox(root, -3.0f, kGateHalfWidth);
+            }};
 }
 
 ObjectTemplate MakeFinishGate() {
@@ -123,6 +127,7 @@ ObjectTemplate MakeCone() {
                 cone.body = &CoursePart::Add(root, "Body", CoursePart::Cone(r, 0.03f, h), orange, {0, 0, 0});
                 cone.arrow = &CoursePart::Add(root, "Arrow", CoursePart::Cone(0.2f, 0.0f, 0.4f), marker,
                                               {0, h + 0.6f, 0}, {180, 0, 0});
+                ContactShadow::Add(root.transform(), r * 6.0f, r * 6.0f, 0.55f);
                 auto& sound = root.AddComponent<Engine::AudioSource>();
                 sound.SetClip(hit);
                 sound.SetVolume(kHitVolume);
@@ -139,7 +144,7 @@ ObjectTemplate MakeConeDetector() {
 }
 
 ObjectTemplate MakeSkidMarkLine() {
-    auto rubber = CoursePart::MakeMaterial("SkidMark", Color(0.08f, 0.08f, 0.08f, 0.7f), true, false);
+    auto rubber = CoursePart::MakeMaterial("SkidMark", Color(0.04f, 0.04f, 0.045f, 0.6f), true, false);
     return {std::string(CourseTemplates::SkidMarkLine),
             [rubber](Engine::GameObject& root) { CoursePart::AddFlatLine(root, kSkidWidth, rubber); }};
 }

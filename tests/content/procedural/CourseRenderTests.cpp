@@ -2,8 +2,12 @@
 // with Mesa's software renderer under the test suite) and headless with the null backend.
 #include <gtest/gtest.h>
 
+#include "content/procedural/ContactShadow.h"
 #include "content/procedural/CourseShowcase.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
@@ -113,6 +117,43 @@ TEST_F(CourseRenderTest, ScreenshotOfTheCourse) {
     auto image = Engine::Image::LoadPng(path);
     ASSERT_TRUE(image.Ok());
     EXPECT_EQ(image.Value().Width(), 1280);
+}
+
+TEST(ContactShadowRenderTest, DarkensTheGroundUnderTheParentOnly) {
+    if (Engine::Platform::EnvironmentHeadlessReason()) GTEST_SKIP() << "no display";
+    Engine::Testing::TestRuntime runtime;
+    Engine::PlatformSettings settings;  // 1280 x 720
+    if (!runtime->Module<Engine::Platform>().Open(settings)) GTEST_SKIP() << "no window";
+    Engine::Testing::PinDisplayDrivers();
+
+    Engine::GameObject::Create("Sun").AddComponent<Engine::Light>().transform().SetEulerAngles({50, -30, 0});
+    Engine::GameObject& ground = Engine::GameObject::Create("Ground");
+    ground.AddComponent<Engine::MeshFilter>(Engine::MeshFactory::Plane(60, 60));
+    ground.AddComponent<Engine::MeshRenderer>(std::vector<std::shared_ptr<Engine::Material>>{
+        Engine::Material::Create("Road", Engine::Color(0.6f, 0.6f, 0.6f))});
+    Engine::GameObject& car = Engine::GameObject::Create("Car");
+    car.transform().SetPosition({0, 1.2f, 0});
+    car.transform().SetEulerAngles({0, 30, 20});
+    ContactShadow::Add(car.transform(), 3.0f, 3.0f, 0.6f);
+    Engine::GameObject& cam = Engine::GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 12, -6});
+    cam.transform().LookAt({0, 0, 0});
+    Engine::Camera& camera = cam.AddComponent<Engine::Camera>();
+
+    runtime.Frames(2);
+    auto shot = runtime->Module<Engine::RenderModule>().RenderToImage();
+    ASSERT_TRUE(shot.Ok()) << shot.ErrorMessage();
+    const Engine::Image& image = shot.Value();
+    auto value = [&](Vector3 world) {
+        const Vector3 s = camera.WorldToScreenPoint(world);
+        const Engine::Rgba8 p = image.GetPixel(static_cast<int>(s.x), image.Height() - 1 - static_cast<int>(s.y));
+        return (p.r + p.g + p.b) / 3;
+    };
+    const int under = value({0, 0, 0}), edge = value({1.0f, 0, 0}), aside = value({6, 0, 0});
+    EXPECT_LT(under, aside * 6 / 10) << under << " vs " << aside;  // clearly dark in the middle
+    EXPECT_LT(under, edge) << "soft: lighter towards its rim";
+    EXPECT_LT(edge, aside);
 }
 
 TEST(CourseHeadlessTest, SameSceneRunsWithoutADisplay) {

@@ -1,0 +1,37 @@
+#include "content/procedural/ContactShadow.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "content/procedural/ModelKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Zorvik::Content {
+
+ContactShadow& ContactShadow::Add(Engine::Transform& parent, float sizeX, float sizeZ, float darkness,
+                                  Engine::Vector3 offset) {
+    Engine::MeshRenderer& quad = ModelKit::AddBlobShadow(parent, sizeX, sizeZ, darkness, offset);
+    ContactShadow& shadow = quad.gameObject().AddComponent<ContactShadow>();
+    shadow.offset = offset;
+    shadow.Follow();
+    return shadow;
+}
+
+void ContactShadow::Follow() {
+    Engine::Transform& t = transform();
+    const Engine::Transform* parent = t.Parent();
+    if (!parent) return;
+    const Engine::Quaternion rotation = parent->Rotation();
+    const Engine::Vector3 centre = parent->Position() + rotation * offset;
+    // Only the parent's heading counts; a parent pointing straight up or down keeps the last one.
+    const Engine::Vector3 forward = rotation * Engine::Vector3::Forward();
+    Engine::Quaternion flat = t.Rotation();
+    if (forward.x * forward.x + forward.z * forward.z > 1e-4f) {
+        const float yaw = std::atan2(forward.x, forward.z) * 180.0f / std::numbers::pi_v<float>;
+        flat = Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+    }
+    t.SetPositionAndRotation({centre.x, groundY + kLift, centre.z}, flat);
+}
+
+}  // namespace Zorvik::Content

@@ -1,0 +1,41 @@
+// The contact shadow: a soft dark patch that lies flat on the ground under a tilted, lifted or
+// turned parent (its pixels are checked with the course render tests).
+#include <gtest/gtest.h>
+
+#include "content/procedural/ContactShadow.h"
+#include "engine/testing/TestRuntime.h"
+
+namespace Zorvik::Content {
+namespace {
+
+using Engine::Vector3;
+
+TEST(ContactShadowTest, LiesFlatUnderItsParentWhateverThePose) {
+    Engine::Testing::TestRuntime runtime;
+    Engine::GameObject& car = Engine::GameObject::Create("Car");
+    ContactShadow& shadow = ContactShadow::Add(car.transform(), 2.0f, 4.0f, 0.6f, {0.0f, 0.0f, 1.0f});
+    struct Pose {
+        Vector3 position, euler;
+    };
+    for (const Pose& pose :
+         {Pose{{3, 0, 4}, {0, 0, 0}}, Pose{{-5, 1.8f, 2}, {25, 70, -30}}, Pose{{0, 0.4f, 0}, {0, -135, 90}}}) {
+        car.transform().SetPosition(pose.position);
+        car.transform().SetEulerAngles(pose.euler);
+        runtime.Frames(1);
+        const Vector3 expected = car.transform().TransformPoint({0.0f, 0.0f, 1.0f});
+        const Vector3 at = shadow.transform().Position();
+        EXPECT_NEAR(at.x, expected.x, 1e-3f);
+        EXPECT_NEAR(at.z, expected.z, 1e-3f);
+        EXPECT_NEAR(at.y, ContactShadow::kLift, 1e-4f);  // on the ground, however high the car
+        EXPECT_NEAR(shadow.transform().Up().y, 1.0f, 1e-3f);
+        // It turns with the car's heading.
+        const Vector3 heading = car.transform().Forward();
+        const Vector3 along = shadow.transform().Forward();
+        if (heading.x * heading.x + heading.z * heading.z > 0.01f) {
+            EXPECT_GT(along.x * heading.x + along.z * heading.z, 0.0f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Zorvik::Content
