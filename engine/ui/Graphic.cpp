@@ -39,8 +39,8 @@ float Graphic::CanvasScale() const {
 }
 
 bool Graphic::HashDrawInputs(LayoutHash& hash) const {
-    const Rect r = rectTransform().GetRect();
-    hash.Add(color).Add(tint).Add(Vector2{r.x, r.y}).Add(r.Size());
+    // The rectangle, the placement and the canvas scale are the caller's (UISystem) to fold in.
+    hash.Add(color).Add(tint);
     return false;
 }
 

@@ -34,7 +34,8 @@ public:
 
     // Adds the graphic's quads (in its own space).
     virtual void Populate(QuadBuilder& builder) = 0;
-    // Folds in everything its quads depend on besides its placement; false when the graphic cannot
+    // Folds in everything its quads depend on besides its rectangle, placement and canvas scale;
+    // false when the graphic cannot
     // tell (then the frame's quads are built anew every frame). Overrides call the base version.
     virtual bool HashDrawInputs(LayoutHash& hash) const;
     // Where it may draw, in its own space: its rectangle, or more for content that overflows it.

@@ -107,7 +107,7 @@ bool Text::HashDrawInputs(LayoutHash& hash) const {
     Graphic::HashDrawInputs(hash);
     HashLayoutInputs(hash);
     hash.Add(static_cast<int>(alignment)).Add(resizeTextForBestFit).Add(resizeTextMinSize).Add(resizeTextMaxSize);
-    hash.Add(horizontalScroll).Add(clipToRect).Add(CanvasScale());
+    hash.Add(horizontalScroll).Add(clipToRect);
     return true;
 }
 

@@ -319,8 +319,12 @@ bool UISystem::HashDrawTree(const GameObject& object, LayoutHash& hash) {
     const Parts& parts = PartsOf(object);
     hash.Add(object.ComponentsVersion());
     if (const Canvas* canvas = parts.canvas) {
-        hash.Add(canvas->enabled()).Add(canvas->sortingOrder).Add(canvas->overrideSorting);
+        hash.Add(canvas->enabled()).Add(canvas->sortingOrder).Add(canvas->overrideSorting).Add(canvas->ScaleFactor());
         if (!canvas->enabled()) return true;
+    }
+    if (const RectTransform* rt = parts.rect) {
+        const Rect r = rt->GetRect();
+        hash.Add(Vector2{r.x, r.y}).Add(r.Size());
     }
     if (const CanvasGroup* group = parts.group)
         hash.Add(group->alpha).Add(group->blocksRaycasts).Add(group->ignoreParentGroups);
