@@ -287,7 +287,15 @@ void HttpServer::Impl::Accept(Listener& listener) {
     auto& worker = *workers[index];
     listener.acceptor.async_accept(worker.io, [this, &listener, index](beast::error_code error, Tcp::socket socket) {
         if (error == asio::error::operation_aborted || !listener.acceptor.is_open()) return;
-        if (!error) {
+        if (error) {
+            // Out of descriptors or memory: try again shortly rather than spin on the error.
+            auto pause = std::make_shared<asio::steady_timer>(acceptIo, std::chrono::milliseconds(50));
+            pause->async_wait([this, &listener, pause](beast::error_code) {
+                if (listener.acceptor.is_open()) Accept(listener);
+            });
+            return;
+        }
+        {
             if (open.fetch_add(1) >= limits.maxConnections) {
                 open.fetch_sub(1);
                 RefuseFull(socket);

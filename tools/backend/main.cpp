@@ -1,5 +1,6 @@
 // zorvik-backend: the game's local backend on loopback, until SIGINT or SIGTERM.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <iostream>
 
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    // Every connection is a descriptor: allow what the server's connection bound needs.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 4096 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max < 4096 ? files.rlim_max : 4096;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     std::vector<std::string> warnings;
     auto server = BackendServer::Start(std::move(options).Value(), warnings);
