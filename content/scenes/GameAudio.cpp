@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "driving/audio/AudioManager.h"
@@ -26,6 +29,13 @@ constexpr std::array<int, 5> kScale{0, 2, 4, 7, 9};
 }  // namespace
 
 std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, float rootHz, int seed) {
+    // Made once per process: clips are immutable, and composing the tunes cost more than the rest
+    // of a scene load.
+    static std::mutex mutex;
+    static std::map<std::tuple<std::string, float, int>, std::shared_ptr<Engine::AudioClip>> made;
+    const std::lock_guard lock(mutex);
+    auto& clip = made[{name, rootHz, seed}];
+    if (clip) return clip;
     const int noteFrames = static_cast<int>(kNoteSeconds * sampleRate);
     std::vector<float> samples(static_cast<std::size_t>(noteFrames) * kNotes);
     unsigned state = static_cast<unsigned>(seed) * 2654435761u + 1u;
@@ -44,7 +54,7 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, floa
             samples[static_cast<std::size_t>(n * noteFrames + i)] = 0.22f * (envelope * lead + bass);
         }
     }
-    return Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
+    return clip = Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
 }
 
 std::shared_ptr<Engine::AudioClip> GameAudio::Blip(const std::string& name, float hz, float seconds) {

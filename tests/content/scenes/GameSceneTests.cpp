@@ -128,4 +128,22 @@ TEST(GameAudio, EverySoundNameOfTheGameIsInThePlayersTemplate) {
     EXPECT_FALSE(rt.Logs().Contains("no music found"));
 }
 
+// Composing the tunes is the dearest part of a scene load, so each is made once per process.
+TEST(GameAudio, TunesAreComposedOncePerProcess) {
+    const auto first = Zorvik::Content::GameAudio::Tune("BGM.Stage_01", 165.0f, 11);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Zorvik::Content::GameAudio::Tune("BGM.Stage_01", 165.0f, 11), first);
+    EXPECT_NE(Zorvik::Content::GameAudio::Tune("BGM.Stage_01", 165.0f, 12), first);
+    EXPECT_NE(Zorvik::Content::GameAudio::Tune("BGM.Stage_02", 165.0f, 11), first);
+    auto menuMusic = [] {  // in a runtime of its own, as each scene load has
+        Engine::Testing::TestRuntime rt;
+        Zorvik::Content::GameAudio::Register(rt->Resources());
+        const Zorvik::Sound* sound = Zorvik::AudioManager::Instance()->GetSound("BGM.MainMenu");
+        return sound ? sound->clip : nullptr;
+    };
+    const auto clip = menuMusic();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(menuMusic(), clip);
+}
+
 }  // namespace
