@@ -248,6 +248,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
             body->dirty_ = true;  // its place inside the body changed
         } else if (c.object_) {
             PlaceStandalone(c);
+            // A collider that moves keeps meeting the bodies asleep on it, as it always did.
+            c.object_->setActivationState(ACTIVE_TAG);
             bullet_->world.updateSingleAabb(c.object_.get());
         }
         return;
@@ -283,6 +285,9 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     c.object_->setFriction(c.material_.friction);
     c.object_->setRestitution(c.material_.bounciness);
     PlaceStandalone(c);
+    // A fixed collider counts as asleep, as Bullet treats static bodies: a pair of it and a
+    // sleeping body is then left out of the step, and a moving body still meets it.
+    if (!body) c.object_->setActivationState(ISLAND_SLEEPING);
     bullet_->world.addCollisionObject(c.object_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     c.inWorld_ = true;
 }
