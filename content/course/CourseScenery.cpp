@@ -39,6 +39,14 @@ void Texture(Engine::GameObject& arena, const char* part, std::shared_ptr<Engine
     material->specular = 0.05f;
 }
 
+constexpr Color kBlockLight{0.80f, 0.78f, 0.72f};
+constexpr Color kBlockBlue{0.55f, 0.63f, 0.72f};
+constexpr Color kBlockWarm{0.72f, 0.56f, 0.45f};
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
+}
+
 // Deterministic 0..1 from an integer, so every run shows the same skyline.
 float Noise(int i) {
     unsigned h = static_cast<unsigned>(i) * 2654435761u;
@@ -96,10 +104,16 @@ void CourseScenery::Dress(Engine::GameObject& arena) {
                       {lib.Paint("Course/LinePaint", Palette::kLineWhite, 0.05f)}, {0, 0.01f, 0});
 
     auto skyline = lib.Mesh("Arena/Skyline", [] { return SkylineMesh(); });
-    ModelKit::AddPart(arena.transform(), "Skyline", skyline,
-                      {lib.Paint("Scenery/BlockLight", Color(0.80f, 0.78f, 0.72f), 0.1f),
-                       lib.Paint("Scenery/BlockBlue", Color(0.55f, 0.63f, 0.72f), 0.2f),
-                       lib.Paint("Scenery/BlockWarm", Color(0.72f, 0.56f, 0.45f), 0.1f)});
+    ModelKit::AddPart(
+        arena.transform(), "Skyline", skyline,
+        {lib.Paint("Scenery/BlockLight", kBlockLight, 0.1f), lib.Paint("Scenery/BlockBlue", kBlockBlue, 0.2f),
+         lib.Paint("Scenery/BlockWarm", kBlockWarm, 0.1f)});
+}
+
+void CourseScenery::TintSkyline(Color accent) {
+    GeneratedLibrary& lib = GeneratedLibrary::Current();
+    lib.Paint("Scenery/BlockWarm", kBlockWarm, 0.1f)->color = Mix(kBlockWarm, accent, 0.7f);
+    lib.Paint("Scenery/BlockBlue", kBlockBlue, 0.2f)->color = Mix(kBlockBlue, accent, 0.25f);
 }
 
 void CourseScenery::AddStartBox(Engine::GameObject& gate, float groundY, float halfWidth) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 
 namespace Zorvik::Content {
 
@@ -17,6 +18,9 @@ public:
     // Textures the arena's road and land and paints lines and a skyline under arena.
     static void Dress(Engine::GameObject& arena);
     // The painted box the car starts in, under a start gate whose ground lies groundY below it.
+    // Paints the skyline in a city's accent colour (the blocks share their paints, so one call
+    // colours every skyline of this runtime; each course load names its city).
+    static void TintSkyline(Engine::Color accent);
     static void AddStartBox(Engine::GameObject& gate, float groundY, float halfWidth);
 };
 

@@ -156,8 +156,10 @@ void RegisterMonuments(Engine::ResourceRegistry& resources) {
         const int city = CityMonuments::CityOf(static_cast<int>(id));
         resources.Register<ObjectTemplate>(
             Engine::ResourceRegistry::Join(Core::MenumentPath::Main, name),
-            std::make_shared<ObjectTemplate>(
-                ObjectTemplate{name, [city](Engine::GameObject& root) { CityMonuments::Build(root, city); }}));
+            std::make_shared<ObjectTemplate>(ObjectTemplate{name, [city](Engine::GameObject& root) {
+                                                                CityMonuments::Build(root, city);
+                                                                CourseScenery::TintSkyline(kWelcomeColors[city]);
+                                                            }}));
     }
 }
 
