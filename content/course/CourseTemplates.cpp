@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/course/CityMonuments.h"
+#include "content/course/CourseMonuments.h"
 #include "content/course/CoursePart.h"
 #include "content/course/CourseScenery.h"
 #include "content/procedural/ContactShadow.h"
@@ -42,7 +42,7 @@ constexpr float kSkidWidth = 0.16f;    // one tyre's mark (m)
 constexpr float kHitVolume = 0.7f;     // cone hit sound (0..1)
 
 // Welcome-sign colour of each city, by stage number 1..7.
-const Color kWelcomeColors[CityMonuments::CityCount] = {
+const Color kWelcomeColors[CourseMonuments::CityCount] = {
     Color::FromBytes(200, 40, 40),  Color::FromBytes(40, 110, 190), Color::FromBytes(230, 140, 30),
     Color::FromBytes(120, 70, 160), Color::FromBytes(40, 150, 110), Color::FromBytes(210, 180, 40),
     Color::FromBytes(30, 160, 190),
@@ -153,18 +153,18 @@ void RegisterMonuments(Engine::ResourceRegistry& resources) {
     for (Stage::StageId id : Stage::StageIdUtil::Values()) {
         if (id == Stage::StageId::NONE) continue;
         const std::string name = "prefab.monument_" + Stage::StageIdUtil::AsString(id);
-        const int city = CityMonuments::CityOf(static_cast<int>(id));
+        const int city = CourseMonuments::CityOf(static_cast<int>(id));
         resources.Register<ObjectTemplate>(
             Engine::ResourceRegistry::Join(Core::MenumentPath::Main, name),
             std::make_shared<ObjectTemplate>(ObjectTemplate{name, [city](Engine::GameObject& root) {
-                                                                CityMonuments::Build(root, city);
+                                                                CourseMonuments::Build(root, city);
                                                                 CourseScenery::TintSkyline(kWelcomeColors[city]);
                                                             }}));
     }
 }
 
 void RegisterWelcomeMaterials(Engine::ResourceRegistry& resources) {
-    for (int n = 1; n <= CityMonuments::CityCount; ++n) {
+    for (int n = 1; n <= CourseMonuments::CityCount; ++n) {
         const std::string name = "MAT_" + std::to_string(n);
         CoursePart::RegisterMaterial(resources,
                                      Engine::ResourceRegistry::Join(Core::MenumentPath::Materials::Main, name),

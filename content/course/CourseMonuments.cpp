@@ -1,4 +1,4 @@
-#include "content/course/CityMonuments.h"
+#include "content/course/CourseMonuments.h"
 
 #include <array>
 #include <cstddef>
@@ -42,8 +42,8 @@ const Color kGreen = Color::FromBytes(60, 120, 80);
 const Color kYellow = Color::FromBytes(236, 200, 70);
 const Color kSea = Color::FromBytes(70, 130, 190);
 
-const std::array<Landmark, CityMonuments::CityCount>& Landmarks() {
-    static const std::array<Landmark, CityMonuments::CityCount> landmarks{{
+const std::array<Landmark, CourseMonuments::CityCount>& Landmarks() {
+    static const std::array<Landmark, CourseMonuments::CityCount> landmarks{{
         // Jakarta: a tall obelisk with a golden flame on a wide base.
         {{24, 40, 24},
          {{Shape::Box, {24, 4, 24}, {0, 0, 0}, kStone},
@@ -106,13 +106,13 @@ void AddPiece(Engine::GameObject& root, const Piece& piece, int index) {
 
 }  // namespace
 
-int CityMonuments::CityOf(int stageId) {
+int CourseMonuments::CityOf(int stageId) {
     if (stageId >= 901 && stageId <= 907) return stageId % 10 - 1;
     if (stageId >= 0 && stageId < CityCount * 100) return stageId / 100;
     return 0;
 }
 
-void CityMonuments::Build(Engine::GameObject& root, int city) {
+void CourseMonuments::Build(Engine::GameObject& root, int city) {
     const Landmark& landmark = Landmarks()[static_cast<std::size_t>(city) % Landmarks().size()];
     root.AddComponent<Engine::BoxCollider>(landmark.footprint, Vector3{0, landmark.footprint.y * 0.5f, 0});
     root.AddComponent<Core::Monuments>();

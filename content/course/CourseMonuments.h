@@ -6,9 +6,9 @@
 
 namespace Zorvik::Content {
 
-class CityMonuments {
+class CourseMonuments {
 public:
-    CityMonuments() = delete;
+    CourseMonuments() = delete;
 
     static constexpr int CityCount = 7;
 
