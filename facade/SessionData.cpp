@@ -13,8 +13,8 @@
 
 namespace Zorvik {
 
-using Services::ServiceResult;
 using ::Service::LocalData::ServicePersistentLocalData;
+using Services::ServiceResult;
 
 namespace {
 
@@ -47,8 +47,8 @@ void SessionData::SetAuthService(std::shared_ptr<Engine::Identity::AuthService> 
 
 Engine::Identity::AuthService& SessionData::AuthService() {
     if (!AuthSlot()) {
-        AuthSlot() =
-            std::make_shared<Engine::Identity::BackendAuthService>(Services::ServiceConnections::Current().LoginServiceUrl);
+        AuthSlot() = std::make_shared<Engine::Identity::BackendAuthService>(
+            Services::ServiceConnections::Current().LoginServiceUrl);
     }
     return *AuthSlot();
 }
@@ -138,7 +138,8 @@ Engine::Task<std::string> SessionData::LoginAnonymous() {
     co_return co_await AuthService().GetIdToken(true);
 }
 
-Engine::Task<std::string> SessionData::AuthenticateAccount(Services::Login::AccountType accountType, std::string token) {
+Engine::Task<std::string> SessionData::AuthenticateAccount(Services::Login::AccountType accountType,
+                                                           std::string token) {
     switch (accountType) {
         case Services::Login::AccountType::Google:
             co_return co_await LoginGoogle(std::move(token), "");
@@ -188,7 +189,9 @@ Engine::Task<bool> SessionData::RunRefresh() {
     // The login is part of this refresh's chain: a 401 there does not refresh again.
     CallChain chain;
     chain.refreshed = true;
-    Op<Services::Login::LoginResponse> login = [token] { return Services::Login::LoginService::Instance().Login(token); };
+    Op<Services::Login::LoginResponse> login = [token] {
+        return Services::Login::LoginService::Instance().Login(token);
+    };
     auto response = co_await Guarded(std::move(login), chain);
     co_return response.has_value();
 }
@@ -204,11 +207,13 @@ using Result = Engine::Task<std::optional<R>>;
 }  // namespace
 
 Result<Services::Login::LoginResponse> SessionData::Login(std::string token) {
-    return Guarded<Services::Login::LoginResponse>([token] { return Services::Login::LoginService::Instance().Login(token); });
+    return Guarded<Services::Login::LoginResponse>(
+        [token] { return Services::Login::LoginService::Instance().Login(token); });
 }
 
 Result<Services::Profile::GetProfileResponse> SessionData::GetProfile() {
-    return Guarded<Services::Profile::GetProfileResponse>([] { return Services::Profile::ProfileService::Instance().GetProfile(); });
+    return Guarded<Services::Profile::GetProfileResponse>(
+        [] { return Services::Profile::ProfileService::Instance().GetProfile(); });
 }
 
 Result<Services::Profile::BaseResponse> SessionData::UpdateProfile(Services::Profile::UpdateProfileFormData form) {
@@ -217,11 +222,13 @@ Result<Services::Profile::BaseResponse> SessionData::UpdateProfile(Services::Pro
 }
 
 Result<Services::Profile::BaseResponse> SessionData::CheckProfile() {
-    return Guarded<Services::Profile::BaseResponse>([] { return Services::Profile::ProfileService::Instance().CheckProfile(); });
+    return Guarded<Services::Profile::BaseResponse>(
+        [] { return Services::Profile::ProfileService::Instance().CheckProfile(); });
 }
 
 Result<Services::Profile::GetPlayTimeResponse> SessionData::GetPlayTime() {
-    return Guarded<Services::Profile::GetPlayTimeResponse>([] { return Services::Profile::ProfileService::Instance().GetPlayTime(); });
+    return Guarded<Services::Profile::GetPlayTimeResponse>(
+        [] { return Services::Profile::ProfileService::Instance().GetPlayTime(); });
 }
 
 Result<Services::Profile::BaseResponse> SessionData::UpdatePlaytime(std::string totalPlaytime, std::string lastPlay) {
@@ -248,8 +255,9 @@ Result<Services::Leaderboard::GetRecordOnTrackResponse> SessionData::GetRecordOn
 }
 
 Result<Services::Leaderboard::GetAllUserRecordOnTrackResponse> SessionData::GetAllUserRecordOnTrack(int trackId) {
-    return Guarded<Services::Leaderboard::GetAllUserRecordOnTrackResponse>(
-        [trackId] { return Services::Leaderboard::LeaderboardService::Instance().GetAllUserRecordOnTrack(trackId, 0); });
+    return Guarded<Services::Leaderboard::GetAllUserRecordOnTrackResponse>([trackId] {
+        return Services::Leaderboard::LeaderboardService::Instance().GetAllUserRecordOnTrack(trackId, 0);
+    });
 }
 
 Result<Services::Leaderboard::GetFavoriteCarResponse> SessionData::GetFavoriteCar() {
@@ -268,18 +276,20 @@ Result<Services::History::GetHistoryCompetitionResponse> SessionData::GetHistory
 }
 
 Result<Services::Chance::GetChanceResponse> SessionData::GetChance() {
-    return Guarded<Services::Chance::GetChanceResponse>([] { return Services::Chance::ChanceService::Instance().GetChance(); });
+    return Guarded<Services::Chance::GetChanceResponse>(
+        [] { return Services::Chance::ChanceService::Instance().GetChance(); });
 }
 
 Result<Services::Chance::BaseResponse> SessionData::IsEligible() {
-    return Guarded<Services::Chance::BaseResponse>([] { return Services::Chance::ChanceService::Instance().IsEligible(); });
+    return Guarded<Services::Chance::BaseResponse>(
+        [] { return Services::Chance::ChanceService::Instance().IsEligible(); });
 }
 
 Result<Services::Chance::BaseResponse> SessionData::UseChance() {
     CallChain chain;
     chain.repeatOnlyWhenConfirmed = true;
-    return Guarded<Services::Chance::BaseResponse>([] { return Services::Chance::ChanceService::Instance().UseChance(); },
-                                                   chain);
+    return Guarded<Services::Chance::BaseResponse>(
+        [] { return Services::Chance::ChanceService::Instance().UseChance(); }, chain);
 }
 
 Result<Services::Competition::GetAllCompetitionsResponse> SessionData::GetAllCompetitions() {
@@ -302,7 +312,8 @@ Result<Services::Competition::Leaderboard::BaseResponse> SessionData::AddRecord(
     CallChain chain;
     chain.repeatOnlyWhenConfirmed = true;
     return Guarded<Services::Competition::Leaderboard::BaseResponse>(
-        [form] { return Services::Competition::Leaderboard::CompLeaderboardService::Instance().AddRecord(form); }, chain);
+        [form] { return Services::Competition::Leaderboard::CompLeaderboardService::Instance().AddRecord(form); },
+        chain);
 }
 
 Result<Services::Competition::Leaderboard::GetAllRankByCompIdResponse> SessionData::GetAllRankByCompId(int compId) {
@@ -329,8 +340,9 @@ Result<Services::Competition::LevelSelector::GetCompTrackResponse> SessionData::
 }
 
 Result<Services::Competition::TrackPeriod::GetTrackPeriodResponse> SessionData::GetTrackPeriod(int eventId) {
-    return Guarded<Services::Competition::TrackPeriod::GetTrackPeriodResponse>(
-        [eventId] { return Services::Competition::TrackPeriod::TrackPeriodService::Instance().GetTrackPeriod(eventId); });
+    return Guarded<Services::Competition::TrackPeriod::GetTrackPeriodResponse>([eventId] {
+        return Services::Competition::TrackPeriod::TrackPeriodService::Instance().GetTrackPeriod(eventId);
+    });
 }
 
 Result<Services::Competition::TrackPeriod::GetActiveTrackPeriodResponse> SessionData::GetActiveTrackPeriod() {

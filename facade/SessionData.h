@@ -14,7 +14,6 @@
 #include "engine/core/Task.h"
 #include "engine/identity/AuthService.h"
 #include "facade/CacheStatus.h"
-#include "services/login/AccountType.h"
 #include "services/ServiceResult.h"
 #include "services/account/AccountInfo.h"
 #include "services/chance/ChanceService.h"
@@ -25,6 +24,7 @@
 #include "services/history/HistoryService.h"
 #include "services/leaderboard/LeaderboardService.h"
 #include "services/levelselector/LevelSelectorService.h"
+#include "services/login/AccountType.h"
 #include "services/login/LoginService.h"
 #include "services/profile/ProfileService.h"
 
@@ -65,7 +65,8 @@ public:
     static Engine::Task<std::optional<Services::Chance::BaseResponse>> IsEligible();
     static Engine::Task<std::optional<Services::Chance::BaseResponse>> UseChance();
     static Engine::Task<std::optional<Services::Competition::GetAllCompetitionsResponse>> GetAllCompetitions();
-    static Engine::Task<std::optional<Services::Competition::GetCompetitionByIdResponse>> GetCompetitionById(int compId);
+    static Engine::Task<std::optional<Services::Competition::GetCompetitionByIdResponse>> GetCompetitionById(
+        int compId);
     static Engine::Task<std::optional<Services::Competition::GetActiveCompetitionResponse>> GetActiveCompetition();
     static Engine::Task<std::optional<Services::Competition::Leaderboard::BaseResponse>> AddRecord(
         Services::Competition::Leaderboard::AddRecordFormData addRecordFormData);
@@ -98,10 +99,10 @@ public:
 
     // One guarded call chain (shared by the call and its repeats).
     struct CallChain {
-        bool refreshed = false;         // the credential was refreshed once already
-        int automaticRepeats = 0;       // repeats in a row without the player's say
+        bool refreshed = false;                // the credential was refreshed once already
+        int automaticRepeats = 0;              // repeats in a row without the player's say
         bool repeatOnlyWhenConfirmed = false;  // posts and spends: a lost answer is repeated only when asked
-        std::string sentWithToken;      // the credential the last attempt went out with
+        std::string sentWithToken;             // the credential the last attempt went out with
     };
 
     // The guarded call of every operation: exposed for the operations above and for tests.

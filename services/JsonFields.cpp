@@ -23,7 +23,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -84,7 +85,8 @@ std::optional<std::string> JsonFields::ReadText(const nlohmann::json& object, st
 
 int JsonFields::ReadRowInt(const nlohmann::json& row, std::string_view key) {
     if (!row.is_object() && !row.is_array()) {
-        throw std::invalid_argument("list element is a bare value, not an object: cannot read \"" + std::string(key) + "\"");
+        throw std::invalid_argument("list element is a bare value, not an object: cannot read \"" + std::string(key) +
+                                    "\"");
     }
     return ReadInt(row, key);
 }

@@ -8,8 +8,9 @@ namespace Zorvik::Services {
 namespace {
 
 // JSON keys whose string values are secrets (compared without regard to case).
-constexpr std::array<std::string_view, 10> kSecretKeys = {
-    "token", "id_token", "idtoken", "refresh_token", "access_token", "code", "auth_code", "email", "password", "signature"};
+constexpr std::array<std::string_view, 10> kSecretKeys = {"token",        "id_token", "idtoken",   "refresh_token",
+                                                          "access_token", "code",     "auth_code", "email",
+                                                          "password",     "signature"};
 
 bool IsSecretKey(std::string_view key) {
     return std::any_of(kSecretKeys.begin(), kSecretKeys.end(), [&](std::string_view k) {

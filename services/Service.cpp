@@ -9,9 +9,9 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpError.h"
-#include "engine/core/Preferences.h"
 #include "services/Credential.h"
 #include "services/LogMask.h"
 
@@ -34,7 +34,8 @@ Service::Service(std::string uri, bool isUsingTokenAsHeader) : httpClient_(std::
         }
     }
     // Every client follows the credential, also those created without the header.
-    credentialSubscription_ = Credential::CredentialChanged().Subscribe([this](const Credential* c) { UpdateCredential(c); });
+    credentialSubscription_ =
+        Credential::CredentialChanged().Subscribe([this](const Credential* c) { UpdateCredential(c); });
 }
 
 Service::~Service() { credentialSubscription_.Disconnect(); }
@@ -81,7 +82,8 @@ int Service::StoredUserId() {
 
 std::string Service::Upper(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
 }
 
@@ -122,8 +124,8 @@ Engine::Task<Service::Outcome> Service::Send(Call call) {
             outcome.kind = Outcome::Kind::EmptyBody;
         } else {
             const std::string upper = Upper(outcome.body);
-            const bool rejected = upper.find(malformedToken) != std::string::npos ||
-                                  upper.find(expiredToken) != std::string::npos;
+            const bool rejected =
+                upper.find(malformedToken) != std::string::npos || upper.find(expiredToken) != std::string::npos;
             outcome.kind = rejected ? Outcome::Kind::TokenRejected : Outcome::Kind::Body;
         }
     } catch (...) {

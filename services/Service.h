@@ -53,16 +53,16 @@ public:
 protected:
     // One operation's request and its log lines.
     struct Call {
-        std::string label{};                 // operation name for the log
+        std::string label{};  // operation name for the log
         std::string method = "GET";
-        std::string path{};                  // relative path, query included
+        std::string path{};  // relative path, query included
         Engine::Net::HttpContent content{};
-        bool logBefore = true;               // label " : \n" path, then logValues
+        bool logBefore = true;                 // label " : \n" path, then logValues
         std::vector<std::string> logValues{};  // one line each after the path
-        bool logBody = true;                 // bodyHead (default: label " message : \n") and the body
+        bool logBody = true;                   // bodyHead (default: label " message : \n") and the body
         std::function<std::string()> bodyHead{};
-        bool rawAnswer = false;              // no empty-body or token-marker test
-        std::string callScopedBase{};        // non-empty: send on a client of this address instead
+        bool rawAnswer = false;        // no empty-body or token-marker test
+        std::string callScopedBase{};  // non-empty: send on a client of this address instead
         // Runs once an answer arrived, before it is judged; a failure becomes the call's failure.
         std::function<void()> onAnswer{};
     };
@@ -123,10 +123,14 @@ private:
     template <class R>
     static ServiceResult<R> Early(const Outcome& o) {
         switch (o.kind) {
-            case Outcome::Kind::EmptyBody: return {R(std::string(NullResponse)), o.status};
-            case Outcome::Kind::TokenRejected: return {std::nullopt, 401};
-            case Outcome::Kind::Failed: return {R(o.failure), 410};
-            case Outcome::Kind::Body: break;
+            case Outcome::Kind::EmptyBody:
+                return {R(std::string(NullResponse)), o.status};
+            case Outcome::Kind::TokenRejected:
+                return {std::nullopt, 401};
+            case Outcome::Kind::Failed:
+                return {R(o.failure), 410};
+            case Outcome::Kind::Body:
+                break;
         }
         return {R(std::string(NullResponse)), o.status};
     }

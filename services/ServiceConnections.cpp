@@ -60,8 +60,10 @@ Server ServiceConnections::Target() { return Get().target; }
 
 std::optional<std::string> ServiceConnections::CurrentTargetShortName() {
     switch (Get().target) {
-        case Server::Production: return "prod";
-        case Server::Stage: return "stage";
+        case Server::Production:
+            return "prod";
+        case Server::Stage:
+            return "stage";
     }
     return std::nullopt;
 }

@@ -27,10 +27,10 @@ namespace {
 using namespace Engine;
 using Zorvik::CarId;
 
-constexpr float kStep = 0.02f;        // fixed step (s)
-constexpr float kTargetKmh = 60.0f;   // circling speed
-constexpr float kSteer = 0.3f;        // steering input of the circle
-constexpr int kWarmUpSteps = 400;     // to reach the steady circle
+constexpr float kStep = 0.02f;       // fixed step (s)
+constexpr float kTargetKmh = 60.0f;  // circling speed
+constexpr float kSteer = 0.3f;       // steering input of the circle
+constexpr int kWarmUpSteps = 400;    // to reach the steady circle
 
 // Bullet's raycast vehicle set up like the car's tuning.
 class BulletVehicle {
@@ -40,10 +40,12 @@ public:
         world_.setGravity(btVector3(0, -9.81f, 0));
         ground_.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
         world_.addRigidBody(&ground_);
-        chassisShape_.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, t.bodyCenter.y, 0)), &chassisBox_);
+        chassisShape_.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, t.bodyCenter.y, 0)),
+                                    &chassisBox_);
         btVector3 inertia;
         chassisShape_.calculateLocalInertia(t.mass, inertia);
-        chassis_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(t.mass, nullptr, &chassisShape_, inertia));
+        chassis_ = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(t.mass, nullptr, &chassisShape_, inertia));
         chassis_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.05f, 0)));
         chassis_->setActivationState(DISABLE_DEACTIVATION);
         world_.addRigidBody(chassis_.get());
@@ -57,8 +59,10 @@ public:
         vehicle_ = std::make_unique<btRaycastVehicle>(tuning, chassis_.get(), &raycaster_);
         vehicle_->setCoordinateSystem(0, 1, 2);
         const float top = t.WheelTop();
-        const btVector3 places[4] = {{-t.halfTrack, top, t.frontAxle}, {t.halfTrack, top, t.frontAxle},
-                                     {-t.halfTrack, top, t.rearAxle}, {t.halfTrack, top, t.rearAxle}};
+        const btVector3 places[4] = {{-t.halfTrack, top, t.frontAxle},
+                                     {t.halfTrack, top, t.frontAxle},
+                                     {-t.halfTrack, top, t.rearAxle},
+                                     {t.halfTrack, top, t.rearAxle}};
         for (int i = 0; i < 4; ++i) {
             vehicle_->addWheel(places[i], btVector3(0, -1, 0), btVector3(-1, 0, 0), t.suspensionDistance, t.wheelRadius,
                                tuning, i < 2);
@@ -110,7 +114,8 @@ public:
         mesh->vertices = {{-1000, 0, -1000}, {-1000, 0, 1000}, {1000, 0, 1000}, {1000, 0, -1000}};
         mesh->triangles = {0, 1, 2, 0, 2, 3};
         ground.AddComponent<MeshCollider>(mesh);
-        car_ = Instantiate(Zorvik::Content::CarTemplate::ForVariant(CarId::QuenXR), Vector3{0, 0.05f, 0}, Quaternion::Identity())
+        car_ = Instantiate(Zorvik::Content::CarTemplate::ForVariant(CarId::QuenXR), Vector3{0, 0.05f, 0},
+                           Quaternion::Identity())
                    .GetComponent<Zorvik::Car::CarController>();
     }
     ~CarScene() { Zorvik::LocalData::PersistentLocalData::ClearData(); }

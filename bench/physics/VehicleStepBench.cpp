@@ -19,12 +19,12 @@ namespace {
 
 using namespace Engine;
 
-constexpr float kStep = 0.02f;              // fixed step (s)
-constexpr float kMass = 1200.0f;            // kg
-constexpr float kRadius = 0.35f;            // wheel radius (m)
-constexpr float kSuspension = 0.2f;         // travel (m)
-constexpr float kTargetSpeed = 8.0f;        // circling speed (m/s)
-constexpr float kSteer = 15.0f;             // degrees
+constexpr float kStep = 0.02f;        // fixed step (s)
+constexpr float kMass = 1200.0f;      // kg
+constexpr float kRadius = 0.35f;      // wheel radius (m)
+constexpr float kSuspension = 0.2f;   // travel (m)
+constexpr float kTargetSpeed = 8.0f;  // circling speed (m/s)
+constexpr float kSteer = 15.0f;       // degrees
 const Vector3 kWheelPlaces[4] = {{-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
 
 void BM_WheelColliderVehicleStep(benchmark::State& state) {
@@ -107,8 +107,8 @@ void BM_BulletRaycastVehicleStep(benchmark::State& state) {
     vehicle.setCoordinateSystem(0, 1, 2);
     for (int i = 0; i < 4; ++i) {
         const Vector3& p = kWheelPlaces[i];
-        vehicle.addWheel(btVector3(p.x, p.y, p.z), btVector3(0, -1, 0), btVector3(-1, 0, 0), kSuspension, kRadius, tuning,
-                         i < 2);
+        vehicle.addWheel(btVector3(p.x, p.y, p.z), btVector3(0, -1, 0), btVector3(-1, 0, 0), kSuspension, kRadius,
+                         tuning, i < 2);
     }
     world.addAction(&vehicle);
     auto drive = [&] {

@@ -35,7 +35,8 @@ struct SeededBackend {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         process = std::make_unique<Zorvik::Services::Testing::BackendProcess>(
-            ZORVIK_BACKEND_EXE, folder / "backend.sqlite", std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/data/Stage");
+            ZORVIK_BACKEND_EXE, folder / "backend.sqlite",
+            std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/data/Stage");
         if (!process->Running()) throw std::runtime_error("backend did not start: " + process->FirstLine());
         httplib::Client client("127.0.0.1", process->Port());
         // A connection per request: the seeding should not wait on the delayed acknowledgements
@@ -50,9 +51,12 @@ struct SeededBackend {
             const httplib::Headers bearer{{"Authorization", "Bearer " + token}};
             client.Post(("/register?token=" + token).c_str(), bearer, "", "text/plain");
             client.Put("/profile/update", bearer,
-                       httplib::MultipartFormDataItems{{"name", name, "", ""}, {"username", name, "", ""},
-                                                       {"email", name + "@example.com", "", ""}, {"age", "20", "", ""},
-                                                       {"gender", "MALE", "", ""}, {"user_policy_accept", "1", "", ""}});
+                       httplib::MultipartFormDataItems{{"name", name, "", ""},
+                                                       {"username", name, "", ""},
+                                                       {"email", name + "@example.com", "", ""},
+                                                       {"age", "20", "", ""},
+                                                       {"gender", "MALE", "", ""},
+                                                       {"user_policy_accept", "1", "", ""}});
             for (int r = 0; r < kRunsPerPlayer; ++r) {
                 const int ms = 55000 + (p * 7919 + r * 104729) % 60000;
                 char time[16];
@@ -88,7 +92,9 @@ void LeaderboardRead(benchmark::State& state) {
     const int inFlight = static_cast<int>(state.range(0));
     std::size_t rows = 0;
     for (auto _ : state) {
-        std::vector<Engine::Task<Zorvik::Services::ServiceResult<Zorvik::Services::Leaderboard::GetAllUserRecordOnTrackResponse>>> tasks;
+        std::vector<Engine::Task<
+            Zorvik::Services::ServiceResult<Zorvik::Services::Leaderboard::GetAllUserRecordOnTrackResponse>>>
+            tasks;
         for (int i = 0; i < inFlight; ++i) tasks.push_back(race.GetAllUserRecordOnTrack(kTrack, 0));
         for (auto& task : tasks) {
             while (!task.IsCompleted()) {

@@ -33,7 +33,7 @@ struct Silhouette {
     float sill;
     std::vector<Vector2> glass;
     float roofHeight;
-    float roofFront;    // along the half length
+    float roofFront;  // along the half length
     float roofRear;
 };
 
@@ -43,19 +43,37 @@ Silhouette SilhouetteOf(CarId variant) {
             return {{{1.0f, 0.56f}, {0.66f, 0.72f}, {0.3f, 0.8f}, {0.02f, 1.32f}, {-0.86f, 1.34f}, {-1.0f, 1.0f}},
                     0.26f,
                     {{0.26f, 0.84f}, {0.0f, 1.25f}, {-0.82f, 1.27f}, {-0.95f, 1.02f}},
-                    1.34f, 0.0f, -0.84f};
+                    1.34f,
+                    0.0f,
+                    -0.84f};
         case CarId::QuenTovanel:  // long saloon
-            return {{{1.0f, 0.52f}, {0.6f, 0.68f}, {0.28f, 0.74f}, {0.02f, 1.12f}, {-0.45f, 1.14f}, {-0.72f, 0.8f}, {-1.0f, 0.76f}},
+            return {{{1.0f, 0.52f},
+                     {0.6f, 0.68f},
+                     {0.28f, 0.74f},
+                     {0.02f, 1.12f},
+                     {-0.45f, 1.14f},
+                     {-0.72f, 0.8f},
+                     {-1.0f, 0.76f}},
                     0.24f,
                     {{0.25f, 0.77f}, {0.0f, 1.06f}, {-0.43f, 1.08f}, {-0.68f, 0.82f}},
-                    1.14f, 0.0f, -0.43f};
+                    1.14f,
+                    0.0f,
+                    -0.43f};
         case CarId::QuenXR:  // low coupe
             break;
     }
-    return {{{1.0f, 0.5f}, {0.62f, 0.65f}, {0.25f, 0.71f}, {-0.05f, 1.06f}, {-0.45f, 1.08f}, {-0.82f, 0.78f}, {-1.0f, 0.74f}},
+    return {{{1.0f, 0.5f},
+             {0.62f, 0.65f},
+             {0.25f, 0.71f},
+             {-0.05f, 1.06f},
+             {-0.45f, 1.08f},
+             {-0.82f, 0.78f},
+             {-1.0f, 0.74f}},
             0.24f,
             {{0.22f, 0.74f}, {-0.06f, 1.0f}, {-0.43f, 1.02f}, {-0.76f, 0.8f}},
-            1.08f, -0.05f, -0.45f};
+            1.08f,
+            -0.05f,
+            -0.45f};
 }
 
 // The body's outline in metres (x forward): the sill from tail to nose with an arch over each
@@ -120,16 +138,20 @@ void CarModelTemplate::Build(GameObject& root, CarId variant) {
 
     // The body's silhouette is extruded across the car's width, its length along +Z.
     GameObject& body = Part(root, "Body", {}, {0.0f, -90.0f, 0.0f});
-    const auto outline = BodyOutline(shape, halfLength, tuning.rearAxle, tuning.frontAxle, wheelCentre, tuning.wheelRadius + 0.05f);
+    const auto outline =
+        BodyOutline(shape, halfLength, tuning.rearAxle, tuning.frontAxle, wheelCentre, tuning.wheelRadius + 0.05f);
     auto& bodyRenderer = Draw(body, Engine::MeshFactory::Extrude(outline, width), {paint});
     look.body.push_back({&bodyRenderer, 0});
     GameObject& glass = Part(root, "Glass", {}, {0.0f, -90.0f, 0.0f});
     Draw(glass, Engine::MeshFactory::Extrude(Scaled(shape.glass, halfLength), width + 0.02f), {CarPaints::Glass()});
 
-    GameObject& stripes = Part(root, "Stripes",
-                               {0.0f, ground + shape.roofHeight + 0.006f, (shape.roofFront + shape.roofRear) * 0.5f * halfLength});
-    auto& stripeRenderer = Draw(stripes, Engine::MeshFactory::Box({width * 0.6f, 0.01f, (shape.roofFront - shape.roofRear) * halfLength * 0.95f}),
-                                {CarPaints::Stripes()});
+    GameObject& stripes =
+        Part(root, "Stripes",
+             {0.0f, ground + shape.roofHeight + 0.006f, (shape.roofFront + shape.roofRear) * 0.5f * halfLength});
+    auto& stripeRenderer =
+        Draw(stripes,
+             Engine::MeshFactory::Box({width * 0.6f, 0.01f, (shape.roofFront - shape.roofRear) * halfLength * 0.95f}),
+             {CarPaints::Stripes()});
     look.decalsBody = {&stripeRenderer, 0};
 
     // Lights and trim.
@@ -145,16 +167,17 @@ void CarModelTemplate::Build(GameObject& root, CarId variant) {
     GameObject& rearLight = Part(root, "RearLight", {0.0f, lampHeight, tail - 0.01f});
     Draw(rearLight, Engine::MeshFactory::Box({width * 0.82f, 0.07f, 0.03f}), {CarPaints::BrakeLight()});
     parts.rearLight = &rearLight;
-    Draw(Part(root, "BumperFront", {0.0f, ground + 0.3f, halfLength - 0.05f}), Engine::MeshFactory::Box({width + 0.04f, 0.12f, 0.16f}),
-         {CarPaints::Trim()});
-    Draw(Part(root, "BumperRear", {0.0f, ground + 0.3f, -halfLength + 0.05f}), Engine::MeshFactory::Box({width + 0.04f, 0.12f, 0.16f}),
-         {CarPaints::Trim()});
+    Draw(Part(root, "BumperFront", {0.0f, ground + 0.3f, halfLength - 0.05f}),
+         Engine::MeshFactory::Box({width + 0.04f, 0.12f, 0.16f}), {CarPaints::Trim()});
+    Draw(Part(root, "BumperRear", {0.0f, ground + 0.3f, -halfLength + 0.05f}),
+         Engine::MeshFactory::Box({width + 0.04f, 0.12f, 0.16f}), {CarPaints::Trim()});
 
     // Number plates: the text faces out of the car at both ends.
     const float plateHeight = ground + 0.36f;
     for (const bool front : {false, true}) {
         const float z = front ? nose + 0.015f : tail - 0.015f;
-        GameObject& plate = Part(root, front ? "PlateFront" : "PlateRear", {0.0f, plateHeight, z}, {0.0f, front ? 180.0f : 0.0f, 0.0f});
+        GameObject& plate =
+            Part(root, front ? "PlateFront" : "PlateRear", {0.0f, plateHeight, z}, {0.0f, front ? 180.0f : 0.0f, 0.0f});
         Draw(plate, Engine::MeshFactory::Box({0.5f, 0.12f, 0.015f}), {CarPaints::Plate()});
         GameObject& label = Part(plate, "Number", {0.0f, 0.0f, -0.01f});
         auto& text = label.AddComponent<Engine::TextMesh>();

@@ -47,11 +47,17 @@ std::shared_ptr<Material> Lit(std::string name, Color color, float specular, flo
 // Pattern p (1..5) at texture coordinate (u, v) in 0..1: true where the stripe paint is.
 bool Stripe(int pattern, float u, float v) {
     switch (pattern) {
-        case 1: return (u > 0.3f && u < 0.42f) || (u > 0.58f && u < 0.7f);  // twin racing stripes
-        case 2: return u > 0.38f && u < 0.62f;                                // one wide band
-        case 3: return u > 0.3f && u < 0.7f && ((static_cast<int>(u * 10) + static_cast<int>(v * 10)) % 2 == 0);  // chequers
-        case 4: return std::fmod(v + std::fabs(u - 0.5f), 0.25f) < 0.08f;       // chevrons
-        default: return std::fmod(u, 0.2f) < 0.03f;                            // pinstripes
+        case 1:
+            return (u > 0.3f && u < 0.42f) || (u > 0.58f && u < 0.7f);  // twin racing stripes
+        case 2:
+            return u > 0.38f && u < 0.62f;  // one wide band
+        case 3:
+            return u > 0.3f && u < 0.7f &&
+                   ((static_cast<int>(u * 10) + static_cast<int>(v * 10)) % 2 == 0);  // chequers
+        case 4:
+            return std::fmod(v + std::fabs(u - 0.5f), 0.25f) < 0.08f;  // chevrons
+        default:
+            return std::fmod(u, 0.2f) < 0.03f;  // pinstripes
     }
 }
 
@@ -64,7 +70,8 @@ void CarPaints::Register(Engine::ResourceRegistry& resources) {
             std::string(Car::CarPath::Modification::CarBodyMaterial) + "/" + std::string(Car::CarData::IdName(variant));
         for (std::string_view id : BodyColors) {
             const std::string name = std::string(CarCustomization::kMaterialPrefix) + std::string(id);
-            resources.Register<Material>(Engine::ResourceRegistry::Join(folder, name), Lit(name, BodyColor(id), 0.6f, 48.0f));
+            resources.Register<Material>(Engine::ResourceRegistry::Join(folder, name),
+                                         Lit(name, BodyColor(id), 0.6f, 48.0f));
         }
     }
     for (std::string_view id : WheelColors) {
@@ -76,8 +83,8 @@ void CarPaints::Register(Engine::ResourceRegistry& resources) {
         auto texture = StripeTexture(static_cast<int>(i) + 1);
         const std::string name = std::string(CarCustomization::kTexturePrefix) + std::string(Patterns[i]);
         texture->SetName(name);
-        resources.Register<Engine::Texture>(Engine::ResourceRegistry::Join(Car::CarPath::Modification::CarTripTexture, name),
-                                            std::move(texture));
+        resources.Register<Engine::Texture>(
+            Engine::ResourceRegistry::Join(Car::CarPath::Modification::CarTripTexture, name), std::move(texture));
     }
 }
 

@@ -17,7 +17,7 @@ public:
     CarPaints() = delete;
 
     // Body colour ids of every variant (material "MAT_" + id under the variant's paint folder).
-    static constexpr std::array<std::string_view, 8> BodyColors{"White", "Black", "Red", "Blue",
+    static constexpr std::array<std::string_view, 8> BodyColors{"White",  "Black",  "Red",    "Blue",
                                                                 "Yellow", "Orange", "Silver", "Green"};
     // Rim ids (material "MAT_" + id).
     static constexpr std::array<std::string_view, 5> WheelColors{"Wheel1", "Wheel2", "Wheel3", "Wheel4", "Wheel5"};

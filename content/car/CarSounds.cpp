@@ -73,7 +73,8 @@ std::shared_ptr<Engine::AudioClip> CarSounds::Crash() {
             const float t = static_cast<float>(i) / kSampleRate;
             low += 0.08f * (noise(random) - low);
             const float thud = std::sin(kTwoPi * 70.0f * t) * std::exp(-t * 9.0f);
-            s[i] = (0.8f * thud + 2.5f * low * std::exp(-t * 5.0f) + 0.2f * noise(random) * std::exp(-t * 14.0f)) * 0.6f;
+            s[i] =
+                (0.8f * thud + 2.5f * low * std::exp(-t * 5.0f) + 0.2f * noise(random) * std::exp(-t * 14.0f)) * 0.6f;
         }
         return Engine::AudioClip::Create("Crash", 1, kSampleRate, std::move(s));
     }();

@@ -10,21 +10,21 @@
 namespace Zorvik::Content {
 
 struct CarTuning {
-    float mass = 800.0f;                     // body mass (kg)
-    float drag = 0.0f;                        // linear drag (1/s)
-    float angularDrag = 0.05f;                // angular drag (1/s)
-    Engine::Vector3 bodySize{1.7f, 0.5f, 3.9f};      // body collider (m)
-    Engine::Vector3 bodyCenter{0.0f, 0.45f, 0.0f};   // its centre, car space (m)
-    Engine::Vector3 cabinSize{1.4f, 0.38f, 1.9f};    // cabin collider (m)
+    float mass = 800.0f;                               // body mass (kg)
+    float drag = 0.0f;                                 // linear drag (1/s)
+    float angularDrag = 0.05f;                         // angular drag (1/s)
+    Engine::Vector3 bodySize{1.7f, 0.5f, 3.9f};        // body collider (m)
+    Engine::Vector3 bodyCenter{0.0f, 0.45f, 0.0f};     // its centre, car space (m)
+    Engine::Vector3 cabinSize{1.4f, 0.38f, 1.9f};      // cabin collider (m)
     Engine::Vector3 cabinCenter{0.0f, 0.89f, -0.25f};  // its centre, car space (m)
-    Engine::Vector3 centerOfMass{0.0f, 0.3f, 0.0f};  // the COM marker, car space (m)
-    Engine::Vector3 cameraLookAt{0.0f, 1.0f, 0.6f};  // what the bird's-eye camera looks at (m)
+    Engine::Vector3 centerOfMass{0.0f, 0.3f, 0.0f};    // the COM marker, car space (m)
+    Engine::Vector3 cameraLookAt{0.0f, 1.0f, 0.6f};    // what the bird's-eye camera looks at (m)
 
-    float frontAxle = 1.25f;      // front wheel centres ahead of the car's origin (m)
-    float rearAxle = -1.25f;      // rear wheel centres, negative is behind (m)
-    float halfTrack = 0.78f;      // wheel centres either side of the middle (m)
-    float wheelRadius = 0.19f;    // m
-    float wheelWidth = 0.2f;      // visible tyre width (m)
+    float frontAxle = 1.25f;          // front wheel centres ahead of the car's origin (m)
+    float rearAxle = -1.25f;          // rear wheel centres, negative is behind (m)
+    float halfTrack = 0.78f;          // wheel centres either side of the middle (m)
+    float wheelRadius = 0.19f;        // m
+    float wheelWidth = 0.2f;          // visible tyre width (m)
     float suspensionDistance = 0.2f;  // full travel (m)
 
     // Top of the suspension travel, where the wheel's ray starts, above the ground at rest (m).

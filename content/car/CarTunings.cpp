@@ -49,9 +49,12 @@ const CarTuning& CarTunings::For(CarId variant) {
     static const CarTuning lumo = QuenLumo();
     static const CarTuning tovanel = QuenTovanel();
     switch (variant) {
-        case CarId::QuenLumo: return lumo;
-        case CarId::QuenTovanel: return tovanel;
-        case CarId::QuenXR: break;
+        case CarId::QuenLumo:
+            return lumo;
+        case CarId::QuenTovanel:
+            return tovanel;
+        case CarId::QuenXR:
+            break;
     }
     return xr;
 }

@@ -55,9 +55,7 @@ const std::array<Landmark, CourseMonuments::CityCount>& Landmarks() {
           {Shape::Box, {12, 4, 10}, {0, 10, 0}, kRoof},
           {Shape::Cylinder, {0.4f, 6, 0}, {0, 14, 0}, kGold}}},
         // Surabaya: a slim cone of a monument on a terrace.
-        {{20, 32, 20},
-         {{Shape::Box, {20, 2, 20}, {0, 0, 0}, kStone},
-          {Shape::Cone, {3, 30, 0}, {0, 2, 0}, kWhite}}},
+        {{20, 32, 20}, {{Shape::Box, {20, 2, 20}, {0, 0, 0}, kStone}, {Shape::Cone, {3, 30, 0}, {0, 2, 0}, kWhite}}},
         // Yogyakarta: a pillar crowned by a golden ball.
         {{8, 18, 8},
          {{Shape::Box, {8, 3, 8}, {0, 0, 0}, kStone},
@@ -70,12 +68,9 @@ const std::array<Landmark, CourseMonuments::CityCount>& Landmarks() {
           {Shape::Box, {5, 20, 5}, {19, 0, 0}, kWhite}}},
         // Medan: a yellow palace under a green dome.
         {{36, 20, 20},
-         {{Shape::Box, {36, 10, 20}, {0, 0, 0}, kYellow},
-          {Shape::Sphere, {5, 0, 0}, {0, 10, 0}, kGreen}}},
+         {{Shape::Box, {36, 10, 20}, {0, 0, 0}, kYellow}, {Shape::Sphere, {5, 0, 0}, {0, 10, 0}, kGreen}}},
         // Makassar: a seaside platform with a sign wall.
-        {{40, 8, 10},
-         {{Shape::Box, {40, 1, 10}, {0, 0, 0}, kStone},
-          {Shape::Box, {30, 6, 1}, {0, 1, 0}, kSea}}},
+        {{40, 8, 10}, {{Shape::Box, {40, 1, 10}, {0, 0, 0}, kStone}, {Shape::Box, {30, 6, 1}, {0, 1, 0}, kSea}}},
     }};
     return landmarks;
 }

@@ -15,8 +15,8 @@ namespace Zorvik::Content {
 
 std::shared_ptr<Engine::Material> CoursePart::MakeMaterial(std::string name, Engine::Color color, bool transparent,
                                                            bool lit) {
-    auto material = Engine::Material::Create(std::move(name), color,
-                                             transparent ? Engine::RenderMode::Transparent : Engine::RenderMode::Opaque);
+    auto material = Engine::Material::Create(
+        std::move(name), color, transparent ? Engine::RenderMode::Transparent : Engine::RenderMode::Opaque);
     material->lit = lit;
     return material;
 }

@@ -34,7 +34,8 @@ CourseRig CourseRig::Build() {
 
     Engine::GameObject& arena = CourseArena::Build();
     rig.arena = &arena;
-    Core::MonumentManager& monuments = Engine::GameObject::Create("MonumentManager").AddComponent<Core::MonumentManager>();
+    Core::MonumentManager& monuments =
+        Engine::GameObject::Create("MonumentManager").AddComponent<Core::MonumentManager>();
     monuments.welcomeMonument = CourseArena::WelcomeSign(arena);
     rig.monumentManager = &monuments;
 

@@ -29,12 +29,12 @@ using Engine::Vector3;
 // A body's side view and where its glass lies, (z, y) in metres.
 struct Shape {
     CarDimensions size;
-    std::vector<Vector2> upper;     // rear bottom, over the roof, to front bottom
+    std::vector<Vector2> upper;  // rear bottom, over the roof, to front bottom
     Vector2 windscreenBase, windscreenTop;
     Vector2 rearGlassBottom, rearGlassTop;
     std::vector<Vector2> sideWindow;
-    float sill = 0.30f;             // underside of the body (m)
-    float belt = 0.95f;             // where the sides start to lean in (m)
+    float sill = 0.30f;  // underside of the body (m)
+    float belt = 0.95f;  // where the sides start to lean in (m)
     float roof = 1.42f;
     bool spoiler = false;
     bool roofRails = false;
@@ -46,7 +46,7 @@ Shape ShapeOf(std::string_view variant) {
     if (variant == "QuenLumo") {
         s.size = {4.45f, 1.78f, 1.44f, 2.70f, 1.54f, 0.32f, 0.215f};
         s.upper = {{-2.225f, 0.30f}, {-2.225f, 0.66f}, {-2.16f, 0.92f}, {-1.70f, 0.98f}, {-1.22f, 1.40f},
-                   {0.05f, 1.44f},   {0.80f, 1.02f},   {2.05f, 0.84f}, {2.225f, 0.66f}, {2.20f, 0.30f}};
+                   {0.05f, 1.44f},   {0.80f, 1.02f},   {2.05f, 0.84f},  {2.225f, 0.66f}, {2.20f, 0.30f}};
         s.windscreenBase = {0.80f, 1.02f};
         s.windscreenTop = {0.05f, 1.44f};
         s.rearGlassBottom = {-1.70f, 0.98f};
@@ -57,7 +57,7 @@ Shape ShapeOf(std::string_view variant) {
     } else if (variant == "QuenTovanel") {
         s.size = {4.30f, 1.82f, 1.66f, 2.62f, 1.58f, 0.36f, 0.235f};
         s.upper = {{-2.15f, 0.38f}, {-2.15f, 0.78f}, {-2.10f, 1.12f}, {-1.98f, 1.62f}, {-0.10f, 1.66f},
-                   {0.78f, 1.18f},  {2.00f, 1.00f},  {2.15f, 0.80f}, {2.13f, 0.38f}};
+                   {0.78f, 1.18f},  {2.00f, 1.00f},  {2.15f, 0.80f},  {2.13f, 0.38f}};
         s.windscreenBase = {0.78f, 1.18f};
         s.windscreenTop = {-0.10f, 1.66f};
         s.rearGlassBottom = {-2.10f, 1.12f};
@@ -152,7 +152,8 @@ std::shared_ptr<Mesh> BodyMesh(const Shape& s) {
         b.AddMesh(*MeshFactory::Box({0.12f, 0.11f, 0.16f}), ModelKit::Place(at, {0, side * -8.0f, 0}));
     }
     if (s.spoiler) {
-        b.AddMesh(*MeshFactory::Box({w * 0.8f, 0.04f, 0.28f}), ModelKit::Place({0, s.roof - 0.02f, s.upper[3].x - 0.02f}, {-8, 0, 0}));
+        b.AddMesh(*MeshFactory::Box({w * 0.8f, 0.04f, 0.28f}),
+                  ModelKit::Place({0, s.roof - 0.02f, s.upper[3].x - 0.02f}, {-8, 0, 0}));
     }
     // Glass: side windows stand just proud of the body, windscreen and rear glass on their slopes.
     b.SetSubMesh(1);
@@ -173,7 +174,8 @@ std::shared_ptr<Mesh> BodyMesh(const Shape& s) {
     if (s.roofRails) {
         for (float side : {-1.0f, 1.0f}) {
             b.AddMesh(*MeshFactory::Box({0.05f, 0.05f, 1.5f}),
-                      ModelKit::Place({side * (w * 0.5f - 0.22f), s.roof + 0.03f, (s.windscreenTop.x + s.rearGlassTop.x) * 0.5f}));
+                      ModelKit::Place(
+                          {side * (w * 0.5f - 0.22f), s.roof + 0.03f, (s.windscreenTop.x + s.rearGlassTop.x) * 0.5f}));
         }
     }
     // Chrome: the family badge bar across the grille.
@@ -183,9 +185,11 @@ std::shared_ptr<Mesh> BodyMesh(const Shape& s) {
     const float lampY = s.upper[1].y + 0.12f;
     for (float side : {-1.0f, 1.0f}) {
         b.SetSubMesh(4);
-        b.AddMesh(*MeshFactory::Box({0.34f, 0.11f, 0.05f}), ModelKit::Place({side * (w * 0.5f - 0.24f), lampY, -half + 0.01f}));
+        b.AddMesh(*MeshFactory::Box({0.34f, 0.11f, 0.05f}),
+                  ModelKit::Place({side * (w * 0.5f - 0.24f), lampY, -half + 0.01f}));
         b.SetSubMesh(5);
-        b.AddMesh(*MeshFactory::Box({0.32f, 0.1f, 0.05f}), ModelKit::Place({side * (w * 0.5f - 0.25f), lampY + 0.02f, half - 0.03f}, {0, side * 12.0f, 0}));
+        b.AddMesh(*MeshFactory::Box({0.32f, 0.1f, 0.05f}),
+                  ModelKit::Place({side * (w * 0.5f - 0.25f), lampY + 0.02f, half - 0.03f}, {0, side * 12.0f, 0}));
     }
     return b.Build("Car body");
 }
@@ -262,7 +266,8 @@ CarModelParts CarModels::Build(Engine::GameObject& root, std::string_view varian
     auto brake = lib.Glow("Car/BrakeLight", Color(1.0f, 0.12f, 0.08f));
     auto lens = lib.Mesh("Car/BrakeLens", [] { return MeshFactory::Box({0.3f, 0.08f, 0.02f}); });
     for (float side : {-1.0f, 1.0f}) {
-        ModelKit::AddPart(rear.transform(), "Lens", lens, {brake}, {side * (d.width * 0.5f - 0.24f), lampY, -half - 0.02f});
+        ModelKit::AddPart(rear.transform(), "Lens", lens, {brake},
+                          {side * (d.width * 0.5f - 0.24f), lampY, -half - 0.02f});
     }
     parts.rearLight = &rear;
 
@@ -279,9 +284,9 @@ CarModelParts CarModels::Build(Engine::GameObject& root, std::string_view varian
                   {"WheelRearLeft", -1, -1, &parts.rearLeftWheel},
                   {"WheelRearRight", 1, -1, &parts.rearRightWheel}};
     for (const auto& w : wheels) {
-        Engine::MeshRenderer& r = ModelKit::AddPart(t, w.name, wheel, {rubber, rim},
-                                                    {w.side * d.track * 0.5f, d.wheelRadius, w.end * d.wheelBase * 0.5f},
-                                                    {0, w.side < 0 ? 180.0f : 0.0f, 0});
+        Engine::MeshRenderer& r = ModelKit::AddPart(
+            t, w.name, wheel, {rubber, rim}, {w.side * d.track * 0.5f, d.wheelRadius, w.end * d.wheelBase * 0.5f},
+            {0, w.side < 0 ? 180.0f : 0.0f, 0});
         *w.slot = &r.transform();
         parts.wheels.push_back({&r, 1});
     }

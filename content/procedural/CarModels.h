@@ -18,8 +18,8 @@ struct CarDimensions {
     float length = 4.0f;
     float width = 1.75f;
     float height = 1.45f;
-    float wheelBase = 2.5f;    // front to rear axle
-    float track = 1.5f;        // left to right wheel centre
+    float wheelBase = 2.5f;  // front to rear axle
+    float track = 1.5f;      // left to right wheel centre
     float wheelRadius = 0.31f;
     float wheelWidth = 0.21f;
 };
@@ -31,7 +31,7 @@ struct CarModelParts {
     Engine::Transform* rearLeftWheel = nullptr;
     Engine::Transform* rearRightWheel = nullptr;
     std::vector<Engine::ParticleSystem*> exhausts;
-    Engine::GameObject* rearLight = nullptr;  // brake lights, on while braking
+    Engine::GameObject* rearLight = nullptr;                    // brake lights, on while braking
     std::vector<std::pair<Engine::MeshRenderer*, int>> body;    // painted slots
     std::vector<std::pair<Engine::MeshRenderer*, int>> wheels;  // rim slots
     std::pair<Engine::MeshRenderer*, int> decal{nullptr, 0};    // the stripe slot

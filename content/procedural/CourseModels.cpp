@@ -52,7 +52,8 @@ std::shared_ptr<Engine::Mesh> ConeMesh() {
 
 std::shared_ptr<Engine::Mesh> ChevronMesh() {
     // A flat double chevron pointing down (+Y up), extruded thinly.
-    const std::vector<Vector2> outline{{0, -0.5f}, {0.5f, 0.1f}, {0.3f, 0.1f}, {0, -0.25f}, {-0.3f, 0.1f}, {-0.5f, 0.1f}};
+    const std::vector<Vector2> outline{{0, -0.5f},  {0.5f, 0.1f},  {0.3f, 0.1f},
+                                       {0, -0.25f}, {-0.3f, 0.1f}, {-0.5f, 0.1f}};
     MeshBuilder b;
     b.AddMesh(*MeshFactory::Extrude(outline, 0.06f));
     b.AddMesh(*MeshFactory::Extrude(outline, 0.06f), ModelKit::Place({0, 0.45f, 0}));
@@ -66,7 +67,8 @@ void BuildGantry(GeneratedLibrary& lib, Engine::GameObject& root, float groundY,
     Engine::Transform& t = root.transform();
     const float px = CourseModels::kGateHalfWidth + 0.35f;
     auto paint = lib.Paint("Gate/" + word + "/Paint", colour, 0.35f, 32.0f);
-    auto concrete = Textured(lib, "Course/Concrete", Palette::kConcrete, lib.Texture("Concrete", [] { return GeneratedTextures::Concrete(); }));
+    auto concrete = Textured(lib, "Course/Concrete", Palette::kConcrete,
+                             lib.Texture("Concrete", [] { return GeneratedTextures::Concrete(); }));
     auto banner = lib.Material("Gate/" + word + "/Banner", [&] {
         auto m = Engine::Material::Create("Gate/" + word + "/Banner", Color::White());
         m->mainTexture = GeneratedTextures::Banner(word, colour, lib.SignFont());
@@ -74,11 +76,13 @@ void BuildGantry(GeneratedLibrary& lib, Engine::GameObject& root, float groundY,
         m->lit = false;  // signs stay readable in any light
         return m;
     });
-    auto chequer = Textured(lib, "Course/Chequer", Color::White(), lib.Texture("Chequer", [] { return GeneratedTextures::Checker(8); }));
+    auto chequer = Textured(lib, "Course/Chequer", Color::White(),
+                            lib.Texture("Chequer", [] { return GeneratedTextures::Checker(8); }));
     auto pillar = lib.Mesh("Gate/Pillar", [] { return MeshFactory::Box({0.7f, 5.6f, 0.7f}); });
     auto foot = lib.Mesh("Gate/Foot", [] { return MeshFactory::Box({1.3f, 0.5f, 1.3f}); });
     auto beam = lib.Mesh("Gate/Beam", [px] { return MeshFactory::Box({2.0f * px + 0.7f, 1.6f, 0.5f}); });
-    auto face = lib.Mesh("Gate/Face", [] { return MeshFactory::Quad(2.0f * CourseModels::kGateHalfWidth - 0.4f, 1.4f); });
+    auto face =
+        lib.Mesh("Gate/Face", [] { return MeshFactory::Quad(2.0f * CourseModels::kGateHalfWidth - 0.4f, 1.4f); });
     auto band = lib.Mesh("Gate/Band", [] { return MeshFactory::Box({0.74f, 0.6f, 0.74f}); });
     for (float side : {-1.0f, 1.0f}) {
         ModelKit::AddPart(t, side < 0 ? "PillarLeft" : "PillarRight", pillar, {paint}, {side * px, groundY + 2.8f, 0});
@@ -111,9 +115,9 @@ ConeParts CourseModels::BuildCone(Engine::GameObject& root) {
     ModelKit::AddBlobShadow(root.transform(), 0.8f, 0.8f, 0.45f);
     parts.head = &ModelKit::AddEmpty(root.transform(), "Head", {0, kConeHeight * 0.9f, 0}).transform();
     auto chevron = lib.Mesh("Chevron", [] { return ChevronMesh(); });
-    Engine::MeshRenderer& arrow = ModelKit::AddPart(root.transform(), "Arrow", chevron,
-                                                    {lib.Glow("Cone/Arrow", Palette::kGuideGreen)}, {0, 1.35f, 0}, {},
-                                                    {0.5f, 0.5f, 0.5f});
+    Engine::MeshRenderer& arrow =
+        ModelKit::AddPart(root.transform(), "Arrow", chevron, {lib.Glow("Cone/Arrow", Palette::kGuideGreen)},
+                          {0, 1.35f, 0}, {}, {0.5f, 0.5f, 0.5f});
     parts.arrow = &arrow.gameObject();
     return parts;
 }
@@ -155,8 +159,9 @@ Engine::MeshRenderer& CourseModels::BuildWall(Engine::GameObject& root, float le
     length = std::max(0.5f, length);
     // Jersey barrier profile (x across, y up), extruded along the wall in one piece; the paint's
     // stripes repeat every 2 m.
-    const std::vector<Vector2> profile{{-0.32f, 0}, {0.32f, 0}, {0.32f, 0.08f}, {0.16f, 0.3f},
-                                       {0.11f, kWallHeight}, {-0.11f, kWallHeight}, {-0.16f, 0.3f}, {-0.32f, 0.08f}};
+    const std::vector<Vector2> profile{{-0.32f, 0},    {0.32f, 0},           {0.32f, 0.08f},
+                                       {0.16f, 0.3f},  {0.11f, kWallHeight}, {-0.11f, kWallHeight},
+                                       {-0.16f, 0.3f}, {-0.32f, 0.08f}};
     const std::string key = "Wall/" + std::to_string(static_cast<int>(std::round(length * 100)));
     auto mesh = lib.Mesh(key, [&] { return MeshFactory::Extrude(profile, length); });
     auto paint = lib.Material("Course/Wall", [&] {
@@ -183,7 +188,9 @@ void CourseModels::BuildGround(Engine::GameObject& root, float width, float dept
         return MeshFactory::Plane(width, depth, 8, 8, {width / 8.0f, depth / 8.0f});
     });
     constexpr float kGrassSize = 1600.0f;
-    auto field = lib.Mesh("Ground/Grass", [] { return MeshFactory::Plane(kGrassSize, kGrassSize, 16, 16, {kGrassSize / 6.0f, kGrassSize / 6.0f}); });
+    auto field = lib.Mesh("Ground/Grass", [] {
+        return MeshFactory::Plane(kGrassSize, kGrassSize, 16, 16, {kGrassSize / 6.0f, kGrassSize / 6.0f});
+    });
     ModelKit::AddPart(t, "Asphalt", road, {asphalt});
     ModelKit::AddPart(t, "Grass", field, {grass}, {0, -0.03f, 0});
     // Painted lines: an edge line all round and a grid of faint bay lines.

@@ -26,9 +26,9 @@ struct FinishGateParts {
 
 class CourseModels {
 public:
-    static constexpr float kConeHeight = 0.7f;      // (m)
-    static constexpr float kGateHalfWidth = 7.0f;   // centre to pillar (m)
-    static constexpr float kWallHeight = 1.05f;     // (m)
+    static constexpr float kConeHeight = 0.7f;     // (m)
+    static constexpr float kGateHalfWidth = 7.0f;  // centre to pillar (m)
+    static constexpr float kWallHeight = 1.05f;    // (m)
 
     static ConeParts BuildCone(Engine::GameObject& root);
     // The start gantry. Its origin sits 3 m above the road (the course builder lifts it there).

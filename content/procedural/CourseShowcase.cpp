@@ -63,7 +63,8 @@ CourseShowcaseParts CourseShowcase::Build(int cityIndex) {
     sign.transform().SetPosition({76, 0, -70});
     sign.transform().SetEulerAngles({0, 30, 0});
     Engine::MeshRenderer& face = CourseModels::BuildWelcomeSign(sign);
-    face.SetSharedMaterial(resources.Load<Engine::Material>(GeneratedAssets::kWelcomeFolder, "MAT_" + std::to_string(cityIndex + 1)));
+    face.SetSharedMaterial(
+        resources.Load<Engine::Material>(GeneratedAssets::kWelcomeFolder, "MAT_" + std::to_string(cityIndex + 1)));
 
     for (float x : {84.0f, 108.0f}) {
         for (int k = 0; k < 4; ++k) {

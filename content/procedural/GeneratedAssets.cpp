@@ -16,12 +16,14 @@
 namespace Zorvik::Content {
 namespace {
 
-std::string Join(std::string_view folder, std::string_view name) { return std::string(folder) + "/" + std::string(name); }
+std::string Join(std::string_view folder, std::string_view name) {
+    return std::string(folder) + "/" + std::string(name);
+}
 
 void Template(Engine::ResourceRegistry& r, const std::string& path, std::string name,
               std::function<void(Engine::GameObject&)> build) {
-    r.Register<Engine::ObjectTemplate>(path, std::make_shared<Engine::ObjectTemplate>(
-                                                 Engine::ObjectTemplate{std::move(name), std::move(build)}));
+    r.Register<Engine::ObjectTemplate>(
+        path, std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{std::move(name), std::move(build)}));
 }
 
 }  // namespace
@@ -54,8 +56,9 @@ void GeneratedAssets::Register(Engine::ResourceRegistry& r) {
         });
     }
     for (int i = 0; i < static_cast<int>(Palette::kDecalPatterns.size()); ++i) {
-        r.RegisterFactory<Engine::Texture>(Join(kDecalFolder, "T_" + std::string(Palette::kDecalPatterns[static_cast<std::size_t>(i)])),
-                                           [i] { return GeneratedTextures::Decal(i + 1); });
+        r.RegisterFactory<Engine::Texture>(
+            Join(kDecalFolder, "T_" + std::string(Palette::kDecalPatterns[static_cast<std::size_t>(i)])),
+            [i] { return GeneratedTextures::Decal(i + 1); });
     }
     for (int n = 1; n <= static_cast<int>(CityMonuments::Cities().size()); ++n) {
         const City city = CityMonuments::Cities()[static_cast<std::size_t>(n - 1)];
@@ -68,24 +71,33 @@ void GeneratedAssets::Register(Engine::ResourceRegistry& r) {
         });
     }
     for (std::string_view track : GeneratedMusic::kNames) {
-        r.RegisterFactory<Engine::AudioClip>(Join(kSoundFolder, track), [track] { return GeneratedMusic::Make(track); });
+        r.RegisterFactory<Engine::AudioClip>(Join(kSoundFolder, track),
+                                             [track] { return GeneratedMusic::Make(track); });
     }
     for (std::string_view effect : GeneratedSounds::kNames) {
-        r.RegisterFactory<Engine::AudioClip>(Join(kSoundFolder, effect), [effect] { return GeneratedSounds::Make(effect); });
+        r.RegisterFactory<Engine::AudioClip>(Join(kSoundFolder, effect),
+                                             [effect] { return GeneratedSounds::Make(effect); });
     }
 
     // Purely visible course pieces, under the names the course loads them by.
-    Template(r, Join(kPrefabFolder, "M_Start"), "M_Start", [](Engine::GameObject& root) { CourseModels::BuildStartGate(root); });
-    Template(r, Join(kPrefabFolder, "RoadHelper"), "RoadHelper", [](Engine::GameObject& root) { CourseModels::BuildRoadHelper(root); });
+    Template(r, Join(kPrefabFolder, "M_Start"), "M_Start",
+             [](Engine::GameObject& root) { CourseModels::BuildStartGate(root); });
+    Template(r, Join(kPrefabFolder, "RoadHelper"), "RoadHelper",
+             [](Engine::GameObject& root) { CourseModels::BuildRoadHelper(root); });
 
     // Visible parts for the game's own templates.
-    Template(r, Join(kGeneratedFolder, "M_Finish"), "M_Finish", [](Engine::GameObject& root) { CourseModels::BuildFinishGate(root); });
-    Template(r, Join(kGeneratedFolder, "Cone"), "Cone", [](Engine::GameObject& root) { CourseModels::BuildCone(root); });
-    Template(r, Join(kGeneratedFolder, "WelcomeSign"), "WelcomeSign", [](Engine::GameObject& root) { CourseModels::BuildWelcomeSign(root); });
-    Template(r, Join(kGeneratedFolder, "SkidMarkLine"), "SkidMarkLine", [](Engine::GameObject& root) { CourseModels::BuildSkidMarkLine(root); });
+    Template(r, Join(kGeneratedFolder, "M_Finish"), "M_Finish",
+             [](Engine::GameObject& root) { CourseModels::BuildFinishGate(root); });
+    Template(r, Join(kGeneratedFolder, "Cone"), "Cone",
+             [](Engine::GameObject& root) { CourseModels::BuildCone(root); });
+    Template(r, Join(kGeneratedFolder, "WelcomeSign"), "WelcomeSign",
+             [](Engine::GameObject& root) { CourseModels::BuildWelcomeSign(root); });
+    Template(r, Join(kGeneratedFolder, "SkidMarkLine"), "SkidMarkLine",
+             [](Engine::GameObject& root) { CourseModels::BuildSkidMarkLine(root); });
     for (std::string_view variant : Palette::kCarVariants) {
         const std::string v(variant);
-        Template(r, Join(kGeneratedFolder, "CarModel/" + v), v, [v](Engine::GameObject& root) { CarModels::Build(root, v); });
+        Template(r, Join(kGeneratedFolder, "CarModel/" + v), v,
+                 [v](Engine::GameObject& root) { CarModels::Build(root, v); });
     }
     for (int i = 0; i < static_cast<int>(CityMonuments::Cities().size()); ++i) {
         const std::string city(CityMonuments::Cities()[static_cast<std::size_t>(i)].name);

@@ -30,7 +30,8 @@ std::shared_ptr<Engine::Material> GeneratedLibrary::Paint(const std::string& nam
     });
 }
 
-std::shared_ptr<Engine::Material> GeneratedLibrary::Glow(const std::string& name, Engine::Color color, bool transparent) {
+std::shared_ptr<Engine::Material> GeneratedLibrary::Glow(const std::string& name, Engine::Color color,
+                                                         bool transparent) {
     return Material(name, [&] {
         auto m = Engine::Material::Create(name, color,
                                           transparent ? Engine::RenderMode::Transparent : Engine::RenderMode::Opaque);

@@ -26,8 +26,28 @@ std::shared_ptr<Engine::AudioClip> StartButton() {
     const float notes[] = {72, 76, 79, 84};  // C E G C, rising
     for (int i = 0; i < 4; ++i) {
         const float at = 0.07f * static_cast<float>(i);
-        s.Tone({at, 0.12f, SoundSynth::MidiToHz(notes[i]), 0, Waveform::Triangle, {0.003f, 0.08f, 0.5f, 0.35f}, 0.35f, 0, 5, 0.08f, 0});
-        s.Tone({at, 0.1f, SoundSynth::MidiToHz(notes[i] + 12), 0, Waveform::Sine, {0.002f, 0.05f, 0.3f, 0.3f}, 0.12f, 0, 0, 0, 0});
+        s.Tone({at,
+                0.12f,
+                SoundSynth::MidiToHz(notes[i]),
+                0,
+                Waveform::Triangle,
+                {0.003f, 0.08f, 0.5f, 0.35f},
+                0.35f,
+                0,
+                5,
+                0.08f,
+                0});
+        s.Tone({at,
+                0.1f,
+                SoundSynth::MidiToHz(notes[i] + 12),
+                0,
+                Waveform::Sine,
+                {0.002f, 0.05f, 0.3f, 0.3f},
+                0.12f,
+                0,
+                0,
+                0,
+                0});
     }
     s.Tone({0.28f, 0.25f, SoundSynth::MidiToHz(91), 0, Waveform::Sine, {0.01f, 0.1f, 0.4f, 0.4f}, 0.1f, 0, 6, 0.1f, 0});
     s.Echo(0.11f, 0.35f, 0.6f);

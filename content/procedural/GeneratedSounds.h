@@ -14,8 +14,8 @@ class GeneratedSounds {
 public:
     static constexpr int kFrequency = 22050;  // (Hz)
     static constexpr std::array<std::string_view, 9> kNames{
-        "SFX.GenericButton",  "SFX.GameStartButton", "SFX.Countdown_Timer", "SFX.Countdown_Start", "SFX.Engine",
-        "SFX.TyreScreech",    "SFX.Crash",           "SFX.GearChange",      "SFX.ConeHit"};
+        "SFX.GenericButton", "SFX.GameStartButton", "SFX.Countdown_Timer", "SFX.Countdown_Start", "SFX.Engine",
+        "SFX.TyreScreech",   "SFX.Crash",           "SFX.GearChange",      "SFX.ConeHit"};
     // The effect of that name; none for other names.
     static std::shared_ptr<Engine::AudioClip> Make(std::string_view name);
 };

@@ -160,7 +160,8 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Decal(int pattern) {
                 case 3: {  // chequered band across the bonnet, chequers along the sills
                     const bool cell = (static_cast<int>(u * 40) + static_cast<int>(v * 10)) % 2 == 0;
                     if (!side && u > 0.68f && u < 0.82f) c = cell ? black : white;
-                    if (side && v > 0.18f && v < 0.3f) c = (static_cast<int>(u * 48) + static_cast<int>(v * 24)) % 2 == 0 ? black : white;
+                    if (side && v > 0.18f && v < 0.3f)
+                        c = (static_cast<int>(u * 48) + static_cast<int>(v * 24)) % 2 == 0 ? black : white;
                     break;
                 }
                 case 4: {  // arrow chevrons down the middle, a swept flash on the sides
@@ -176,19 +177,24 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Decal(int pattern) {
             if (c.a > 0.0f) image.SetColor(x, y, c);
         }
     }
-    auto t = Make(std::move(image), pattern == 1 ? "T_Decals1" : pattern == 2 ? "T_Decals2" : pattern == 3 ? "T_Decals3" : "T_Decals4");
+    auto t = Make(std::move(image), pattern == 1   ? "T_Decals1"
+                                    : pattern == 2 ? "T_Decals2"
+                                    : pattern == 3 ? "T_Decals3"
+                                                   : "T_Decals4");
     t->wrap = Engine::TextureWrap::Clamp;
     return t;
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::Banner(std::string_view text, Color background, Engine::Font* font) {
+std::shared_ptr<Engine::Texture> GeneratedTextures::Banner(std::string_view text, Color background,
+                                                           Engine::Font* font) {
     constexpr int kWidth = 512, kHeight = 128;
     Image image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const float shade = 1.0f - 0.25f * std::fabs(static_cast<float>(y) / kHeight - 0.5f);
             Color c = Scale(background, shade);
-            if (y < 8 || y >= kHeight - 8) c = ((x / 16) % 2 == 0) ? Color(0.1f, 0.1f, 0.1f) : Color(0.95f, 0.95f, 0.95f);
+            if (y < 8 || y >= kHeight - 8)
+                c = ((x / 16) % 2 == 0) ? Color(0.1f, 0.1f, 0.1f) : Color(0.95f, 0.95f, 0.95f);
             image.SetColor(x, y, c);
         }
     }
@@ -196,14 +202,16 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Banner(std::string_view text
         const int size = TextPainter::FitSize(*font, text, kWidth * 0.85f, 84);
         TextPainter::DrawCentred(image, *font, text, kWidth * 0.5f + 3, kHeight * 0.5f + size * 0.36f + 3, size,
                                  Color(0, 0, 0, 0.45f));
-        TextPainter::DrawCentred(image, *font, text, kWidth * 0.5f, kHeight * 0.5f + size * 0.36f, size, Color::White());
+        TextPainter::DrawCentred(image, *font, text, kWidth * 0.5f, kHeight * 0.5f + size * 0.36f, size,
+                                 Color::White());
     }
     auto t = Make(std::move(image), "Banner");
     t->wrap = Engine::TextureWrap::Clamp;
     return t;
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::WelcomeSign(std::string_view city, Color accent, Engine::Font* font) {
+std::shared_ptr<Engine::Texture> GeneratedTextures::WelcomeSign(std::string_view city, Color accent,
+                                                                Engine::Font* font) {
     constexpr int kWidth = 512, kHeight = 256;
     Image image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
@@ -223,7 +231,8 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::WelcomeSign(std::string_view
         const int small = TextPainter::FitSize(*font, title, kWidth * 0.8f, 34);
         TextPainter::DrawCentred(image, *font, title, kWidth * 0.5f, 74, small, Color(1, 1, 1, 0.95f));
         std::string name(city);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
         const int big = TextPainter::FitSize(*font, name, kWidth * 0.86f, 92);
         TextPainter::DrawCentred(image, *font, name, kWidth * 0.5f + 4, 175 + 4, big, Color(0, 0, 0, 0.35f));
         TextPainter::DrawCentred(image, *font, name, kWidth * 0.5f, 175, big, Color::White());

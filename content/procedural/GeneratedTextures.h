@@ -26,7 +26,8 @@ public:
     // A banner with a word on it (START, FINISH), white on the given colour.
     static std::shared_ptr<Engine::Texture> Banner(std::string_view text, Engine::Color background, Engine::Font* font);
     // The welcome sign of a city: its name under "SELAMAT DATANG DI", in the city's colours.
-    static std::shared_ptr<Engine::Texture> WelcomeSign(std::string_view city, Engine::Color accent, Engine::Font* font);
+    static std::shared_ptr<Engine::Texture> WelcomeSign(std::string_view city, Engine::Color accent,
+                                                        Engine::Font* font);
     // The number plate's blank: black with a thin white border.
     static std::shared_ptr<Engine::Texture> PlateBlank();
 

@@ -11,8 +11,8 @@
 namespace Zorvik::Content {
 
 Engine::MeshRenderer& ModelKit::AddPart(Engine::Transform& parent, std::string name, std::shared_ptr<Engine::Mesh> mesh,
-                                        std::vector<std::shared_ptr<Engine::Material>> materials, Engine::Vector3 position,
-                                        Engine::Vector3 euler, Engine::Vector3 scale) {
+                                        std::vector<std::shared_ptr<Engine::Material>> materials,
+                                        Engine::Vector3 position, Engine::Vector3 euler, Engine::Vector3 scale) {
     Engine::GameObject& o = AddEmpty(parent, std::move(name), position, euler);
     o.transform().SetLocalScale(scale);
     o.AddComponent<Engine::MeshFilter>(std::move(mesh));
@@ -28,7 +28,7 @@ Engine::GameObject& ModelKit::AddEmpty(Engine::Transform& parent, std::string na
 }
 
 Engine::MeshRenderer& ModelKit::AddBlobShadow(Engine::Transform& parent, float sizeX, float sizeZ, float darkness,
-                                             Engine::Vector3 offset) {
+                                              Engine::Vector3 offset) {
     GeneratedLibrary& lib = GeneratedLibrary::Current();
     const std::string key = "Shadow/" + std::to_string(static_cast<int>(darkness * 100));
     auto material = lib.Material(key, [&] {
@@ -53,8 +53,8 @@ Engine::MeshRenderer& ModelKit::AddBlobShadow(Engine::Transform& parent, float s
         return m;
     });
     auto mesh = lib.Mesh("Shadow/Plane", [] { return Engine::MeshFactory::Plane(1, 1); });
-    Engine::MeshRenderer& r = AddPart(parent, "Shadow", mesh, {material}, {offset.x, 0.025f + offset.y, offset.z}, {},
-                                      {sizeX, 1, sizeZ});
+    Engine::MeshRenderer& r =
+        AddPart(parent, "Shadow", mesh, {material}, {offset.x, 0.025f + offset.y, offset.z}, {}, {sizeX, 1, sizeZ});
     r.sortingOrder = -1;  // under everything else that blends
     return r;
 }

@@ -17,7 +17,8 @@ namespace Zorvik::Content {
 class ModelKit {
 public:
     // A child of parent named name, at a local pose, drawing mesh with one material per sub-mesh.
-    static Engine::MeshRenderer& AddPart(Engine::Transform& parent, std::string name, std::shared_ptr<Engine::Mesh> mesh,
+    static Engine::MeshRenderer& AddPart(Engine::Transform& parent, std::string name,
+                                         std::shared_ptr<Engine::Mesh> mesh,
                                          std::vector<std::shared_ptr<Engine::Material>> materials,
                                          Engine::Vector3 position = {}, Engine::Vector3 euler = {},
                                          Engine::Vector3 scale = {1, 1, 1});
@@ -26,10 +27,11 @@ public:
                                         Engine::Vector3 euler = {});
     // A soft dark patch on the ground under an object (sizeX across, sizeZ along, m): the sun's
     // shadow, cheaply.
-    static Engine::MeshRenderer& AddBlobShadow(Engine::Transform& parent, float sizeX, float sizeZ, float darkness = 0.5f,
-                                               Engine::Vector3 offset = {});
+    static Engine::MeshRenderer& AddBlobShadow(Engine::Transform& parent, float sizeX, float sizeZ,
+                                               float darkness = 0.5f, Engine::Vector3 offset = {});
     // Placement matrix from position, Euler degrees and scale.
-    static Engine::Matrix4x4 Place(Engine::Vector3 position, Engine::Vector3 euler = {}, Engine::Vector3 scale = {1, 1, 1});
+    static Engine::Matrix4x4 Place(Engine::Vector3 position, Engine::Vector3 euler = {},
+                                   Engine::Vector3 scale = {1, 1, 1});
 };
 
 }  // namespace Zorvik::Content

@@ -68,7 +68,8 @@ void SoundSynth::Tone(const Note& note) {
         const bool heard = i >= 0;
         const float t = static_cast<float>(heard ? i : i + n) / rate;
         float hz = note.hz;
-        if (note.endHz > 0.0f) hz = note.hz * std::pow(note.endHz / note.hz, std::min(1.0f, t / std::max(1e-4f, note.held)));
+        if (note.endHz > 0.0f)
+            hz = note.hz * std::pow(note.endHz / note.hz, std::min(1.0f, t / std::max(1e-4f, note.held)));
         if (note.vibratoDepth > 0.0f) {
             vibratoPhase += note.vibratoHz / rate;
             hz *= std::pow(2.0f, note.vibratoDepth * std::sin(kTau * vibratoPhase) / 12.0f);
@@ -78,9 +79,15 @@ void SoundSynth::Tone(const Note& note) {
         phase -= std::floor(phase);
         float v = 0.0f;
         switch (note.wave) {
-            case Waveform::Sine: v = std::sin(kTau * phase); break;
-            case Waveform::Triangle: v = 4.0f * std::fabs(phase - 0.5f) - 1.0f; break;
-            case Waveform::Saw: v = 2.0f * phase - 1.0f - PolyBlep(phase, dt); break;
+            case Waveform::Sine:
+                v = std::sin(kTau * phase);
+                break;
+            case Waveform::Triangle:
+                v = 4.0f * std::fabs(phase - 0.5f) - 1.0f;
+                break;
+            case Waveform::Saw:
+                v = 2.0f * phase - 1.0f - PolyBlep(phase, dt);
+                break;
             case Waveform::Square:
             case Waveform::Pulse: {
                 const float width = note.wave == Waveform::Square ? 0.5f : 0.25f;
@@ -91,7 +98,9 @@ void SoundSynth::Tone(const Note& note) {
                 v -= PolyBlep(shifted, dt);
                 break;
             }
-            case Waveform::Noise: v = Random(); break;
+            case Waveform::Noise:
+                v = Random();
+                break;
         }
         filtered += (v - filtered) * lowpassK;
         if (heard) Add(first + i, filtered * note.gain * note.envelope.Level(t, note.held));

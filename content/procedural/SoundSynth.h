@@ -29,11 +29,11 @@ struct Note {
     float start = 0;
     float held = 0.2f;
     float hz = 440;
-    float endHz = 0;         // glide to this by the end of the hold (0: none)
+    float endHz = 0;  // glide to this by the end of the hold (0: none)
     Waveform wave = Waveform::Sine;
     Envelope envelope;
     float gain = 0.3f;
-    float lowpass = 0;       // cut-off (0: open)
+    float lowpass = 0;  // cut-off (0: open)
     float vibratoHz = 0;
     float vibratoDepth = 0;  // semitones
     float pan = 0;           // reserved: clips are mono

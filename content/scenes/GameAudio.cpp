@@ -18,10 +18,10 @@ namespace Zorvik::Content {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kMusicVolume = 0.6f;    // template volume of the tracks
-constexpr float kEffectVolume = 0.8f;   // template volume of the effects
-constexpr float kNoteSeconds = 0.25f;   // one step of a tune (s)
-constexpr int kNotes = 16;              // steps of a tune (4 s loop)
+constexpr float kMusicVolume = 0.6f;   // template volume of the tracks
+constexpr float kEffectVolume = 0.8f;  // template volume of the effects
+constexpr float kNoteSeconds = 0.25f;  // one step of a tune (s)
+constexpr int kNotes = 16;             // steps of a tune (4 s loop)
 
 // Semitone steps of the tunes' patterns (a pentatonic scale keeps them pleasant).
 constexpr std::array<int, 5> kScale{0, 2, 4, 7, 9};
@@ -88,8 +88,8 @@ Engine::ObjectTemplate GameAudio::Make() {
                 music(std::string(SoundPath::BGM_MainMenu), 220.0f, 2);
                 music(std::string(SoundPath::BGM_Modification), 247.0f, 3);
                 for (int stage = 1; stage <= stageCount; ++stage) {
-                    const std::string name = std::string(SoundPath::BGM_Stage) + (stage < 10 ? "_0" : "_") +
-                                             std::to_string(stage);
+                    const std::string name =
+                        std::string(SoundPath::BGM_Stage) + (stage < 10 ? "_0" : "_") + std::to_string(stage);
                     music(name, 165.0f * std::pow(2.0f, stage / 12.0f), 10 + stage);
                 }
                 effect(SoundPath::SFX_GenericButton, 880.0f, 0.08f);

@@ -19,9 +19,9 @@ using LocalData::PersistentLocalData;
 using Quillfen::Utility::ResourceManager;
 
 namespace {
-constexpr std::array<std::string_view, 6> kGaragePaths{"kustomisasi",          "kustomisasi/carmodel",
-                                                        "kustomisasi/carnumber", "kustomisasi/carstrip",
-                                                        "kustomisasi/rimwheel",  "kustomisasi/carcolor"};
+constexpr std::array<std::string_view, 6> kGaragePaths{"kustomisasi",           "kustomisasi/carmodel",
+                                                       "kustomisasi/carnumber", "kustomisasi/carstrip",
+                                                       "kustomisasi/rimwheel",  "kustomisasi/carcolor"};
 }  // namespace
 
 AudioManager* AudioManager::Instance() {
@@ -69,8 +69,10 @@ void AudioManager::OnEnable() {
         ToggleEnableBGM(IsUsingBGM());
         ToggleEnableSFX(IsUsingSFX());
     }));
-    settings.push_back(PersistentLocalData::Sound::BGMVolumeSettingChanged.Subscribe(*this, [this] { SetBGMVolume(); }));
-    settings.push_back(PersistentLocalData::Sound::SFXVolumeSettingChanged.Subscribe(*this, [this] { SetSFXVolume(); }));
+    settings.push_back(
+        PersistentLocalData::Sound::BGMVolumeSettingChanged.Subscribe(*this, [this] { SetBGMVolume(); }));
+    settings.push_back(
+        PersistentLocalData::Sound::SFXVolumeSettingChanged.Subscribe(*this, [this] { SetSFXVolume(); }));
 }
 
 void AudioManager::OnDisable() {

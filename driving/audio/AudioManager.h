@@ -69,10 +69,10 @@ private:
     void ChooseMusic();
     void PlayFound(Sound& sound);
 
-    std::vector<std::size_t> bgmSounds;  // indices of the music in sounds
-    std::vector<std::size_t> sfxSounds;  // indices of the effects
-    std::string currBGMName;             // the music requested last
-    std::string currPath;                // the last menu path
+    std::vector<std::size_t> bgmSounds;        // indices of the music in sounds
+    std::vector<std::size_t> sfxSounds;        // indices of the effects
+    std::string currBGMName;                   // the music requested last
+    std::string currPath;                      // the last menu path
     std::vector<Engine::Connection> settings;  // to the three sound events, while enabled
 
     inline static Engine::Ref<AudioManager> instance;

@@ -12,12 +12,12 @@
 namespace Zorvik {
 
 struct Sound {
-    std::string clipName;                      // "BGM.x" is music, anything else an effect
+    std::string clipName;  // "BGM.x" is music, anything else an effect
     std::shared_ptr<Engine::AudioClip> clip;
-    float volume = 1.0f;                       // handed to the source as is (the source clamps to 0..1)
+    float volume = 1.0f;  // handed to the source as is (the source clamps to 0..1)
     float pitch = 1.0f;
-    Engine::Ref<Engine::AudioSource> source;   // created by the player when it wakes
-    bool RestartOnPlay = true;                 // true: stopping stops; false: stopping pauses
+    Engine::Ref<Engine::AudioSource> source;  // created by the player when it wakes
+    bool RestartOnPlay = true;                // true: stopping stops; false: stopping pauses
 
     // The part of a name before its first ".".
     static std::string_view Kind(std::string_view name) { return name.substr(0, name.find('.')); }

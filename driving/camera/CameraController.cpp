@@ -38,9 +38,12 @@ Vector3 CameraController::BirdPoint(const CarPose& car) const {
 
 Vector3 CameraController::Target(const CarPose& car, Vector3 c) const {
     switch (cameraType) {
-        case CameraType::Hood: return HoodPoint(car);
-        case CameraType::Bird: return c * birdBias + BirdPoint(car) * (1.0f - birdBias);
-        case CameraType::Chase: break;
+        case CameraType::Hood:
+            return HoodPoint(car);
+        case CameraType::Bird:
+            return c * birdBias + BirdPoint(car) * (1.0f - birdBias);
+        case CameraType::Chase:
+            break;
     }
     return c * chaseBias + ChasePoint(car) * (1.0f - chaseBias);
 }
@@ -169,8 +172,8 @@ void CameraController::SeeThrough() {
     if (!car) return;
     const float distance = Vector3::Distance(self.Position(), car->transform().Position());
     Core::TransparentWall* wall = nullptr;
-    if (auto hit = Engine::Physics::Raycast(self.Position(), self.Forward(), distance,
-                                            Core::GameLayers::Mask(wallLayer))) {
+    if (auto hit =
+            Engine::Physics::Raycast(self.Position(), self.Forward(), distance, Core::GameLayers::Mask(wallLayer))) {
         // Anything else on the walls' layer is not a wall to fade: ignore it.
         if (Engine::GameObject* object = hit->gameObject()) wall = object->GetComponent<Core::TransparentWall>();
     }

@@ -33,10 +33,10 @@ public:
         int direction = 1;         // gear direction: 1 forward, -1 reverse, 0 neutral
     };
 
-    static constexpr float glideSmoothTime = 0.1f;  // smoothing time of the intro glide (s)
-    static constexpr float glideMaxSpeed = 100.0f;  // fastest glide (m/s)
-    static constexpr float glideEndDistance = 0.1f; // the glide ends this close to its target (m)
-    static constexpr int wallLayer = 8;             // transparent walls lie on this layer only
+    static constexpr float glideSmoothTime = 0.1f;                        // smoothing time of the intro glide (s)
+    static constexpr float glideMaxSpeed = 100.0f;                        // fastest glide (m/s)
+    static constexpr float glideEndDistance = 0.1f;                       // the glide ends this close to its target (m)
+    static constexpr int wallLayer = 8;                                   // transparent walls lie on this layer only
     static constexpr Engine::KeyCode changeViewKey = Engine::KeyCode::C;  // the keyboard's camera button
 
     // View points: chase Pc, its look point Lc, hood Ph, bird Pb.
@@ -58,15 +58,15 @@ public:
     float TimerDelay() const { return timerDelay; }
 
     // Scene values (the scene sets them; 0 would put the camera inside the car).
-    float delayTime = 2.0f;                 // wait before the glide (s)
-    Engine::Vector3 chasePosition{};        // y height, z along the car's forward axis (m; negative behind)
-    float chaseBias = 0.0f;                 // share of the old position kept per step (0..1)
-    float lookDistance = 0.0f;              // look-ahead along the car's forward axis (m)
-    Engine::Vector3 hoodPosition{};         // y along the car's up axis, z along its forward axis (m)
-    Engine::Vector3 birdPosition{};         // as chasePosition (m)
-    float birdBias = 0.0f;                  // as chaseBias
+    float delayTime = 2.0f;           // wait before the glide (s)
+    Engine::Vector3 chasePosition{};  // y height, z along the car's forward axis (m; negative behind)
+    float chaseBias = 0.0f;           // share of the old position kept per step (0..1)
+    float lookDistance = 0.0f;        // look-ahead along the car's forward axis (m)
+    Engine::Vector3 hoodPosition{};   // y along the car's up axis, z along its forward axis (m)
+    Engine::Vector3 birdPosition{};   // as chasePosition (m)
+    float birdBias = 0.0f;            // as chaseBias
     CameraType cameraType = CameraType::Chase;
-    static constexpr float baseBias = 1.0f; // not used
+    static constexpr float baseBias = 1.0f;  // not used
 
     // Set by Start from the run controller's car; tests may set them.
     Engine::Ref<Engine::GameObject> carObject;  // the car body the views follow
@@ -86,14 +86,14 @@ private:
     void SeeThrough();
     void LookAt(Engine::Vector3 point);
 
-    Engine::Vector3 currentVelocityPosition{};   // glide smoothing velocity (m/s)
-    Engine::Vector3 currentVelocityRotation{};   // not read
-    Engine::Vector3 beginPos{};                   // pose when the camera woke
+    Engine::Vector3 currentVelocityPosition{};  // glide smoothing velocity (m/s)
+    Engine::Vector3 currentVelocityRotation{};  // not read
+    Engine::Vector3 beginPos{};                 // pose when the camera woke
     Engine::Quaternion beginRot{};
-    float timerDelay = 0.0f;                      // waited so far (s)
+    float timerDelay = 0.0f;                             // waited so far (s)
     Engine::Ref<Core::TransparentWall> transparentWall;  // the wall made see-through, or none
-    Engine::Connection cameraHeight;              // to the input manager's UpdateCameraHeight
-    Engine::Connection reset;                     // to the restart hub
+    Engine::Connection cameraHeight;                     // to the input manager's UpdateCameraHeight
+    Engine::Connection reset;                            // to the restart hub
 
     inline static Engine::Ref<CameraController> instance;
 };

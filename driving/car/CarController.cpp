@@ -42,9 +42,9 @@ constexpr std::array<std::array<float, 8>, 8> kGearRatios{{
     {4.6f, 2.5f, 1.86f, 1.43f, 1.23f, 1.05f, 0.9f, 0.72f},
 }};
 
-constexpr float kMsToKmh = 3.6f;          // m/s -> km/h
-constexpr float kRpmHeadroom = 500.0f;    // the engine may run this far past maxEngineRPM
-constexpr float kDriftingNowSlip = 0.25f; // rear-right sideways slip counted as drifting (rad)
+constexpr float kMsToKmh = 3.6f;           // m/s -> km/h
+constexpr float kRpmHeadroom = 500.0f;     // the engine may run this far past maxEngineRPM
+constexpr float kDriftingNowSlip = 0.25f;  // rear-right sideways slip counted as drifting (rad)
 constexpr float kDriftAngleFactor = 0.75f;
 constexpr float kDriftAngleMinSpeed = 10.0f;  // km/h
 
@@ -65,7 +65,8 @@ float CarController::PresetRatio(int totalGears, int gearIndex) {
     return kGearRatios[static_cast<std::size_t>(totalGears - 1)][static_cast<std::size_t>(gearIndex)];
 }
 
-std::vector<CarController::Gear> CarController::BuildGears(int totalGears, float maxspeed, float gearShiftingThreshold) {
+std::vector<CarController::Gear> CarController::BuildGears(int totalGears, float maxspeed,
+                                                           float gearShiftingThreshold) {
     std::vector<Gear> table;
     if (totalGears < 1) return table;
     const float n = static_cast<float>(totalGears);
@@ -229,12 +230,14 @@ void CarController::ReceiveInput(float horizontal, float vertical, bool brake, b
 
     if (useCounterSteering) SetSteerInput(steerInput + driftAngle * counterSteeringFactor);
 
-    const bool idle = throttleInput == 0.0f && handbrakeInput == 0.0f && handBrakePlusInput == 0.0f && brakeInput == 0.0f;
+    const bool idle =
+        throttleInput == 0.0f && handbrakeInput == 0.0f && handBrakePlusInput == 0.0f && brakeInput == 0.0f;
     slowDownInput = idle && speed != 0.0f ? 1.0f : 0.0f;
 
     const Engine::Vector3 localVelocity =
         rigid ? transform().InverseTransformDirection(rigid->Velocity()) : Engine::Vector3::Zero();
-    if (brakeInput > 0.0f && localVelocity.z < 1.0f && canGoReverseNow && automatic && !changingGear && direction != -1) {
+    if (brakeInput > 0.0f && localVelocity.z < 1.0f && canGoReverseNow && automatic && !changingGear &&
+        direction != -1) {
         ChangeGear(-1);
     } else if (throttleInput < 0.1f && localVelocity.z > -1.0f && direction == -1 && !changingGear && automatic) {
         ChangeGear(0);
@@ -244,7 +247,8 @@ void CarController::ReceiveInput(float horizontal, float vertical, bool brake, b
     launched = Clamp01(launched + (throttleInput > 0.0f ? throttleInput * frameTime : -frameTime));
 
     if (auto* parts = modelComponent.Get()) {
-        if (auto* light = parts->rearLight.Get()) light->SetActive(brakeInput > 0.0f || handbrakeInput > 0.0f || vertical < 0.0f);
+        if (auto* light = parts->rearLight.Get())
+            light->SetActive(brakeInput > 0.0f || handbrakeInput > 0.0f || vertical < 0.0f);
     }
 }
 
@@ -317,7 +321,8 @@ void CarController::FixedUpdate() {
         canGoReverseNow = false;
     }
 
-    if (auto* sound = carSoundController.Get()) sound->HandleEngineSound(throttleInput, engineRPM, maxEngineRPM, currentGear);
+    if (auto* sound = carSoundController.Get())
+        sound->HandleEngineSound(throttleInput, engineRPM, maxEngineRPM, currentGear);
     UpdateWheels();
     if (auto* sound = carSoundController.Get()) sound->HandleTyreScreechSound(allWheelColliders);
     if (automaticGear) UpdateGearbox();
@@ -325,8 +330,8 @@ void CarController::FixedUpdate() {
     ApplyAntiRoll();
 
     isGrounded = true;
-    for (const auto* wheel : {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider,
-                              &RearRightWheelCollider}) {
+    for (const auto* wheel :
+         {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider, &RearRightWheelCollider}) {
         Engine::WheelCollider* collider = *wheel ? (*wheel)->wheelCollider() : nullptr;
         if (!collider || !collider->IsGrounded()) isGrounded = false;
     }
@@ -342,10 +347,12 @@ void CarController::FixedUpdate() {
 
     if (angularDragHelper) body->SetAngularDrag(Lerp(0.0f, 10.0f, speed * angularDragHelperStrength / 1000.0f));
     if (applyRelativeTorque && isGrounded) {
-        const float assist = steerInput * throttleInput * static_cast<float>(direction) * Lerp(1.5f, 0.5f, speed / 100.0f);
+        const float assist =
+            steerInput * throttleInput * static_cast<float>(direction) * Lerp(1.5f, 0.5f, speed / 100.0f);
         body->AddRelativeTorque(Engine::Vector3::Up() * assist, Engine::ForceMode::Acceleration);
     }
-    if (auto* marker = COM.Get()) body->SetCenterOfMass(transform().InverseTransformPoint(marker->transform().Position()));
+    if (auto* marker = COM.Get())
+        body->SetCenterOfMass(transform().InverseTransformPoint(marker->transform().Position()));
     body->AddRelativeForce(Engine::Vector3::Down() * (speed * downForce));
 }
 
@@ -370,7 +377,8 @@ void CarController::UpdateWheels() {
 
         // First match wins; a wheel without the matching flag keeps its brake torque.
         if (handBrakePlusInput > 0.5f) {
-            if (wheel->canHandbrake) wheel->ApplyBrakeTorque(brakeTorque * handBrakePlusInput * wheel->handBrakePlusMultiplier);
+            if (wheel->canHandbrake)
+                wheel->ApplyBrakeTorque(brakeTorque * handBrakePlusInput * wheel->handBrakePlusMultiplier);
         } else if (handbrakeInput > 0.5f) {
             if (wheel->canHandbrake) wheel->ApplyBrakeTorque(brakeTorque * handbrakeInput * wheel->handbrakeMultiplier);
         } else if (brakeInput >= 0.05f) {

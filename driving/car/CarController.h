@@ -84,7 +84,7 @@ public:
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
     // ---- Settings: what the template sets before the car wakes ----
-    Engine::Ref<MyWheelCollider> FrontLeftWheelCollider;   // the four wheels
+    Engine::Ref<MyWheelCollider> FrontLeftWheelCollider;  // the four wheels
     Engine::Ref<MyWheelCollider> FrontRightWheelCollider;
     Engine::Ref<MyWheelCollider> RearLeftWheelCollider;
     Engine::Ref<MyWheelCollider> RearRightWheelCollider;
@@ -128,41 +128,41 @@ public:
     Engine::Ref<Engine::GameObject> cameraConstraint;  // not read
 
     // ---- State: what the car finds at wake and computes as it runs ----
-    Engine::Ref<CarModelComponent> modelComponent;         // visual model parts, created at wake
+    Engine::Ref<CarModelComponent> modelComponent;                // visual model parts, created at wake
     std::vector<Engine::Ref<MyWheelCollider>> allWheelColliders;  // every wheel under the car
-    Engine::Ref<Input::InputManager> inputManager;     // the scene's input manager
-    Engine::Ref<Engine::Rigidbody> rigid;              // the car's body
-    Engine::Ref<CarSoundController> carSoundController;  // engine, tyre and crash sounds
-    int poweredWheels = 0;                             // wheels with canPower, recounted each step
-    float resetTimer = 0.0f;                           // accumulated upside-down time (s)
-    float maximumSteerAngle = 40.0f;                   // current steering limit (degrees)
-    float speed = 0.0f;                                // current speed (km/h)
-    float orgSteerAngle = 0.0f;                        // standstill steering limit (degrees)
-    Engine::AnimationCurve engineTorqueCurve;          // rpm -> torque (N·m)
-    float engineRPM = 0.0f;                            // current rpm
-    bool engineRunning = false;                        // no drive torque while false
-    float oldEngineTorque = 0.0f;                      // curve parameters as last used
+    Engine::Ref<Input::InputManager> inputManager;                // the scene's input manager
+    Engine::Ref<Engine::Rigidbody> rigid;                         // the car's body
+    Engine::Ref<CarSoundController> carSoundController;           // engine, tyre and crash sounds
+    int poweredWheels = 0;                                        // wheels with canPower, recounted each step
+    float resetTimer = 0.0f;                                      // accumulated upside-down time (s)
+    float maximumSteerAngle = 40.0f;                              // current steering limit (degrees)
+    float speed = 0.0f;                                           // current speed (km/h)
+    float orgSteerAngle = 0.0f;                                   // standstill steering limit (degrees)
+    Engine::AnimationCurve engineTorqueCurve;                     // rpm -> torque (N·m)
+    float engineRPM = 0.0f;                                       // current rpm
+    bool engineRunning = false;                                   // no drive torque while false
+    float oldEngineTorque = 0.0f;                                 // curve parameters as last used
     float oldMaxTorqueAtRPM = 0.0f;
     float oldMinEngineRPM = 0.0f;
     float oldMaxEngineRPM = 0.0f;
-    std::vector<Gear> gears;                           // gear table, built on the first step
-    int currentGear = 0;                               // index into gears
-    bool NGear = false;                                // neutral after a shift: clutch open, direction 0
-    bool changingGear = false;                         // a shift is in progress
-    int direction = 1;                                 // 1 forward, -1 reverse, 0 neutral
-    bool canGoReverseNow = false;                      // reverse may be engaged
-    float launched = 0.0f;                             // 0..1, rises with throttle
-    bool driftingNow = false;                          // rear-right sideways slip above 0.25 rad
-    float driftAngle = 0.0f;                           // counter-steer amount
-    bool isGrounded = false;                           // all four wheels touch ground
-    float slowDownInput = 0.0f;                        // 1 while coasting, else 0
-    bool isMovable = true;                             // the car may move
+    std::vector<Gear> gears;       // gear table, built on the first step
+    int currentGear = 0;           // index into gears
+    bool NGear = false;            // neutral after a shift: clutch open, direction 0
+    bool changingGear = false;     // a shift is in progress
+    int direction = 1;             // 1 forward, -1 reverse, 0 neutral
+    bool canGoReverseNow = false;  // reverse may be engaged
+    float launched = 0.0f;         // 0..1, rises with throttle
+    bool driftingNow = false;      // rear-right sideways slip above 0.25 rad
+    float driftAngle = 0.0f;       // counter-steer amount
+    bool isGrounded = false;       // all four wheels touch ground
+    float slowDownInput = 0.0f;    // 1 while coasting, else 0
+    bool isMovable = true;         // the car may move
 
     // Flip check constants.
-    static constexpr float kFlipRollDegrees = 180.0f;   // roof-down reading of pitch or roll
-    static constexpr float kFlipResetHeight = 1.0f;     // height the car is put back at (m)
-    static constexpr float kBlinkInterval = 0.2f;       // time between visibility toggles (s)
-    static constexpr int kBlinkCount = 10;              // toggles after a flip reset
+    static constexpr float kFlipRollDegrees = 180.0f;  // roof-down reading of pitch or roll
+    static constexpr float kFlipResetHeight = 1.0f;    // height the car is put back at (m)
+    static constexpr float kBlinkInterval = 0.2f;      // time between visibility toggles (s)
+    static constexpr int kBlinkCount = 10;             // toggles after a flip reset
 
 protected:
     void Awake() override;

@@ -5,8 +5,8 @@
 #include "engine/core/ResourceRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "framework/utility/ResourceManager.h"
 #include "localdata/PersistentLocalData.h"
 
@@ -32,7 +32,8 @@ void CarCustomization::SetCar() {
     if (!paint) {
         const auto fallback = defaultBodyColor.find(record.model);
         if (fallback != defaultBodyColor.end()) {
-            paint = ResourceManager::Load<Engine::Material>(kResource, paintFolder, Named(kMaterialPrefix, fallback->second));
+            paint = ResourceManager::Load<Engine::Material>(kResource, paintFolder,
+                                                            Named(kMaterialPrefix, fallback->second));
         }
     }
     for (const CarRendererMaterial& slot : body) slot.SetMaterial(paint);
@@ -43,8 +44,9 @@ void CarCustomization::SetCar() {
     for (const CarRendererMaterial& slot : wheels) slot.SetMaterial(rim);
 
     if (auto stripes = decalsBody.GetMaterial()) {
-        stripes->SetTexture(kMainTexture, ResourceManager::Load<Engine::Texture>(
-                                              kResource, CarPath::Modification::CarTripTexture, Named(kTexturePrefix, record.pattern)));
+        stripes->SetTexture(kMainTexture,
+                            ResourceManager::Load<Engine::Texture>(kResource, CarPath::Modification::CarTripTexture,
+                                                                   Named(kTexturePrefix, record.pattern)));
         decalsBody.SetMaterial(stripes);
     }
 

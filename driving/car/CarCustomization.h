@@ -22,11 +22,12 @@ public:
     // Reads the stored record now and applies it: body, rims, stripes, plate.
     void SetCar();
 
-    std::vector<CarRendererMaterial> body;            // painted body slots
-    std::vector<CarRendererMaterial> wheels;          // rim slots
-    CarRendererMaterial decalsBody;                   // stripe slot
+    std::vector<CarRendererMaterial> body;                   // painted body slots
+    std::vector<CarRendererMaterial> wheels;                 // rim slots
+    CarRendererMaterial decalsBody;                          // stripe slot
     std::vector<Engine::Ref<Engine::TextMesh>> numberTexts;  // number plate labels
-    std::map<CarId, std::string> defaultBodyColor{     // paint of a variant when the stored colour has none
+    std::map<CarId, std::string> defaultBodyColor{
+        // paint of a variant when the stored colour has none
         {CarId::QuenXR, "White"},
         {CarId::QuenLumo, "White"},
         {CarId::QuenTovanel, "Orange"},

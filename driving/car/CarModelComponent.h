@@ -24,7 +24,7 @@ public:
     void PlayExhaustVFXs();
     void ToggleRearLight(bool isOn);
 
-    Engine::Ref<Engine::GameObject> frontLeftWheelTransform;   // visible wheels
+    Engine::Ref<Engine::GameObject> frontLeftWheelTransform;  // visible wheels
     Engine::Ref<Engine::GameObject> frontRightWheelTransform;
     Engine::Ref<Engine::GameObject> rearLeftWheelTransform;
     Engine::Ref<Engine::GameObject> rearRightWheelTransform;

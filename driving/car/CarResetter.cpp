@@ -10,7 +10,8 @@ namespace Zorvik::Car {
 
 void CarResetter::Awake() {
     carController = GetComponent<CarController>();
-    if (auto* hub = Core::ResetManager::Instance()) resetConnection = hub->Reset.Subscribe(*this, [this] { OnReset(); });
+    if (auto* hub = Core::ResetManager::Instance())
+        resetConnection = hub->Reset.Subscribe(*this, [this] { OnReset(); });
 }
 
 CarSpawner* CarResetter::FindSpawner() const {

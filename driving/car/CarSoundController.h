@@ -31,9 +31,9 @@ public:
     void DisableCollisionSound() { isCanPlayCollision = false; }
     void PlayGearChangeSound();
 
-    Engine::Ref<Engine::AudioSource> carEngineSound;   // looping engine
-    Engine::Ref<Engine::AudioSource> gearChangeSound;  // gear change
-    Engine::Ref<Engine::AudioSource> carCrashSound;    // not used
+    Engine::Ref<Engine::AudioSource> carEngineSound;                 // looping engine
+    Engine::Ref<Engine::AudioSource> gearChangeSound;                // gear change
+    Engine::Ref<Engine::AudioSource> carCrashSound;                  // not used
     std::vector<Engine::Ref<Engine::AudioSource>> tyreScreechSound;  // one per wheel, in the car's wheel order
     float minEngineSoundPitch = 0.75f;
     float maxEngineSoundPitch = 1.75f;
@@ -41,12 +41,12 @@ public:
     float maxEngineSoundVolume = 0.85f;  // not used
     float minTyreSoundPitch = 0.75f;
     float maxTyreSoundPitch = 1.75f;
-    float minTyreSoundVolume = 0.05f;    // not used
+    float minTyreSoundVolume = 0.05f;  // not used
     float maxTyreSoundVolume = 0.85f;
     std::shared_ptr<const Engine::ObjectTemplate> crashSound;  // object with the crash audio source
-    float collisionTimeValue = 1.0f;     // shortest time between two crash sounds (s)
-    bool isCanPlayCollision = true;      // a crash sound may start
-    float lerpElevator = 0.0f;           // engine pitch factor
+    float collisionTimeValue = 1.0f;                           // shortest time between two crash sounds (s)
+    bool isCanPlayCollision = true;                            // a crash sound may start
+    float lerpElevator = 0.0f;                                 // engine pitch factor
 
     static constexpr float kPitchStepScale = 25.0f;  // per step time in the engine pitch
     static constexpr float kGearPitchFloor = 0.3f;   // lower bound of the pitch factor per gear index

@@ -20,10 +20,10 @@ namespace {
 using Engine::Mathf::Clamp;
 using Engine::Mathf::Lerp;
 
-constexpr float kMinimumTorque = 1.0f;         // |torque| at or below this is applied as 0 (N·m)
-constexpr float kRearSidewaysFactor = 1.2f;     // rear wheels grip sideways this much more
-constexpr float kWheelMassShare = 15.0f;        // the wheel weighs the body's mass / this
-constexpr float kSmokeSmoothing = 5.0f;         // per second, towards the current slip
+constexpr float kMinimumTorque = 1.0f;       // |torque| at or below this is applied as 0 (N·m)
+constexpr float kRearSidewaysFactor = 1.2f;  // rear wheels grip sideways this much more
+constexpr float kWheelMassShare = 15.0f;     // the wheel weighs the body's mass / this
+constexpr float kSmokeSmoothing = 5.0f;      // per second, towards the current slip
 
 }  // namespace
 
@@ -117,7 +117,8 @@ void MyWheelCollider::Start() {
     allWheelColliders.clear();
     CarController* car = carController();
     if (car) {
-        for (MyWheelCollider* wheel : car->GetComponentsInChildren<MyWheelCollider>(true)) allWheelColliders.emplace_back(wheel);
+        for (MyWheelCollider* wheel : car->GetComponentsInChildren<MyWheelCollider>(true))
+            allWheelColliders.emplace_back(wheel);
     }
     if (collider) {
         if (Engine::Rigidbody* body = rigid()) collider->SetMass(body->Mass() / kWheelMassShare);
@@ -125,7 +126,8 @@ void MyWheelCollider::Start() {
     CreatePivot();
     if (car && car->overrideWheels) ApplyRoles();
     isDrifting = false;
-    if (auto* hub = Core::ResetManager::Instance()) resetConnection = hub->Reset.Subscribe(*this, [this] { OnResetGame(); });
+    if (auto* hub = Core::ResetManager::Instance())
+        resetConnection = hub->Reset.Subscribe(*this, [this] { OnResetGame(); });
 }
 
 void MyWheelCollider::CreatePivot() {

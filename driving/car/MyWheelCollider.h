@@ -34,8 +34,8 @@ public:
     };
 
     // Outer and inner wheel angle factors of a full turn (degrees per unit of the steer scale).
-    static constexpr float kOuterAckermann = 20.695452f;  // atan 0.37777779
-    static constexpr float kInnerAckermann = 25.906507f;  // atan 0.4857143
+    static constexpr float kOuterAckermann = 20.695452f;        // atan 0.37777779
+    static constexpr float kInnerAckermann = 25.906507f;        // atan 0.4857143
     static constexpr float kSteerScale = 0.017453292f * 2.55f;  // per degree of the steering limit
     // Rear wheels drift above this sideways slip (rad).
     static constexpr float kDriftSlip = 0.2f;
@@ -70,36 +70,36 @@ public:
 
     // ---- Fields ----
     std::vector<Engine::Ref<MyWheelCollider>> allWheelColliders;  // every wheel of the car
-    Engine::Ref<Engine::GameObject> wheelModel;   // visible wheel; its pivot from the first frame on
-    Engine::WheelHit wheelHit;                    // last ground contact
-    bool isGrounded = false;                      // touched ground in the last step
-    bool canPower = false;                        // driven
-    bool canDefaultBrake = false;                 // set, not read
+    Engine::Ref<Engine::GameObject> wheelModel;                   // visible wheel; its pivot from the first frame on
+    Engine::WheelHit wheelHit;                                    // last ground contact
+    bool isGrounded = false;                                      // touched ground in the last step
+    bool canPower = false;                                        // driven
+    bool canDefaultBrake = false;                                 // set, not read
     float powerMultiplier = 1.0f;
-    bool canSteer = false;                        // steered
+    bool canSteer = false;  // steered
     float steeringMultiplier = 1.0f;
-    bool canBrake = false;                        // foot brake and coasting brake
+    bool canBrake = false;  // foot brake and coasting brake
     float brakingMultiplier = 1.0f;
-    bool canHandbrake = false;                    // both handbrakes
-    float handbrakeMultiplier = 1.0f;             // the scheme's brake button
-    float handBrakePlusMultiplier = 1.0f;         // the scheme's handbrake button
-    bool isDrifting = false;                      // rear sideways slip above kDriftSlip
-    float width = 0.275f;                         // not read (m)
-    float offset = 0.05f;                         // sideways shift between pivot and visible wheel (m)
-    float wheelRPM2Speed = 0.0f;                  // ground speed of the wheel, never negative (km/h)
-    GroundMaterialFrictions physicsFrictions;     // grip set
-    Engine::WheelFrictionCurve forwardFrictionCurve;   // as last written to the collider
+    bool canHandbrake = false;                        // both handbrakes
+    float handbrakeMultiplier = 1.0f;                 // the scheme's brake button
+    float handBrakePlusMultiplier = 1.0f;             // the scheme's handbrake button
+    bool isDrifting = false;                          // rear sideways slip above kDriftSlip
+    float width = 0.275f;                             // not read (m)
+    float offset = 0.05f;                             // sideways shift between pivot and visible wheel (m)
+    float wheelRPM2Speed = 0.0f;                      // ground speed of the wheel, never negative (km/h)
+    GroundMaterialFrictions physicsFrictions;         // grip set
+    Engine::WheelFrictionCurve forwardFrictionCurve;  // as last written to the collider
     Engine::WheelFrictionCurve sidewaysFrictionCurve;
-    float tractionHelpedSidewaysStiffness = 1.0f;  // extra factor on the sideways stiffness
-    float minForwardStiffness = 0.75f;             // not used
-    float maxForwardStiffness = 1.0f;              // not used
-    float minSidewaysStiffness = 0.75f;            // not used
-    float maxSidewaysStiffness = 1.0f;             // not used
-    float camber = 0.0f;                           // visual tilt about the forward axis (degrees)
-    float caster = 0.0f;                           // visual tilt about the right axis (degrees)
+    float tractionHelpedSidewaysStiffness = 1.0f;       // extra factor on the sideways stiffness
+    float minForwardStiffness = 0.75f;                  // not used
+    float maxForwardStiffness = 1.0f;                   // not used
+    float minSidewaysStiffness = 0.75f;                 // not used
+    float maxSidewaysStiffness = 1.0f;                  // not used
+    float camber = 0.0f;                                // visual tilt about the forward axis (degrees)
+    float caster = 0.0f;                                // visual tilt about the right axis (degrees)
     Engine::Ref<Engine::ParticleSystem> particleSmoke;  // tyre smoke
-    float totalSlip = 0.0f;                        // smoothed slip for the smoke
-    bool contactStale = false;                     // the collider's contact predates a restart
+    float totalSlip = 0.0f;                             // smoothed slip for the smoke
+    bool contactStale = false;                          // the collider's contact predates a restart
 
 protected:
     void Start() override;

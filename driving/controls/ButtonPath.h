@@ -10,7 +10,7 @@ namespace Zorvik::Input {
 
 class ButtonPath : public Quillfen::Input::Button {
 public:
-    std::string Path;                             // the text reported
+    std::string Path;  // the text reported
     Engine::Event<const std::string&> ButtonPressed;
 
 protected:

@@ -11,7 +11,8 @@ void ButtonScale::Awake() {
     rectTransform = &Engine::UI::RectTransform::Of(gameObject());
     rectTransform->SetPivot({pivotX, pivotY});
     tabButton = GetComponent<Quillfen::Input::TabButton>();
-    if (Engine::GameObject* parent = gameObject().Parent()) tabGroup = parent->GetComponent<Quillfen::Input::TabGroup>();
+    if (Engine::GameObject* parent = gameObject().Parent())
+        tabGroup = parent->GetComponent<Quillfen::Input::TabGroup>();
     if (auto* group = tabGroup.Get()) {
         selection = group->TabSelected.Subscribe(*this, [this](const std::string& path) { OnTabSelected(path); });
     }

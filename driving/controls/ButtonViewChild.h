@@ -30,8 +30,8 @@ protected:
     void Start() override;
 
 private:
-    Engine::Ref<Engine::GameObject> parent;           // the button's object
-    Engine::Ref<Quillfen::Input::Button> parentBtn;   // the framework button on the parent
+    Engine::Ref<Engine::GameObject> parent;          // the button's object
+    Engine::Ref<Quillfen::Input::Button> parentBtn;  // the framework button on the parent
 };
 
 }  // namespace Zorvik::Input

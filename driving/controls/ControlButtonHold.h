@@ -28,8 +28,8 @@ public:
 
     Engine::Vector3 Center() const { return center; }
 
-    std::shared_ptr<const Engine::UI::Sprite> normalSprite;  // side not pressed
-    std::shared_ptr<const Engine::UI::Sprite> activeSprite;  // side pressed
+    std::shared_ptr<const Engine::UI::Sprite> normalSprite;      // side not pressed
+    std::shared_ptr<const Engine::UI::Sprite> activeSprite;      // side pressed
     std::array<Engine::Ref<Engine::UI::Image>, 2> buttonImages;  // 0 left, 1 right
 
 protected:
@@ -40,8 +40,8 @@ private:
     void Show(int side);
 
     std::optional<Engine::UI::PointerEventData> pointerData;  // the current press, or none
-    Engine::Vector3 center{};    // middle of the rectangle (canvas units)
-    int horizontalPosition = 0;  // -1, 0, +1
+    Engine::Vector3 center{};                                 // middle of the rectangle (canvas units)
+    int horizontalPosition = 0;                               // -1, 0, +1
 };
 
 }  // namespace Zorvik::Input

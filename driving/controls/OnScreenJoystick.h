@@ -32,8 +32,8 @@ public:
     void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
 
     Engine::Ref<Engine::UI::RectTransform> handle;  // the knob, a child of this base
-    float handleRange = 1.0f;  // how far the knob travels, in base radii
-    float deadZone = 0.05f;    // offsets below this share of the radius read as 0
+    float handleRange = 1.0f;                       // how far the knob travels, in base radii
+    float deadZone = 0.05f;                         // offsets below this share of the radius read as 0
 
 protected:
     // Switched off while held: the release will not come, so the stick centres now.

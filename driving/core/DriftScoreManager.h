@@ -46,12 +46,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    float totalDriftScore = 0.0f;                // points of paid-out drifts this run
-    bool isDrifting = false;                     // drifting in this frame
-    float driftScore = 0.0f;                     // points of the drift in progress
-    float driftTime = driftTimeVal;              // until the next step (s)
-    float driftStopDelay = driftStopDelayVal;    // until a paused drift counts as ended (s)
-    bool isFinish = false;                       // after the finish, until a restart
+    float totalDriftScore = 0.0f;              // points of paid-out drifts this run
+    bool isDrifting = false;                   // drifting in this frame
+    float driftScore = 0.0f;                   // points of the drift in progress
+    float driftTime = driftTimeVal;            // until the next step (s)
+    float driftStopDelay = driftStopDelayVal;  // until a paused drift counts as ended (s)
+    bool isFinish = false;                     // after the finish, until a restart
 
     inline static DriftScoreManager* instance_ = nullptr;
 };

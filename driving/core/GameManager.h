@@ -60,22 +60,22 @@ public:
     int ExecutionOrder() const override;
 
     // ---- Settings: what the scene template links ----
-    Engine::Ref<Engine::GameObject> mainCanvasObj;        // not read
-    Engine::Ref<Engine::GameObject> carCameraObj;         // active on every reset, off after the finish
-    Engine::Ref<Engine::GameObject> controllerCanvasObj;  // parent of the on-screen controls
-    Engine::Ref<Engine::GameObject> controllerDropdown;   // not read
-    Engine::Ref<TrackSpawner> trackSpawner;               // the course builder
+    Engine::Ref<Engine::GameObject> mainCanvasObj;               // not read
+    Engine::Ref<Engine::GameObject> carCameraObj;                // active on every reset, off after the finish
+    Engine::Ref<Engine::GameObject> controllerCanvasObj;         // parent of the on-screen controls
+    Engine::Ref<Engine::GameObject> controllerDropdown;          // not read
+    Engine::Ref<TrackSpawner> trackSpawner;                      // the course builder
     Quillfen::Utility::InterfaceRef<IRunCarSpawner> carSpawner;  // places the car
-    Quillfen::Utility::InterfaceRef<IStageMusic> music;   // the audio player; none: no music
+    Quillfen::Utility::InterfaceRef<IStageMusic> music;          // the audio player; none: no music
 
     static constexpr int conePenaltyTime = 5;  // seconds added for a cone hit (s)
 
-    Engine::Event<float> TimeChange;   // seconds just added (+) or taken off (-)
-    Engine::Event<float> PenaltyHit;   // seconds of a penalty (> 0 only)
-    Engine::Event<Engine::TimeSpan> TimeUpdate;  // final time to display
-    Engine::Event<> BeforeFinish;      // at the finish, before the result is frozen
+    Engine::Event<float> TimeChange;                           // seconds just added (+) or taken off (-)
+    Engine::Event<float> PenaltyHit;                           // seconds of a penalty (> 0 only)
+    Engine::Event<Engine::TimeSpan> TimeUpdate;                // final time to display
+    Engine::Event<> BeforeFinish;                              // at the finish, before the result is frozen
     Engine::Event<Engine::TimeSpan, Engine::TimeSpan> Finish;  // (final time, raw time)
-    Engine::Event<int> OnStartGame;    // never raised
+    Engine::Event<int> OnStartGame;                            // never raised
 
 protected:
     void Awake() override;
@@ -96,10 +96,10 @@ private:
     Stage::StageId CurrentStage() const;
 
     // ---- State: the run's clock ----
-    float timeSystem = 0.0f;        // raw driving time (s)
-    float finalTime = 0.0f;         // raw time + penalties - bonuses (s)
-    bool isTimeMoving = true;       // the clock runs only while true
-    bool courseLoaded = false;      // the stage's definition was read and its course built
+    float timeSystem = 0.0f;          // raw driving time (s)
+    float finalTime = 0.0f;           // raw time + penalties - bonuses (s)
+    bool isTimeMoving = true;         // the clock runs only while true
+    bool courseLoaded = false;        // the stage's definition was read and its course built
     Engine::TimeSpan finalTimeSpan;   // final time as last published
     Engine::TimeSpan timeSystemSpan;  // raw time as last published
 

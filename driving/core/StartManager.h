@@ -22,7 +22,7 @@ public:
 
     int ExecutionOrder() const override;
 
-    inline static bool IsCinematic = true;    // the camera's intro glide runs
+    inline static bool IsCinematic = true;     // the camera's intro glide runs
     inline static bool IsGamePlaying = false;  // clock and car freed, until the next restart
     inline static bool FinishPopup = true;     // the follow camera moves only while true
 

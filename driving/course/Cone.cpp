@@ -129,7 +129,8 @@ void Cone::RespawnCheck() {
     auto detectorTemplate = ResourceManager::Load<Engine::ObjectTemplate>(ResourceManager::AssetSource::Resource,
                                                                           kDetectorFolder, kDetectorName);
     if (detectorTemplate) {
-        Engine::GameObject& spot = Engine::Instantiate(*detectorTemplate, position_, Engine::Quaternion::Euler(rotation_));
+        Engine::GameObject& spot =
+            Engine::Instantiate(*detectorTemplate, position_, Engine::Quaternion::Euler(rotation_));
         if (auto* detector = spot.GetComponent<ConeDetector>()) {
             coneDetector = detector;
             detector->NoCarNearby.Subscribe(*this, [this] { Respawn(); });

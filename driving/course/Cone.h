@@ -46,11 +46,11 @@ public:
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
-    static constexpr int hitPoint = 5;                 // seconds a hit costs (s)
-    static constexpr double knockDelay = 0.1;          // from the hit to the impulse (s)
-    static constexpr double respawnCheckDelay = 1.0;   // from the impulse to hiding the cone (s)
-    static constexpr double detectorArmDelay = 3.0;    // from hiding to the first clear-spot check (s)
-    static constexpr float carPushForce = 100000.0f;   // debug key X (N)
+    static constexpr int hitPoint = 5;                // seconds a hit costs (s)
+    static constexpr double knockDelay = 0.1;         // from the hit to the impulse (s)
+    static constexpr double respawnCheckDelay = 1.0;  // from the impulse to hiding the cone (s)
+    static constexpr double detectorArmDelay = 3.0;   // from hiding to the first clear-spot check (s)
+    static constexpr float carPushForce = 100000.0f;  // debug key X (N)
 
     // Scene settings.
     Engine::Ref<Engine::GameObject> headPosition;  // top of the cone, where the knock is applied
@@ -77,18 +77,18 @@ private:
     void Respawn();
     void ApplyMass(float kilograms);
 
-    Engine::Ref<Engine::Rigidbody> rb;               // the cone's rigid body
-    Engine::Ref<ConeDetector> coneDetector;          // while a respawn is pending
-    bool isKnockBack = false;                        // it has fallen onto land or road
-    Engine::Vector3 position_;                       // placement (m)
-    Engine::Vector3 rotation_;                       // placement (Euler degrees)
-    Engine::Vector3 startTransformForward_{0, 0, 1}; // forward axis as last placed
-    Engine::Vector3 startTransformRight_{1, 0, 0};   // right axis as last placed
-    float collisionTimer = 0.0f;                     // contact cooldown left (s)
-    bool isClockwise = false;                        // required side
-    bool developerKeys = false;                      // Z and X are live (developer mode only)
-    Engine::RoutineHandle knock;                     // the pending delayed knock
-    Engine::RoutineHandle respawnCheck;              // the pending hide-and-detect step
+    Engine::Ref<Engine::Rigidbody> rb;                // the cone's rigid body
+    Engine::Ref<ConeDetector> coneDetector;           // while a respawn is pending
+    bool isKnockBack = false;                         // it has fallen onto land or road
+    Engine::Vector3 position_;                        // placement (m)
+    Engine::Vector3 rotation_;                        // placement (Euler degrees)
+    Engine::Vector3 startTransformForward_{0, 0, 1};  // forward axis as last placed
+    Engine::Vector3 startTransformRight_{1, 0, 0};    // right axis as last placed
+    float collisionTimer = 0.0f;                      // contact cooldown left (s)
+    bool isClockwise = false;                         // required side
+    bool developerKeys = false;                       // Z and X are live (developer mode only)
+    Engine::RoutineHandle knock;                      // the pending delayed knock
+    Engine::RoutineHandle respawnCheck;               // the pending hide-and-detect step
 };
 
 }  // namespace Zorvik::Core

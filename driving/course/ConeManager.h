@@ -37,12 +37,12 @@ public:
 
     int ExecutionOrder() const override;
 
-    static constexpr float helperOffset = 3.0f;   // guide distance out along the pass line (m)
-    static constexpr float helperHeight = -0.5f;  // guide height (m, absolute)
+    static constexpr float helperOffset = 3.0f;    // guide distance out along the pass line (m)
+    static constexpr float helperHeight = -0.5f;   // guide height (m, absolute)
     static constexpr float passLineHeight = 1.0f;  // pass line above the cone's base (m)
 
     // Scene settings.
-    Engine::Ref<Engine::GameObject> coneParent;               // cones are created under it
+    Engine::Ref<Engine::GameObject> coneParent;                  // cones are created under it
     std::shared_ptr<const Engine::ObjectTemplate> coneTemplate;  // the cone every placement gets
 
     Engine::Ref<Engine::GameObject> spawnedRoadHelper;  // the road guide, created on first use

@@ -23,7 +23,7 @@ public:
     Engine::GameObject* Monument() const { return monument.Get(); }
 
     static constexpr Engine::Vector3 monumentPosition{-80.0f, 0.0f, 10.0f};  // world (m)
-    static constexpr float monumentYaw = 90.0f;                               // (degrees)
+    static constexpr float monumentYaw = 90.0f;                              // (degrees)
 
     // Scene settings.
     Engine::Ref<Engine::MeshRenderer> welcomeMonument;  // the welcome sign

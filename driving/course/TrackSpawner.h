@@ -57,7 +57,7 @@ public:
     Engine::Ref<ConeManager> coneManager;
     Stage::StageId defaultTrack = Stage::StageId::STG001;  // played when no stage is chosen
     Engine::Ref<MonumentManager> monumentManager;
-    bool isUseDefault = false;  // always play defaultTrack
+    bool isUseDefault = false;                                   // always play defaultTrack
     std::shared_ptr<const Engine::ObjectTemplate> skidMarkLine;  // line for each skid-mark text
 
     Engine::Ref<FinishLine> finishLine;  // the created finish gate's test
@@ -79,11 +79,11 @@ private:
     void OnConeDetectionFinish();
     void OnReset();
 
-    std::pair<Engine::Vector3, Engine::Vector3> startTrack;  // start pose (m, Euler degrees)
-    Engine::Ref<Engine::GameObject> finishPoint;             // the finish gate
-    Engine::Ref<Engine::GameObject> startPoint;              // the start gate
-    Engine::Ref<Engine::GameObject> finishRoadHelper;        // road guide in the finish gate
-    Engine::Connection conePhase;                            // to the cone manager's Finish
+    std::pair<Engine::Vector3, Engine::Vector3> startTrack;    // start pose (m, Euler degrees)
+    Engine::Ref<Engine::GameObject> finishPoint;               // the finish gate
+    Engine::Ref<Engine::GameObject> startPoint;                // the start gate
+    Engine::Ref<Engine::GameObject> finishRoadHelper;          // road guide in the finish gate
+    Engine::Connection conePhase;                              // to the cone manager's Finish
     std::vector<Engine::Ref<Engine::LineRenderer>> skidLines;  // one per skid-mark text
 };
 

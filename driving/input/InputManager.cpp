@@ -42,11 +42,16 @@ void InputManager::OnSettingChanged() {
 
 const Engine::ObjectTemplate* InputManager::TemplateOf(ControllerType type) const {
     switch (type) {
-        case ControllerType::Accelerator: return acceleratorTemplate.get();
-        case ControllerType::SteeringWheel: return steeringWheelTemplate.get();
-        case ControllerType::DPad: return dPadTemplate.get();
-        case ControllerType::JoyStick: return joystickTemplate.get();
-        case ControllerType::Keyboard: return keyboardTemplate.get();
+        case ControllerType::Accelerator:
+            return acceleratorTemplate.get();
+        case ControllerType::SteeringWheel:
+            return steeringWheelTemplate.get();
+        case ControllerType::DPad:
+            return dPadTemplate.get();
+        case ControllerType::JoyStick:
+            return joystickTemplate.get();
+        case ControllerType::Keyboard:
+            return keyboardTemplate.get();
     }
     return nullptr;
 }

@@ -45,7 +45,7 @@ public:
     // run controller's controllerCanvasObj comes first); neither: the scene root.
     Engine::Ref<Engine::GameObject> controllerCanvasObj;
 
-    InputEvent UpdateInput;               // the current scheme's values, relayed
+    InputEvent UpdateInput;                 // the current scheme's values, relayed
     Engine::Event<int> UpdateCameraHeight;  // the camera view (CameraType value)
 
 protected:

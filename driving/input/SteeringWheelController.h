@@ -41,12 +41,12 @@ public:
     Engine::Ref<ControlButton> backwardButton;
     Engine::Ref<ControlButton> brakeButton;
     Engine::Ref<ControlButton> handbrakeButton;
-    Engine::Ref<Engine::UI::Image> steeringWheelImg;       // the dial image
-    Engine::Ref<Engine::GameObject> steeringWheelObj;      // receives the dial's pointer events
+    Engine::Ref<Engine::UI::Image> steeringWheelImg;   // the dial image
+    Engine::Ref<Engine::GameObject> steeringWheelObj;  // receives the dial's pointer events
 
-    float steeringWheelMaximumsteerAngle = 150.0f;    // dial limit each way (degrees)
-    float steeringWheelResetPosSpeed = 20.0f;         // spring back (degrees per frame)
-    float steeringWheelCenterDeadZoneRadius = 5.0f;   // touches this close to the centre turn nothing (px)
+    float steeringWheelMaximumsteerAngle = 150.0f;   // dial limit each way (degrees)
+    float steeringWheelResetPosSpeed = 20.0f;        // spring back (degrees per frame)
+    float steeringWheelCenterDeadZoneRadius = 5.0f;  // touches this close to the centre turn nothing (px)
 
 protected:
     void Start() override;
@@ -56,13 +56,13 @@ protected:
 private:
     void Redraw();
 
-    float steeringWheelAngle = 0.0f;       // current dial angle, positive to the right (degrees)
+    float steeringWheelAngle = 0.0f;                           // current dial angle, positive to the right (degrees)
     Engine::Ref<Engine::UI::RectTransform> steeringWheelRect;  // the dial's rectangle
-    float steeringWheelTempAngle = 0.0f;   // touch angle of the previous frame (degrees)
-    float steeringWheelNewAngle = 0.0f;    // touch angle of this frame (degrees)
+    float steeringWheelTempAngle = 0.0f;                       // touch angle of the previous frame (degrees)
+    float steeringWheelNewAngle = 0.0f;                        // touch angle of this frame (degrees)
     bool steeringWheelPressed = false;
-    Engine::Vector2 steeringWheelCenter{};   // dial centre on screen (px)
-    Engine::Vector2 steeringWheelTouchPos{}; // last touch (px)
+    Engine::Vector2 steeringWheelCenter{};        // dial centre on screen (px)
+    Engine::Vector2 steeringWheelTouchPos{};      // last touch (px)
     Engine::Ref<PointerEventRelay> eventTrigger;  // the dial's pointer-event hub
 };
 

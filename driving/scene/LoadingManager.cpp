@@ -20,8 +20,8 @@ using Quillfen::Utility::ResourceManager;
 
 LoadingManager* LoadingManager::Instance() {
     if (LoadingManager* live = instance.Get()) return live;
-    const auto screenTemplate = ResourceManager::Load<Engine::ObjectTemplate>(
-        ResourceManager::AssetSource::Resource, TemplateFolder, TemplateName);
+    const auto screenTemplate = ResourceManager::Load<Engine::ObjectTemplate>(ResourceManager::AssetSource::Resource,
+                                                                              TemplateFolder, TemplateName);
     if (!screenTemplate) return nullptr;
     return Engine::Instantiate(*screenTemplate).GetComponentInChildren<LoadingManager>(true);
 }

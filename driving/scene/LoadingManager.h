@@ -54,10 +54,10 @@ public:
     static std::string PercentText(float progress);
 
     // Template settings.
-    Engine::Ref<Engine::UI::Text> progressNumTxt;             // percentage label
-    Engine::Ref<Engine::UI::RectTransform> progressCircle;    // spinner
-    Engine::Ref<Engine::UI::Image> progressBar;               // fill amount shows the progress
-    Engine::Ref<Engine::GameObject> loadingScreen;            // shown while a scene loads
+    Engine::Ref<Engine::UI::Text> progressNumTxt;           // percentage label
+    Engine::Ref<Engine::UI::RectTransform> progressCircle;  // spinner
+    Engine::Ref<Engine::UI::Image> progressBar;             // fill amount shows the progress
+    Engine::Ref<Engine::GameObject> loadingScreen;          // shown while a scene loads
 
     inline static std::string targetMenuPath;  // not read
 

@@ -21,7 +21,8 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
     frames_ = samples_.size() / static_cast<std::size_t>(channels_);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency, std::vector<float> samples) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
+                                             std::vector<float> samples) {
     return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(samples));
 }
 
@@ -43,7 +44,8 @@ Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::pat
     SDL_FreeWAV(buffer);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return Error{std::string("WAV conversion failed: ") + SDL_GetError()};
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+        return Error{std::string("WAV conversion failed: ") + SDL_GetError()};
     const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));

@@ -25,13 +25,15 @@ public:
     // Frames (one sample per channel each).
     std::size_t SampleCount() const { return frames_; }
     // Seconds.
-    float Length() const { return frequency_ > 0 ? static_cast<float>(frames_) / static_cast<float>(frequency_) : 0.0f; }
+    float Length() const {
+        return frequency_ > 0 ? static_cast<float>(frames_) / static_cast<float>(frequency_) : 0.0f;
+    }
     const std::vector<float>& Samples() const { return samples_; }
 
 private:
     std::string name_;
     int channels_;
-    int frequency_;   // frames per second (Hz)
+    int frequency_;  // frames per second (Hz)
     std::vector<float> samples_;
     std::size_t frames_;
 };

@@ -24,7 +24,7 @@ public:
     float Volume() const;
     void SetVolume(float volume);  // clamped to 0..1; not-a-number counts as 0
     float Pitch() const;
-    void SetPitch(float pitch);    // clamped to 0..3; 0 holds the sound in place
+    void SetPitch(float pitch);  // clamped to 0..3; 0 holds the sound in place
     bool Loop() const;
     void SetLoop(bool loop);
     bool Mute() const;

@@ -15,8 +15,8 @@ struct AudioVoice {
     float pitch = 1.0f;     // playback speed (1 normal, 2 twice as fast and an octave up)
     bool loop = false;
     bool mute = false;
-    bool playing = false;   // sounding (not paused, not ended)
-    bool paused = false;    // stopped in place by Pause
+    bool playing = false;  // sounding (not paused, not ended)
+    bool paused = false;   // stopped in place by Pause
 };
 
 }  // namespace Engine

@@ -49,7 +49,8 @@ struct TaskPollAwaiter {
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         auto state = task.StateForPolling();
-        RegisterWait(h, [state] { return state->done; }, WaitPhase::Resume);
+        RegisterWait(
+            h, [state] { return state->done; }, WaitPhase::Resume);
     }
     decltype(auto) await_resume() const { return task.Result(); }
 };

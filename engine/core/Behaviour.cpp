@@ -7,9 +7,7 @@
 #include "engine/core/Runtime.h"
 
 namespace Engine {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Behaviour::~Behaviour() {
     for (auto& r : routines_) r->Stop();

@@ -65,11 +65,11 @@ private:
     void DoEnable();
     void DoDisable();
 
-    bool enabled_ = true;        // own flag
-    bool awoken_ = false;        // Awake ran
-    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
-    bool started_ = false;       // Start ran
-    bool destroyed_ = false;     // OnDestroy ran
+    bool enabled_ = true;                                       // own flag
+    bool awoken_ = false;                                       // Awake ran
+    bool enableCalled_ = false;                                 // OnEnable ran and OnDisable has not
+    bool started_ = false;                                      // Start ran
+    bool destroyed_ = false;                                    // OnDestroy ran
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);  // slot in the runtime's list
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };

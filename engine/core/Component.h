@@ -25,10 +25,14 @@ public:
     bool CompareTag(std::string_view tag) const;
 
     // Lookups on the owning object; see GameObject for the rules.
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // True once Destroy was requested (the component still lives until the end of the frame).
     bool IsDestroying() const { return destroying_; }

@@ -88,9 +88,8 @@ private:
     }
 
     void Prune() const {
-        std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) {
-            return !*s->live || (s->bound && s->owner.expired());
-        });
+        std::erase_if(slots_,
+                      [](const std::shared_ptr<Slot>& s) { return !*s->live || (s->bound && s->owner.expired()); });
     }
 
     mutable std::vector<std::shared_ptr<Slot>> slots_;

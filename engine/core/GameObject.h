@@ -57,11 +57,16 @@ public:
     }
 
     // Lookups (dynamic_cast, so interfaces work). In-children lookups include this object.
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     // Changes whenever a component is added, marked for destruction or removed: what the
     // lookups above would find can only differ when this differs (for caches of lookups).
@@ -88,13 +93,14 @@ private:
     void ComponentsChanged() { ++componentsVersion_; }
     void SetSceneRecursive(Scene* scene);
 
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
-    int layer_ = 0;                 // 0..31
+    int layer_ = 0;  // 0..31
     bool activeSelf_ = true;
-    bool awake_ = false;            // Wake ran (or will at first activation)
+    bool awake_ = false;  // Wake ran (or will at first activation)
     bool destroying_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
@@ -105,7 +111,8 @@ private:
 };
 
 // The component as a T, or null. Behaviours, looked up every frame, skip the dynamic_cast.
-template <class T> T* ComponentAs(Component& c) {
+template <class T>
+T* ComponentAs(Component& c) {
     if constexpr (std::is_same_v<std::remove_cv_t<T>, Behaviour>) {
         return c.AsBehaviour();
     } else {
@@ -113,7 +120,8 @@ template <class T> T* ComponentAs(Component& c) {
     }
 }
 
-template <class T> T* GameObject::GetComponent() const {
+template <class T>
+T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
         if (auto* t = ComponentAs<T>(*c)) return t;
@@ -121,7 +129,8 @@ template <class T> T* GameObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
@@ -130,7 +139,8 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     return out;
 }
 
-template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
@@ -139,7 +149,8 @@ template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool
     for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (T* self = GetComponent<T>()) return self;
     for (const auto& child : children_) {
@@ -148,13 +159,15 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive);
     return out;
 }
 
-template <class T> T* GameObject::GetComponentInParent() const {
+template <class T>
+T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parent_) {
         if (T* found = o->GetComponent<T>()) return found;
     }
@@ -162,12 +175,20 @@ template <class T> T* GameObject::GetComponentInParent() const {
 }
 
 // Component lookups forward to the owner.
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return owner_->GetComponentsInChildren<T>(includeInactive);
 }
 

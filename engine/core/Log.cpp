@@ -25,10 +25,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        case LogLevel::Exception: return "[exception] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        case LogLevel::Exception:
+            return "[exception] ";
     }
     return "";
 }
@@ -87,9 +91,8 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-        return e.level == level && e.text.find(text) != std::string::npos;
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.level == level && e.text.find(text) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {

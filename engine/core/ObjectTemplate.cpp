@@ -39,8 +39,8 @@ GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent)
 }
 
 void RegisterTemplate(const std::string& path, ObjectTemplate objectTemplate) {
-    Runtime::Current().Resources().Register<ObjectTemplate>(path,
-                                                            std::make_shared<ObjectTemplate>(std::move(objectTemplate)));
+    Runtime::Current().Resources().Register<ObjectTemplate>(
+        path, std::make_shared<ObjectTemplate>(std::move(objectTemplate)));
 }
 
 }  // namespace Engine

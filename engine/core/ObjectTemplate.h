@@ -13,7 +13,7 @@
 namespace Engine {
 
 struct ObjectTemplate {
-    std::string name;                          // name of the instantiated root
+    std::string name;                             // name of the instantiated root
     std::function<void(GameObject& root)> build;  // adds children, components and values
 };
 

@@ -34,13 +34,12 @@ bool SafeRelative(std::string_view path) {
 }  // namespace
 
 ResourceRegistry::ResourceRegistry(std::filesystem::path assetsFolder) : assets_(std::move(assetsFolder)) {
-    RegisterFileLoader<TextAsset>({".json", ".txt", ".bytes", ".csv", ""},
-                                  [](const std::filesystem::path& p) -> std::shared_ptr<TextAsset> {
-                                      auto text = Files::Read(p);
-                                      if (!text.Ok()) return nullptr;
-                                      return std::make_shared<TextAsset>(
-                                          TextAsset{p.stem().string(), std::move(text).Value()});
-                                  });
+    RegisterFileLoader<TextAsset>(
+        {".json", ".txt", ".bytes", ".csv", ""}, [](const std::filesystem::path& p) -> std::shared_ptr<TextAsset> {
+            auto text = Files::Read(p);
+            if (!text.Ok()) return nullptr;
+            return std::make_shared<TextAsset>(TextAsset{p.stem().string(), std::move(text).Value()});
+        });
 }
 
 std::string ResourceRegistry::Join(std::string_view folder, std::string_view name) {
@@ -89,7 +88,8 @@ bool ResourceRegistry::ContainsErased(std::type_index type, std::string_view pat
     if (tableIt->second.items.count(path)) return true;
     std::error_code ec;
     for (const std::string& ext : tableIt->second.extensions) {
-        if (SafeRelative(path) && std::filesystem::is_regular_file(assets_ / (std::string(path) + ext), ec)) return true;
+        if (SafeRelative(path) && std::filesystem::is_regular_file(assets_ / (std::string(path) + ext), ec))
+            return true;
     }
     return false;
 }

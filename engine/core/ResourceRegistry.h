@@ -92,7 +92,7 @@ private:
     TypeTable& Table(std::type_index type) { return tables_[type]; }
     std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path, bool logMissing);
     std::vector<std::pair<std::string, std::shared_ptr<void>>> LoadAllErased(std::type_index type,
-                                                                            std::string_view folder);
+                                                                             std::string_view folder);
     bool ContainsErased(std::type_index type, std::string_view path) const;
     std::shared_ptr<void> LoadFile(TypeTable& table, const std::string& path);
 

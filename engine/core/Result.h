@@ -21,12 +21,24 @@ public:
 
     bool Ok() const { return data_.index() == 0; }
     explicit operator bool() const { return Ok(); }
-    const T& Value() const& { assert(Ok()); return std::get<0>(data_); }
-    T& Value() & { assert(Ok()); return std::get<0>(data_); }
-    T&& Value() && { assert(Ok()); return std::get<0>(std::move(data_)); }
+    const T& Value() const& {
+        assert(Ok());
+        return std::get<0>(data_);
+    }
+    T& Value() & {
+        assert(Ok());
+        return std::get<0>(data_);
+    }
+    T&& Value() && {
+        assert(Ok());
+        return std::get<0>(std::move(data_));
+    }
     const T& operator*() const& { return Value(); }
     const T* operator->() const { return &Value(); }
-    const std::string& ErrorMessage() const { assert(!Ok()); return std::get<1>(data_).message; }
+    const std::string& ErrorMessage() const {
+        assert(!Ok());
+        return std::get<1>(data_).message;
+    }
     T ValueOr(T fallback) const { return Ok() ? Value() : std::move(fallback); }
 
 private:
@@ -41,7 +53,10 @@ public:
 
     bool Ok() const { return !error_.has_value(); }
     explicit operator bool() const { return Ok(); }
-    const std::string& ErrorMessage() const { assert(!Ok()); return error_->message; }
+    const std::string& ErrorMessage() const {
+        assert(!Ok());
+        return error_->message;
+    }
 
 private:
     std::optional<Error> error_;

@@ -4,8 +4,8 @@
 
 #include <concepts>
 #include <coroutine>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Task.h"
@@ -17,11 +17,11 @@ class Routine;
 
 // Shared between the routine's frame, its owner and its handles.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    std::coroutine_handle<> frame;       // null once finished or stopped
+    std::coroutine_handle<> frame;                            // null once finished or stopped
     std::shared_ptr<char> token = std::make_shared<char>(0);  // expires when stopped
     Behaviour* owner = nullptr;
-    bool running = false;                // inside resume right now
-    bool stopRequested = false;          // stop asked while running: finish after the resume
+    bool running = false;        // inside resume right now
+    bool stopRequested = false;  // stop asked while running: finish after the resume
 
     bool Finished() const { return !frame; }
     // Resumes the frame; finishes it when it completes or a stop was asked meanwhile.
@@ -81,15 +81,15 @@ public:
         // A routine polls tasks and other routines instead of becoming their continuation, so
         // stopping it never leaves a dangling resume behind.
         template <class T>
-        auto await_transform(const Task<T>& task) { return Detail::PollTask(task); }
+        auto await_transform(const Task<T>& task) {
+            return Detail::PollTask(task);
+        }
         template <class H>
             requires std::same_as<H, RoutineHandle>
-        auto await_transform(const H& handle) {
-            return Detail::PollRoutine(handle);
-        }
+        auto await_transform(const H& handle) { return Detail::PollRoutine(handle); }
         template <class A>
             requires(!std::same_as<std::remove_cvref_t<A>, RoutineHandle> && !Detail::IsTask<std::remove_cvref_t<A>>)
-        A&& await_transform(A&& awaitable) { return std::forward<A>(awaitable); }
+        A && await_transform(A&& awaitable) { return std::forward<A>(awaitable); }
     };
 
     Routine(Routine&& o) noexcept : state_(std::move(o.state_)) {}

@@ -48,19 +48,19 @@ public:
 
 // Scaled and real clocks of the frame loop.
 struct TimeState {
-    float deltaTime = 0.0f;          // scaled seconds of this frame (fixed step inside FixedUpdate)
-    float unscaledDeltaTime = 0.0f;  // real seconds of this frame
-    double time = 0.0;               // scaled seconds since start
-    double fixedTime = 0.0;          // scaled seconds simulated by fixed steps
-    double realtimeSinceStartup = 0.0;  // real seconds since start
-    float timeScale = 1.0f;          // 0 freezes scaled time, fixed steps and scaled waits
-    float fixedDeltaTime = 0.02f;    // fixed step (s)
+    float deltaTime = 0.0f;                // scaled seconds of this frame (fixed step inside FixedUpdate)
+    float unscaledDeltaTime = 0.0f;        // real seconds of this frame
+    double time = 0.0;                     // scaled seconds since start
+    double fixedTime = 0.0;                // scaled seconds simulated by fixed steps
+    double realtimeSinceStartup = 0.0;     // real seconds since start
+    float timeScale = 1.0f;                // 0 freezes scaled time, fixed steps and scaled waits
+    float fixedDeltaTime = 0.02f;          // fixed step (s)
     float maximumDeltaTime = 1.0f / 3.0f;  // most scaled time one frame may advance (s)
     std::uint64_t frameCount = 0;
-    int targetFrameRate = -1;        // -1: as fast as vertical sync allows
+    int targetFrameRate = -1;  // -1: as fast as vertical sync allows
     int vSyncCount = 1;
     bool inFixedStep = false;
-    double accumulator = 0.0;        // scaled time not yet simulated (s)
+    double accumulator = 0.0;  // scaled time not yet simulated (s)
 };
 
 class Runtime {

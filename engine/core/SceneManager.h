@@ -22,7 +22,7 @@ class Scene;
 struct SceneLoad {
     float progress = 0.0f;  // 0..1
     bool isDone = false;
-    bool failed = false;    // no scene of that name
+    bool failed = false;  // no scene of that name
 };
 
 class SceneManager {

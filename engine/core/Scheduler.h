@@ -16,11 +16,11 @@ enum class WaitPhase { Resume, EndOfFrame };
 
 struct WaitEntry {
     std::coroutine_handle<> handle;
-    std::function<bool()> ready;          // null: ready at the next pass of its phase
+    std::function<bool()> ready;  // null: ready at the next pass of its phase
     WaitPhase phase = WaitPhase::Resume;
-    std::uint64_t frame = 0;              // frame of the request; resumed in a later frame
-    bool guarded = false;                 // belongs to a routine
-    std::weak_ptr<const void> guard;      // the routine's token
+    std::uint64_t frame = 0;          // frame of the request; resumed in a later frame
+    bool guarded = false;             // belongs to a routine
+    std::weak_ptr<const void> guard;  // the routine's token
     RoutineState* routine = nullptr;
 };
 

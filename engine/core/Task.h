@@ -30,8 +30,8 @@ struct TaskState {
     std::exception_ptr error;
     std::coroutine_handle<> continuation;  // the single awaiter, resumed at completion
     bool done = false;
-    int taskRefs = 0;        // Task objects that refer to this state
-    bool observed = false;   // the outcome was read (an error was handed on)
+    int taskRefs = 0;       // Task objects that refer to this state
+    bool observed = false;  // the outcome was read (an error was handed on)
 };
 
 template <class T>

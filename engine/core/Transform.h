@@ -24,9 +24,18 @@ public:
     Quaternion LocalRotation() const { return localRotation_; }
     Vector3 LocalScale() const { return localScale_; }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); Touch(); }
-    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 Position() const { return World().position; }
@@ -88,11 +97,11 @@ private:
     const WorldPose& World() const;
 
     GameObject* owner_;
-    Vector3 localPosition_{};        // relative to the parent (m)
-    Quaternion localRotation_{};     // relative to the parent
-    Vector3 localScale_{1, 1, 1};    // per axis factor
+    Vector3 localPosition_{};      // relative to the parent (m)
+    Quaternion localRotation_{};   // relative to the parent
+    Vector3 localScale_{1, 1, 1};  // per axis factor
     unsigned version_ = 0;
-    mutable WorldPose world_;              // derived from the parent chain while worldValid_
+    mutable WorldPose world_;  // derived from the parent chain while worldValid_
     mutable bool worldValid_ = false;
     mutable std::uint64_t worldVersion_ = 0;
 };

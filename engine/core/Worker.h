@@ -26,9 +26,8 @@ auto RunOnWorker(F work) -> Task<std::invoke_result_t<F>> {
                 scheduler->Post([promise] { promise->TrySetResult(); });
             } else {
                 R result = work();
-                scheduler->Post([promise, result = std::move(result)]() mutable {
-                    promise->TrySetResult(std::move(result));
-                });
+                scheduler->Post(
+                    [promise, result = std::move(result)]() mutable { promise->TrySetResult(std::move(result)); });
             }
         } catch (...) {
             scheduler->Post([promise, error = std::current_exception()] { promise->TrySetException(error); });

@@ -86,7 +86,8 @@ public:
     }
     void SignOut() override { user_.reset(); }
     Task<AuthUser> SignInWithEmailAndPassword(std::string email, std::string password) override {
-        co_return co_await SignInWithCredential(AuthCredential::EmailAndPassword(std::move(email), std::move(password)));
+        co_return co_await SignInWithCredential(
+            AuthCredential::EmailAndPassword(std::move(email), std::move(password)));
     }
 
 private:

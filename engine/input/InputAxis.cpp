@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-InputAxis::InputAxis(std::string name, KeyCode negative, KeyCode positive, KeyCode altNegative,
-                     KeyCode altPositive)
+InputAxis::InputAxis(std::string name, KeyCode negative, KeyCode positive, KeyCode altNegative, KeyCode altPositive)
     : negativeKey(negative),
       positiveKey(positive),
       altNegativeKey(altNegative),

@@ -19,16 +19,19 @@ public:
 
     // One frame of dt real seconds with the keys' held state.
     void Update(bool negativeHeld, bool positiveHeld, float dt);
-    void Reset() { value_ = 0.0f; raw_ = 0.0f; }
+    void Reset() {
+        value_ = 0.0f;
+        raw_ = 0.0f;
+    }
 
-    KeyCode negativeKey;      // e.g. LeftArrow
-    KeyCode positiveKey;      // e.g. RightArrow
-    KeyCode altNegativeKey;   // e.g. A
-    KeyCode altPositiveKey;   // e.g. D
-    float gravity = 3.0f;     // fall back toward 0 (units/s)
-    float sensitivity = 3.0f; // rise toward the target (units/s)
-    float dead = 0.001f;      // values smaller than this read as 0
-    bool snap = true;         // jump to 0 first when the opposite direction is pressed
+    KeyCode negativeKey;       // e.g. LeftArrow
+    KeyCode positiveKey;       // e.g. RightArrow
+    KeyCode altNegativeKey;    // e.g. A
+    KeyCode altPositiveKey;    // e.g. D
+    float gravity = 3.0f;      // fall back toward 0 (units/s)
+    float sensitivity = 3.0f;  // rise toward the target (units/s)
+    float dead = 0.001f;       // values smaller than this read as 0
+    bool snap = true;          // jump to 0 first when the opposite direction is pressed
 
 private:
     std::string name_;

@@ -210,7 +210,8 @@ void InputSystem::ResetAxes() {
 }
 
 bool InputSystem::GetMouseButton(int button) const {
-    return ValidButton(button) && (mouseHeld_[static_cast<std::size_t>(button)] || mouseDown_[static_cast<std::size_t>(button)]);
+    return ValidButton(button) &&
+           (mouseHeld_[static_cast<std::size_t>(button)] || mouseDown_[static_cast<std::size_t>(button)]);
 }
 bool InputSystem::GetMouseButtonDown(int button) const {
     return ValidButton(button) && mouseDown_[static_cast<std::size_t>(button)];

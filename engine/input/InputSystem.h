@@ -87,15 +87,32 @@ public:
     void QueueReleaseAll();
 
 private:
-    struct KeyEvent { KeyCode key; bool down; };
-    struct MouseMoveEvent { Vector2 position; };
-    struct MouseButtonEvent { int button; bool down; Vector2 position; };
-    struct ScrollEvent { Vector2 delta; };
-    struct TouchEvent { int finger; PointerPhase phase; Vector2 position; };
-    struct TextEvent { std::string text; };
+    struct KeyEvent {
+        KeyCode key;
+        bool down;
+    };
+    struct MouseMoveEvent {
+        Vector2 position;
+    };
+    struct MouseButtonEvent {
+        int button;
+        bool down;
+        Vector2 position;
+    };
+    struct ScrollEvent {
+        Vector2 delta;
+    };
+    struct TouchEvent {
+        int finger;
+        PointerPhase phase;
+        Vector2 position;
+    };
+    struct TextEvent {
+        std::string text;
+    };
     struct ReleaseAllEvent {};
-    using RawEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, ScrollEvent, TouchEvent, TextEvent,
-                                  ReleaseAllEvent>;
+    using RawEvent =
+        std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, ScrollEvent, TouchEvent, TextEvent, ReleaseAllEvent>;
 
     static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
@@ -118,7 +135,7 @@ private:
     std::array<bool, kKeys> wentDown_{};  // went down this frame
     std::array<bool, kKeys> wentUp_{};    // went up this frame
     std::vector<InputAxis> axes_;
-    PointerState mouse_;                  // last known mouse state
+    PointerState mouse_;  // last known mouse state
     bool mouseSeen_ = false;
     std::array<bool, kMouseButtons> mouseHeld_{};
     std::array<bool, kMouseButtons> mouseDown_{};

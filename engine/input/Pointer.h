@@ -16,11 +16,11 @@ inline constexpr int kMousePointerId = -1;  // touch fingers are numbered from 0
 
 // One change of one pointer, in the order it happened within the frame.
 struct PointerEvent {
-    int id = kMousePointerId;             // kMousePointerId or the finger number
+    int id = kMousePointerId;  // kMousePointerId or the finger number
     PointerKind kind = PointerKind::Mouse;
     PointerPhase phase = PointerPhase::Moved;  // Moved also for a mouse moving with no button down
-    Vector2 position{};                   // screen pixels, origin bottom-left
-    int button = 0;                       // mouse button 0 left, 1 right, 2 middle (touch: 0)
+    Vector2 position{};                        // screen pixels, origin bottom-left
+    int button = 0;                            // mouse button 0 left, 1 right, 2 middle (touch: 0)
 };
 
 // Where a pointer is and what it did this frame.

@@ -47,8 +47,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     // First key strictly after time; the one before it is at or before time, so dt > 0.
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
     const float out0 = *k0.outTangent;
@@ -68,8 +68,8 @@ float AnimationCurve::Evaluate(float time) const {
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    const auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                                     [](const Keyframe& k, float t) { return k.time < t; });
+    const auto at =
+        std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
     const auto index = at - keys_.begin();
     smoothIn_.insert(smoothIn_.begin() + index, !key.inTangent.has_value());

@@ -42,9 +42,9 @@ private:
     void Sort();
     void ComputeSmoothTangents();
 
-    std::vector<Keyframe> keys_;    // sorted by time, tangents resolved
-    std::vector<bool> smoothIn_;    // per key: in-tangent was not given, recomputed on change
-    std::vector<bool> smoothOut_;   // per key: out-tangent was not given, recomputed on change
+    std::vector<Keyframe> keys_;   // sorted by time, tangents resolved
+    std::vector<bool> smoothIn_;   // per key: in-tangent was not given, recomputed on change
+    std::vector<bool> smoothOut_;  // per key: out-tangent was not given, recomputed on change
 };
 
 }  // namespace Engine

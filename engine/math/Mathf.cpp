@@ -35,9 +35,7 @@ int RoundToInt(float v) { return SaturateToInt(Round(v)); }
 int FloorToInt(float v) { return SaturateToInt(std::floor(v)); }
 int CeilToInt(float v) { return SaturateToInt(std::ceil(v)); }
 
-float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -58,8 +56,8 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return MoveTowards(current, current + delta, maxDelta);
 }
 
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                 float maxSpeed, float deltaTime) {
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
     smoothTime = std::max(kMinSmoothTime, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float decay = DecayFactor(omega * deltaTime);
@@ -79,8 +77,8 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
     return output;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime) {
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
     smoothTime = std::max(kMinSmoothTime, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float decay = DecayFactor(omega * deltaTime);
@@ -100,10 +98,9 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, fl
     return output;
 }
 
-float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                      float maxSpeed, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime,
-                      maxSpeed, deltaTime);
+float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                      float deltaTime) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 float DampedApproach(float current, float target, float smoothTime, float deltaTime) {

@@ -59,13 +59,13 @@ float MoveTowardsAngle(float current, float target, float maxDelta);
 // Critically damped smoothing toward target. currentVelocity (units/s) is carried between calls;
 // smoothTime (s, at least 0.0001) is roughly the time to reach the target; the step never moves
 // faster than maxSpeed (units/s) and never passes the target (it lands on it with zero velocity).
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                 float maxSpeed, float deltaTime);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 // SmoothDamp for angles (degrees), going the shortest way round.
-float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                      float maxSpeed, float deltaTime);
+float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                      float deltaTime);
 // One SmoothDamp step from rest with no speed limit and no velocity kept: with x = 2 dt / T,
 // target + (current - target) (1 + x) / (1 + x + 0.48 x^2 + 0.235 x^3). T (s) is at least 0.0001.
 float DampedApproach(float current, float target, float smoothTime, float deltaTime);

@@ -28,10 +28,30 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
 
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
@@ -64,9 +84,7 @@ struct Vector3 {
         const float sq = onNormal.SqrMagnitude();
         return sq < 1e-12f ? Zero() : onNormal * (Dot(v, onNormal) / sq);
     }
-    static constexpr Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
-        return v - Project(v, planeNormal);
-    }
+    static constexpr Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
     // Unsigned angle between two vectors (degrees).
     static float Angle(Vector3 a, Vector3 b) {
         const float denom = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());

@@ -27,7 +27,9 @@ std::optional<std::string> HttpClient::Header(std::string_view name) const {
     return std::nullopt;
 }
 
-void HttpClient::AddHeader(std::string name, std::string value) { headers_.emplace_back(std::move(name), std::move(value)); }
+void HttpClient::AddHeader(std::string name, std::string value) {
+    headers_.emplace_back(std::move(name), std::move(value));
+}
 
 bool HttpClient::RemoveHeader(std::string_view name) {
     const auto before = headers_.size();

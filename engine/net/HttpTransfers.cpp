@@ -53,8 +53,8 @@ struct HttpTransfers::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     curl_mime* mime = nullptr;
-    std::string body;       // request body (URL-encoded form or JSON)
-    std::string response;   // response body
+    std::string body;      // request body (URL-encoded form or JSON)
+    std::string response;  // response body
     Promise<HttpResponse> promise;
 
     ~Transfer() {
@@ -82,7 +82,8 @@ Task<HttpResponse> HttpTransfers::Start(Request request) {
     Task<HttpResponse> task = transfer->promise.GetTask();
     CURL* easy = curl_easy_init();
     if (!easy) {
-        transfer->promise.TrySetException(std::make_exception_ptr(HttpError(HttpErrorKind::Other, "cannot create request")));
+        transfer->promise.TrySetException(
+            std::make_exception_ptr(HttpError(HttpErrorKind::Other, "cannot create request")));
         return task;
     }
     transfer->easy = easy;
@@ -109,8 +110,7 @@ Task<HttpResponse> HttpTransfers::Start(Request request) {
             curl_free(n);
             curl_free(v);
         }
-        transfer->headers =
-            curl_slist_append(transfer->headers, "Content-Type: application/x-www-form-urlencoded");
+        transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/x-www-form-urlencoded");
     } else if (const auto* multipart = std::get_if<MultipartForm>(&request.content)) {
         transfer->mime = curl_mime_init(easy);
         for (const auto& [name, value] : multipart->fields) {
@@ -150,7 +150,8 @@ Task<HttpResponse> HttpTransfers::Start(Request request) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-        transfer->promise.TrySetException(std::make_exception_ptr(HttpError(HttpErrorKind::Other, "cannot start request")));
+        transfer->promise.TrySetException(
+            std::make_exception_ptr(HttpError(HttpErrorKind::Other, "cannot start request")));
         return task;
     }
     // No pumping here: finishing other transfers inside Start would resume their waiters in the

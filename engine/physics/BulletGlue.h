@@ -3,8 +3,8 @@
 // objects the world owns, and the ray casts used by queries and wheels.
 #pragma once
 
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
@@ -37,7 +37,8 @@ struct PhysicsAccess {
             return true;
         }
         const Rigidbody* b = c.body_;
-        if (c.childIndex_ < 0 || !b || !b->body_ || !b->compound_ || c.childIndex_ >= b->compound_->getNumChildShapes()) {
+        if (c.childIndex_ < 0 || !b || !b->body_ || !b->compound_ ||
+            c.childIndex_ >= b->compound_->getNumChildShapes()) {
             return false;
         }
         out = b->body_->getWorldTransform() * b->compound_->getChildTransform(c.childIndex_);
@@ -65,7 +66,7 @@ struct ObjectFacts {
     bool known = false;
     const Rigidbody* body = nullptr;  // attached body (its own for a compound)
     bool trigger = false;
-    bool dynamic = false;             // attached to a non-kinematic body
+    bool dynamic = false;  // attached to a non-kinematic body
     std::uint32_t layers = 0;
 };
 
@@ -125,7 +126,7 @@ inline bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* 
 
 // Materials combine by averaging friction and bounciness.
 inline bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                      const btCollisionObjectWrapper* b, int, int) {
+                             const btCollisionObjectWrapper* b, int, int) {
     const Collider* ca = ColliderOf(a);
     const Collider* cb = ColliderOf(b);
     if (ca && cb) {
@@ -163,7 +164,6 @@ private:
     const PhysicsWorld& world_;
 };
 
-
 }  // namespace PhysicsGlue
 
 struct PhysicsWorld::Bullet {
@@ -180,7 +180,6 @@ struct PhysicsWorld::Bullet {
     PhysicsGlue::PairFilter filter;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
-
 
 namespace PhysicsGlue {
 
@@ -202,8 +201,9 @@ public:
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = ColliderOf(r.m_collisionObject, child);
         if (!c || (LayerBit(c->gameObject().Layer()) & mask_) == 0) return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace
+                               ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const btScalar fraction = r.m_hitFraction;
         if (!all_ && fraction > m_closestHitFraction) return m_closestHitFraction;
         if (normal.length2() > 0) normal.normalize();
@@ -288,7 +288,8 @@ private:
                 collector_.addSingleResult(result, true);
                 return;
             }
-            case ExactRay::Outcome::Miss: return;
+            case ExactRay::Outcome::Miss:
+                return;
             case ExactRay::Outcome::Unknown: {
                 if (child >= 0) return;  // compounds hold only boxes, spheres and capsules
                 btTransform fromT, toT;

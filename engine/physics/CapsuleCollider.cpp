@@ -39,9 +39,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vector3 lossyScale
     float radius = 0, cylinder = 0;
     ScaledDimensions(lossyScale, radius, cylinder);
     switch (std::clamp(direction_, 0, 2)) {
-        case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        default: return std::make_unique<btCapsuleShape>(radius, cylinder);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        default:
+            return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/math/Vector3.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 class btCollisionObject;
@@ -63,12 +63,12 @@ private:
     PhysicsWorld* world_ = nullptr;  // while registered
     bool enabled_ = true;
     bool isTrigger_ = false;
-    bool active_ = false;            // object active in the hierarchy, as last told
+    bool active_ = false;  // object active in the hierarchy, as last told
     PhysicsMaterial material_;
 
     // Simulation state, kept by the world.
-    bool dirty_ = true;                          // shape or placement must be rebuilt
-    bool inWorld_ = false;                       // has a shape in the simulation
+    bool dirty_ = true;     // shape or placement must be rebuilt
+    bool inWorld_ = false;  // has a shape in the simulation
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // own object when not part of a body's compound
     Rigidbody* body_ = nullptr;                  // body it was last attached to

@@ -29,7 +29,8 @@ Outcome Sphere(const btVector3& o, const btVector3& d, const btVector3& c, btSca
 }
 
 Outcome Box(const btVector3& o, const btVector3& d, const btVector3& half, btScalar& t, btVector3& n) {
-    if (std::fabs(o[0]) <= half[0] && std::fabs(o[1]) <= half[1] && std::fabs(o[2]) <= half[2]) return Outcome::Miss;  // inside
+    if (std::fabs(o[0]) <= half[0] && std::fabs(o[1]) <= half[1] && std::fabs(o[2]) <= half[2])
+        return Outcome::Miss;  // inside
     btScalar enter = 0, exit = 1;
     int axis = -1;
     btScalar sign = 0;
@@ -123,7 +124,8 @@ Outcome Test(const btCollisionShape& shape, const btTransform& world, const btVe
             hit = Capsule(o, d, c.getUpAxis(), c.getRadius(), c.getHalfHeight(), t, n);
             break;
         }
-        default: return Outcome::Unknown;
+        default:
+            return Outcome::Unknown;
     }
     if (hit != Outcome::Hit) return hit;
     fraction = t;

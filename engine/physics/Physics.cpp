@@ -15,8 +15,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std:
     return true;
 }
 
-std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
-                                           QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                           std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     return World().Raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
@@ -27,8 +27,12 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 Vector3 Physics::Gravity() { return World().Gravity(); }
 void Physics::SetGravity(Vector3 gravity) { World().SetGravity(gravity); }
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { World().IgnoreLayerCollision(layerA, layerB, ignore); }
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return World().GetIgnoreLayerCollision(layerA, layerB); }
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    World().IgnoreLayerCollision(layerA, layerB, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return World().GetIgnoreLayerCollision(layerA, layerB);
+}
 void Physics::SyncTransforms() { World().SyncTransforms(); }
 
 }  // namespace Engine

@@ -429,7 +429,8 @@ void PhysicsWorld::TeleportBody(Rigidbody& b) {
         // Swept: Bullet derives the body's velocity from the old and new poses.
         const Vector3 position = b.movePosition_.value_or(t.Position());
         const Quaternion rotation = b.moveRotation_.value_or(t.Rotation());
-        rb.setWorldTransform(BulletSpace::ToBullet(position + rotation * Vector3::Scale(t.LossyScale(), b.centerOfMass_), rotation));
+        rb.setWorldTransform(
+            BulletSpace::ToBullet(position + rotation * Vector3::Scale(t.LossyScale(), b.centerOfMass_), rotation));
         return;  // the transform follows after the step
     }
     if (b.movePosition_) t.SetPosition(*b.movePosition_);
@@ -492,7 +493,8 @@ void PhysicsWorld::ApplyPendingForces(float dt) {
         rb.applyTorque(AxialToBullet(b.pendingTorque_));
 
         b.pendingForce_ = b.pendingAcceleration_ = b.pendingImpulse_ = b.pendingVelocityChange_ = Vector3::Zero();
-        b.pendingTorque_ = b.pendingAngularAcceleration_ = b.pendingAngularImpulse_ = b.pendingSpinChange_ = Vector3::Zero();
+        b.pendingTorque_ = b.pendingAngularAcceleration_ = b.pendingAngularImpulse_ = b.pendingSpinChange_ =
+            Vector3::Zero();
     }
 }
 
@@ -544,7 +546,8 @@ float PhysicsWorld::RayLength(Vector3 origin, float maxDistance) const {
     const btVector3 o = ToBullet(origin);
     float far = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        const btVector3 p((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(), (corner & 4) ? hi.z() : lo.z());
+        const btVector3 p((corner & 1) ? hi.x() : lo.x(), (corner & 2) ? hi.y() : lo.y(),
+                          (corner & 4) ? hi.z() : lo.z());
         far = std::max(far, (p - o).length());
     }
     return std::isfinite(far) ? far + 1.0f : 1e5f;
@@ -586,7 +589,8 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
     if (c.object_ && c.inWorld_) {
         c.shape_->getAabb(c.object_->getWorldTransform(), lo, hi);
     } else if (c.childIndex_ >= 0 && c.body_ && c.body_->body_ && c.body_->compound_) {
-        const btTransform child = c.body_->body_->getWorldTransform() * c.body_->compound_->getChildTransform(c.childIndex_);
+        const btTransform child =
+            c.body_->body_->getWorldTransform() * c.body_->compound_->getChildTransform(c.childIndex_);
         c.shape_->getAabb(child, lo, hi);
     } else {
         return {c.transform().Position(), {}};

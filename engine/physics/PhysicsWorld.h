@@ -15,8 +15,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
-#include "engine/math/Vector3.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/ContactPoint.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -90,8 +90,8 @@ private:
         std::uint32_t sequence = 0;  // place in Bullet's listing, keeps that order within a pair
         Collider* a = nullptr;
         Collider* b = nullptr;
-        Vector3 point;     // between the surfaces (m)
-        Vector3 towardA;   // unit normal pointing at a
+        Vector3 point;            // between the surfaces (m)
+        Vector3 towardA;          // unit normal pointing at a
         float separation = 0.0f;  // m
         float impulse = 0.0f;     // N·s along the normal
     };
@@ -105,8 +105,8 @@ private:
     // One vehicle step's lists, one entry per simulated wheel of the car being stepped.
     struct VehicleScratch {
         std::vector<WheelCollider*> wheels;
-        std::vector<Vector3> localPositions;   // wheel centres, body frame from the centre of mass (m)
-        std::vector<float> sprung;             // sprung mass over each wheel (kg)
+        std::vector<Vector3> localPositions;  // wheel centres, body frame from the centre of mass (m)
+        std::vector<float> sprung;            // sprung mass over each wheel (kg)
         std::vector<TyreContact> contacts;
         std::vector<Vector3> suspensionForce;  // N
         std::vector<Rigidbody*> groundBodies;  // the body under each wheel, if it moves
@@ -134,9 +134,9 @@ private:
     std::unique_ptr<Bullet> bullet_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, kLayerCount> collisionMask_{};  // per layer: layers it touches
-    std::vector<Collider*> colliders_;   // registered solid and trigger colliders, in order
-    std::vector<WheelCollider*> wheels_; // registered wheels, in order
-    std::vector<Rigidbody*> bodies_;     // registered bodies, in order
+    std::vector<Collider*> colliders_;                        // registered solid and trigger colliders, in order
+    std::vector<WheelCollider*> wheels_;                      // registered wheels, in order
+    std::vector<Rigidbody*> bodies_;                          // registered bodies, in order
     bool attachmentsDirty_ = true;
     std::uint64_t stepCount_ = 0;
     // Pairs touching after the last step, sorted by key; the previous step's list and the step's

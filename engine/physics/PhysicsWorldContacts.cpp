@@ -84,7 +84,8 @@ void PhysicsWorld::ReportContacts() {
             if (trigger) continue;
             // Bullet's normal points from body 1 to body 0.
             raw.towardA = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-            raw.point = FromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);  // between the surfaces
+            raw.point =
+                FromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);  // between the surfaces
             raw.separation = pt.getDistance();
             raw.impulse = pt.getAppliedImpulse();
         }

@@ -37,7 +37,8 @@ void SprungMasses(const std::vector<Vector3>& positions, float mass, std::vector
     const double N = static_cast<double>(n);
     double a[3][3] = {{N, sx, sz}, {sx, sxx, sxz}, {sz, sxz, szz}};
     double coef[3] = {0, 0, 0};
-    const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+    const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                       a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                        a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
     const double scale = std::max(1e-9, (sxx + szz) * (sxx + szz) * N);
     if (std::fabs(det) > 1e-9 * scale) {
@@ -94,7 +95,8 @@ void PhysicsWorld::StepVehicles(float dt) {
         const Vector3 up = t.Up();
         const auto hit = WheelRay(*w, t.TransformPoint(w->center_), -up, w->suspensionDistance_ + w->radius_);
         w->grounded_ = hit.has_value();
-        w->extension_ = hit ? Mathf::Clamp(hit->distance - w->radius_, 0.0f, w->suspensionDistance_) : w->suspensionDistance_;
+        w->extension_ =
+            hit ? Mathf::Clamp(hit->distance - w->radius_, 0.0f, w->suspensionDistance_) : w->suspensionDistance_;
     }
 }
 
@@ -109,7 +111,8 @@ void PhysicsWorld::StepVehicle(Rigidbody& b, float dt) {
     if (wheels.empty()) return;
     const bool pushes = b.inWorld_ && b.body_ && !b.isKinematic_;
     if (pushes && !b.body_->isActive()) {
-        const bool driven = std::any_of(wheels.begin(), wheels.end(), [](const WheelCollider* w) { return w->motorTorque_ != 0; });
+        const bool driven =
+            std::any_of(wheels.begin(), wheels.end(), [](const WheelCollider* w) { return w->motorTorque_ != 0; });
         if (driven) b.body_->activate(true);
     }
     const bool simulate = pushes && b.body_->isActive();
@@ -138,7 +141,8 @@ void PhysicsWorld::StepVehicle(Rigidbody& b, float dt) {
     groundBodies.assign(wheels.size(), nullptr);
     contactPoints.assign(wheels.size(), Vector3{});
     const float g = gravity_.Magnitude();
-    Vector3 externalForce = b.pendingForce_ + b.pendingAcceleration_ * b.mass_ + (b.useGravity_ ? gravity_ * b.mass_ : Vector3{});
+    Vector3 externalForce =
+        b.pendingForce_ + b.pendingAcceleration_ * b.mass_ + (b.useGravity_ ? gravity_ * b.mass_ : Vector3{});
     Vector3 externalTorque = b.pendingTorque_;
 
     for (std::size_t i = 0; i < wheels.size(); ++i) {
@@ -209,7 +213,8 @@ void PhysicsWorld::StepVehicle(Rigidbody& b, float dt) {
         state.linearFactor = {lf.x(), lf.y(), lf.z()};
         const float f[3] = {af.x(), af.y(), af.z()};  // frozen rotation axes, same in both spaces
         for (int r = 0; r < 3; ++r) {
-            state.inverseInertia[r] = {f[r] * invInertia[r][0] * f[0], f[r] * invInertia[r][1] * f[1], f[r] * invInertia[r][2] * f[2]};
+            state.inverseInertia[r] = {f[r] * invInertia[r][0] * f[0], f[r] * invInertia[r][1] * f[1],
+                                       f[r] * invInertia[r][2] * f[2]};
         }
         state.velocity = v + b.pendingImpulse_ / b.mass_ + b.pendingVelocityChange_;
         state.angularVelocity = w + b.pendingSpinChange_;

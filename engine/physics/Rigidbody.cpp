@@ -32,7 +32,9 @@ void Rigidbody::SetMass(float kilograms) {
 
 void Rigidbody::SetDrag(float drag) { drag_ = std::max(drag, 0.0f); }
 void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = std::max(drag, 0.0f); }
-void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f); }
+void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
+    maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f);
+}
 
 namespace {
 
@@ -130,20 +132,36 @@ void Rigidbody::MoveRotation(Quaternion rotation) { moveRotation_ = rotation.Nor
 
 void Rigidbody::AccumulateForce(Vector3 force, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-        case ForceMode::Impulse: pendingImpulse_ += force; break;
-        case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            pendingImpulse_ += force;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocityChange_ += force;
+            break;
     }
     WakeUp();
 }
 
 void Rigidbody::AccumulateTorque(Vector3 torque, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pendingTorque_ += torque; break;
-        case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
-        case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
-        case ForceMode::VelocityChange: pendingSpinChange_ += torque; break;
+        case ForceMode::Force:
+            pendingTorque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            pendingAngularAcceleration_ += torque;
+            break;
+        case ForceMode::Impulse:
+            pendingAngularImpulse_ += torque;
+            break;
+        case ForceMode::VelocityChange:
+            pendingSpinChange_ += torque;
+            break;
     }
     WakeUp();
 }

@@ -38,7 +38,7 @@ public:
     float MaxAngularVelocity() const { return maxAngularVelocity_; }
     void SetMaxAngularVelocity(float radiansPerSecond);
 
-    Vector3 Velocity() const { return velocity_; }                // world (m/s)
+    Vector3 Velocity() const { return velocity_; }  // world (m/s)
     void SetVelocity(Vector3 velocity);
     Vector3 AngularVelocity() const { return angularVelocity_; }  // world (rad/s), left-handed
     void SetAngularVelocity(Vector3 velocity);
@@ -104,16 +104,16 @@ private:
     PhysicsWorld* world_ = nullptr;  // while registered
     bool active_ = false;            // object active in the hierarchy, as last told
 
-    float mass_ = 1.0f;                  // kg
-    float drag_ = 0.0f;                  // 1/s
-    float angularDrag_ = 0.05f;          // 1/s
-    float maxAngularVelocity_ = 7.0f;    // rad/s
-    Vector3 velocity_{};                 // m/s
-    Vector3 angularVelocity_{};          // rad/s
-    Vector3 centerOfMass_{};             // local (m)
-    bool centerOfMassSet_ = false;       // false: derived from the colliders
-    Vector3 inertiaTensor_{1, 1, 1};     // kg·m²
-    bool inertiaSet_ = false;            // false: derived from the colliders
+    float mass_ = 1.0f;                // kg
+    float drag_ = 0.0f;                // 1/s
+    float angularDrag_ = 0.05f;        // 1/s
+    float maxAngularVelocity_ = 7.0f;  // rad/s
+    Vector3 velocity_{};               // m/s
+    Vector3 angularVelocity_{};        // rad/s
+    Vector3 centerOfMass_{};           // local (m)
+    bool centerOfMassSet_ = false;     // false: derived from the colliders
+    Vector3 inertiaTensor_{1, 1, 1};   // kg·m²
+    bool inertiaSet_ = false;          // false: derived from the colliders
     bool isKinematic_ = false;
     bool useGravity_ = true;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
@@ -132,16 +132,16 @@ private:
     bool sleepRequested_ = false;
 
     // Simulation state, kept by the world.
-    bool dirty_ = true;                         // compound must be rebuilt (body leaves and rejoins)
-    bool massDirty_ = true;                     // mass properties must be recomputed in place
+    bool dirty_ = true;      // compound must be rebuilt (body leaves and rejoins)
+    bool massDirty_ = true;  // mass properties must be recomputed in place
     bool inWorld_ = false;
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
-    std::vector<Collider*> parts_;              // compound child i is parts_[i]
-    std::vector<WheelCollider*> wheels_;        // wheels attached to this body
-    std::uint64_t poseVersion_ = 0;             // world version of the transform when last synced
-    std::uint32_t layerBits_ = 0;               // layers of its solid colliders
-    Vector3 preStepVelocity_{};                 // m/s, for contact reports
+    std::vector<Collider*> parts_;        // compound child i is parts_[i]
+    std::vector<WheelCollider*> wheels_;  // wheels attached to this body
+    std::uint64_t poseVersion_ = 0;       // world version of the transform when last synced
+    std::uint32_t layerBits_ = 0;         // layers of its solid colliders
+    Vector3 preStepVelocity_{};           // m/s, for contact reports
 };
 
 }  // namespace Engine

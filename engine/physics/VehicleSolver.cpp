@@ -40,7 +40,8 @@ struct GripConstants {
     float inverseExtremumX, inverseExtremumY;  // 1 / extremum slip
     float forceX, forceY;                      // stiffness × load (N per unit of curve)
     // Both curves in units of their extremum slip: peak at 1, asymptote at end.
-    float peakX, fallX, endX, tailX;           // extremum value, (asymptote − extremum) value, asymptote slip / extremum slip, asymptote value
+    float peakX, fallX, endX,
+        tailX;  // extremum value, (asymptote − extremum) value, asymptote slip / extremum slip, asymptote value
     float peakY, fallY, endY, tailY;
 };
 
@@ -100,22 +101,23 @@ private:
 #endif
 };
 
-
 #if defined(__SSE2__)
 // The sub-step loop for exactly four grounded wheels, one wheel per SSE lane: the same arithmetic
 // as the generic loop, without its branches.
 struct FourWheels {
     __m128 radius, invInertia, motor, damping, brakeStop;  // brakeStop: spin a sub-step of braking removes (rad/s)
-    __m128 stopX, stopY;                                    // see the generic loop
+    __m128 stopX, stopY;                                   // see the generic loop
     __m128 invExX, invExY, forceX, forceY;
-    __m128 peakX, fallX, endX, tailX, spanX;                // spanX: 1 / (end − 1), 0 when end is 1
+    __m128 peakX, fallX, endX, tailX, spanX;  // spanX: 1 / (end − 1), 0 when end is 1
     __m128 peakY, fallY, endY, tailY, spanY;
     __m128 kx[8], ky[8];  // column r of K for the forward rows and for the sideways rows
     __m128 driftX, driftY;
 };
 
 inline __m128 Abs4(__m128 v) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), v); }
-inline __m128 Select4(__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
+inline __m128 Select4(__m128 mask, __m128 a, __m128 b) {
+    return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+}
 
 inline __m128 Atan4(__m128 x) {  // |atan(x)|, as FastAtan
     const __m128 a = Abs4(x);
@@ -144,7 +146,9 @@ inline __m128 Curve4(__m128 sigma, __m128 peak, __m128 fall, __m128 end, __m128 
 }
 
 template <int Lane>
-inline __m128 Broadcast(__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane)); }
+inline __m128 Broadcast(__m128 v) {
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane));
+}
 
 void RunFour(const FourWheels& c, int n, float h, float (&u)[16], float* spinOut, float* impulseXOut,
              float* impulseYOut, float* slipOut, float* tanOut) {
@@ -240,14 +244,15 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
 
     // K[c][r]: change of contact velocity c per unit impulse on row r, through the body (symmetric).
     alignas(32) float K[kMaxRows][kMaxRows] = {};
-    alignas(32) float u[kMaxRows] = {};       // contact velocities relative to the ground (m/s)
-    alignas(32) float drift[kMaxRows] = {};   // their change per second from the other forces
+    alignas(32) float u[kMaxRows] = {};      // contact velocities relative to the ground (m/s)
+    alignas(32) float drift[kMaxRows] = {};  // their change per second from the other forces
     for (int r = 0; r < rows; ++r) {
         const Vector3 linR = Vector3::Scale(linear[r], body.linearFactor) * body.inverseMass;
         const Vector3 angR = Apply(body.inverseInertia, angular[r]);
         for (int c = 0; c < rows; ++c) K[c][r] = Vector3::Dot(linear[c], linR) + Vector3::Dot(angular[c], angR);
         const TyreContact& w = wheels[index[r / 2]];
-        u[r] = Vector3::Dot(linear[r], body.velocity - w.groundVelocity) + Vector3::Dot(angular[r], body.angularVelocity);
+        u[r] =
+            Vector3::Dot(linear[r], body.velocity - w.groundVelocity) + Vector3::Dot(angular[r], body.angularVelocity);
         drift[r] = Vector3::Dot(linear[r], body.acceleration) + Vector3::Dot(angular[r], body.angularAcceleration);
     }
 

@@ -90,19 +90,19 @@ private:
     JointSpring suspensionSpring_;
     WheelFrictionCurve forwardFriction_{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
     WheelFrictionCurve sidewaysFriction_{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-    float motorTorque_ = 0.0f;            // N·m
-    float brakeTorque_ = 0.0f;            // N·m
-    float steerAngle_ = 0.0f;             // degrees
+    float motorTorque_ = 0.0f;  // N·m
+    float brakeTorque_ = 0.0f;  // N·m
+    float steerAngle_ = 0.0f;   // degrees
     VehicleSubsteps substeps_;
-    std::uint64_t substepsSerial_ = 0;    // order of ConfigureVehicleSubsteps calls
+    std::uint64_t substepsSerial_ = 0;  // order of ConfigureVehicleSubsteps calls
 
     // State, kept by the world.
     bool grounded_ = false;
     WheelHit hit_;
-    float spin_ = 0.0f;          // rad/s, positive rolling forward
-    float spinAngle_ = 0.0f;     // degrees about the axle, 0..360
-    float extension_ = 0.0f;     // suspension travel below Center() (m), 0 = fully compressed
-    float sprungMass_ = 0.0f;    // kg
+    float spin_ = 0.0f;        // rad/s, positive rolling forward
+    float spinAngle_ = 0.0f;   // degrees about the axle, 0..360
+    float extension_ = 0.0f;   // suspension travel below Center() (m), 0 = fully compressed
+    float sprungMass_ = 0.0f;  // kg
 };
 
 }  // namespace Engine

@@ -20,7 +20,8 @@ struct WheelFrictionCurve {
             const float u = s / extremumSlip;  // quadratic rise: slope 2 × value / slip at 0, 0 at the peak
             return extremumValue * u * (2.0f - u);
         }
-        if (s >= asymptoteSlip || asymptoteSlip <= extremumSlip) return s >= asymptoteSlip ? asymptoteValue : extremumValue;
+        if (s >= asymptoteSlip || asymptoteSlip <= extremumSlip)
+            return s >= asymptoteSlip ? asymptoteValue : extremumValue;
         const float v = (s - extremumSlip) / (asymptoteSlip - extremumSlip);  // smoothstep fall
         return extremumValue + (asymptoteValue - extremumValue) * v * v * (3.0f - 2.0f * v);
     }

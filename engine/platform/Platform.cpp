@@ -114,9 +114,8 @@ void Platform::EndFrame() {
 
 float Platform::MeasureFrameDelta() {
     const auto now = FramePacer::Clock::now();
-    const float dt = lastFrame_ == FramePacer::Clock::time_point{}
-                         ? 0.0f
-                         : std::chrono::duration<float>(now - lastFrame_).count();
+    const float dt =
+        lastFrame_ == FramePacer::Clock::time_point{} ? 0.0f : std::chrono::duration<float>(now - lastFrame_).count();
     lastFrame_ = now;
     return dt;
 }

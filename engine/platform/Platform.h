@@ -69,9 +69,9 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlEventPump> pump_;
     std::string headlessReason_ = "no window opened";
-    int headlessWidth_ = 1280;   // virtual screen (px)
-    int headlessHeight_ = 720;   // (px)
-    int appliedVSync_ = -2;      // swap interval last asked of the driver
+    int headlessWidth_ = 1280;  // virtual screen (px)
+    int headlessHeight_ = 720;  // (px)
+    int appliedVSync_ = -2;     // swap interval last asked of the driver
     bool quitRequested_ = false;
     FramePacer pacer_;
     FramePacer::Clock::time_point lastFrame_{};

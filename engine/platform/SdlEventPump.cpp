@@ -20,53 +20,95 @@ KeyCode KeyFromSdl(SDL_Keycode sym) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (sym - SDLK_KP_1));
     }
     switch (sym) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_AC_BACK: return KeyCode::Escape;  // a device's back button
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_KP_0: return KeyCode::Keypad0;
-        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
-        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
-        case SDLK_MINUS: return KeyCode::Minus;
-        case SDLK_EQUALS: return KeyCode::Equals;
-        case SDLK_COMMA: return KeyCode::Comma;
-        case SDLK_PERIOD: return KeyCode::Period;
-        case SDLK_SLASH: return KeyCode::Slash;
-        case SDLK_SEMICOLON: return KeyCode::Semicolon;
-        case SDLK_QUOTE: return KeyCode::Quote;
-        case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
-        case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
-        case SDLK_BACKSLASH: return KeyCode::Backslash;
-        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::None;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // a device's back button
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_KP_0:
+            return KeyCode::Keypad0;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        case SDLK_KP_MINUS:
+            return KeyCode::KeypadMinus;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_EQUALS:
+            return KeyCode::Equals;
+        case SDLK_COMMA:
+            return KeyCode::Comma;
+        case SDLK_PERIOD:
+            return KeyCode::Period;
+        case SDLK_SLASH:
+            return KeyCode::Slash;
+        case SDLK_SEMICOLON:
+            return KeyCode::Semicolon;
+        case SDLK_QUOTE:
+            return KeyCode::Quote;
+        case SDLK_LEFTBRACKET:
+            return KeyCode::LeftBracket;
+        case SDLK_RIGHTBRACKET:
+            return KeyCode::RightBracket;
+        case SDLK_BACKSLASH:
+            return KeyCode::Backslash;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -140,15 +182,17 @@ void SdlEventPump::Handle(const SDL_Event& event, const SdlWindow& window, Outco
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            input_.QueueMouseMove(ToScreen(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            input_.QueueMouseMove(
+                ToScreen(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             const int button = MouseButton(event.button.button);
             if (button < 0) break;
-            input_.QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN,
-                                    ToScreen(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            input_.QueueMouseButton(
+                button, event.type == SDL_MOUSEBUTTONDOWN,
+                ToScreen(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
         }
         case SDL_MOUSEWHEEL:
@@ -162,8 +206,8 @@ void SdlEventPump::Handle(const SDL_Event& event, const SdlWindow& window, Outco
             const bool down = event.type == SDL_FINGERDOWN;
             const int index = FingerIndex(event.tfinger.fingerId, down);
             if (index < 0) break;
-            const PointerPhase phase = down ? PointerPhase::Began
-                                            : (event.type == SDL_FINGERUP ? PointerPhase::Ended : PointerPhase::Moved);
+            const PointerPhase phase =
+                down ? PointerPhase::Began : (event.type == SDL_FINGERUP ? PointerPhase::Ended : PointerPhase::Moved);
             input_.QueueTouch(index, phase, {x, y});
             if (event.type == SDL_FINGERUP) ReleaseFinger(event.tfinger.fingerId);
             break;

@@ -36,8 +36,8 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const PlatformSettings& setti
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     const int width = settings.width > 0 ? settings.width : 1280;
     const int height = settings.height > 0 ? settings.height : 720;
-    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, flags);
+    w->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) return Error{SdlError("window creation failed")};
     w->fullScreen_ = settings.fullScreen;
 

@@ -18,13 +18,13 @@ namespace Engine {
 class Font {
 public:
     struct Glyph {
-        Vector2 uvMin{};        // atlas corners (bottom-left, top-right)
+        Vector2 uvMin{};  // atlas corners (bottom-left, top-right)
         Vector2 uvMax{};
-        float width = 0;        // bitmap size (px)
+        float width = 0;  // bitmap size (px)
         float height = 0;
-        float bearingX = 0;     // from the pen to the bitmap's left edge (px)
-        float bearingY = 0;     // from the baseline up to the bitmap's top edge (px)
-        float advance = 0;      // pen movement to the next glyph (px)
+        float bearingX = 0;  // from the pen to the bitmap's left edge (px)
+        float bearingY = 0;  // from the baseline up to the bitmap's top edge (px)
+        float advance = 0;   // pen movement to the next glyph (px)
     };
 
     static Result<std::shared_ptr<Font>> Load(const std::filesystem::path& path);

@@ -6,7 +6,9 @@ namespace Engine {
 
 Frustum::Frustum(const Matrix4x4& vp) {
     // Rows of the view-projection combined: left, right, bottom, top, near, far.
-    const auto row = [&](int r) { return std::array<float, 4>{vp.Get(r, 0), vp.Get(r, 1), vp.Get(r, 2), vp.Get(r, 3)}; };
+    const auto row = [&](int r) {
+        return std::array<float, 4>{vp.Get(r, 0), vp.Get(r, 1), vp.Get(r, 2), vp.Get(r, 3)};
+    };
     const auto r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -22,7 +24,8 @@ Frustum::Frustum(const Matrix4x4& vp) {
 bool Frustum::Intersects(const Bounds& box) const {
     for (const auto& p : planes_) {
         const float distance = p[0] * box.center.x + p[1] * box.center.y + p[2] * box.center.z + p[3];
-        const float reach = std::fabs(p[0]) * box.extents.x + std::fabs(p[1]) * box.extents.y + std::fabs(p[2]) * box.extents.z;
+        const float reach =
+            std::fabs(p[0]) * box.extents.x + std::fabs(p[1]) * box.extents.y + std::fabs(p[2]) * box.extents.z;
         if (distance + reach < 0.0f) return false;
     }
     return true;

@@ -60,7 +60,8 @@ void LineRenderer::Rebuild(const RenderView& view) {
         const Vector3 next = points[i + 1 < n ? i + 1 : i];
         Vector3 dir = (next - prev).Normalized();
         if (dir == Vector3::Zero()) dir = Vector3::Right();
-        const Vector3 facing = alignment == LineAlignment::View ? (view.position - points[i]).Normalized() : planeNormal;
+        const Vector3 facing =
+            alignment == LineAlignment::View ? (view.position - points[i]).Normalized() : planeNormal;
         Vector3 side = Vector3::Cross(facing, dir).Normalized();
         if (side == Vector3::Zero()) side = Vector3::Cross(Vector3::Up(), dir).Normalized();
         const float t = total > 0.0f ? along[i] / total : 0.0f;
@@ -89,8 +90,8 @@ void LineRenderer::Rebuild(const RenderView& view) {
 
 LineRenderer::BuiltFrom LineRenderer::Current() const {
     const Transform& t = transform();
-    return {positions_, startWidth, endWidth, startColor, endColor, useWorldSpace, textureMode,
-            t.Position(), t.Forward(), t.Rotation(), t.LossyScale()};
+    return {positions_,  startWidth,   endWidth,    startColor,   endColor,      useWorldSpace,
+            textureMode, t.Position(), t.Forward(), t.Rotation(), t.LossyScale()};
 }
 
 void LineRenderer::CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) {

@@ -37,11 +37,11 @@ public:
     // The ribbon as last built (for tests and tools).
     const Mesh& RibbonMesh() const { return *mesh_; }
 
-    float startWidth = 0.3f;            // (m)
-    float endWidth = 0.3f;              // (m)
+    float startWidth = 0.3f;  // (m)
+    float endWidth = 0.3f;    // (m)
     Color startColor = Color::White();
     Color endColor = Color::White();
-    bool useWorldSpace = true;          // false: points are in the object's own space
+    bool useWorldSpace = true;  // false: points are in the object's own space
     LineAlignment alignment = LineAlignment::View;
     LineTextureMode textureMode = LineTextureMode::Stretch;
 

@@ -12,7 +12,8 @@ std::shared_ptr<Material> Material::Create(std::string name, Color color, Render
 std::shared_ptr<Material> Material::Instantiate() const {
     auto copy = std::make_shared<Material>(*this);
     constexpr std::string_view kSuffix = " (Instance)";
-    if (copy->name.size() < kSuffix.size() || copy->name.compare(copy->name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+    if (copy->name.size() < kSuffix.size() ||
+        copy->name.compare(copy->name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
         copy->name += kSuffix;
     }
     return copy;

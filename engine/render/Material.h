@@ -40,16 +40,16 @@ public:
     bool IsTransparent() const { return renderMode == RenderMode::Transparent; }
 
     std::string name;
-    Color color = Color::White();              // multiplies the texture; alpha used when transparent
-    std::shared_ptr<Texture> mainTexture;      // none: plain colour
-    Vector2 mainTextureOffset{0.0f, 0.0f};     // added to texture coordinates (texture widths)
-    Vector2 mainTextureScale{1.0f, 1.0f};      // repeats of the texture over the surface
+    Color color = Color::White();           // multiplies the texture; alpha used when transparent
+    std::shared_ptr<Texture> mainTexture;   // none: plain colour
+    Vector2 mainTextureOffset{0.0f, 0.0f};  // added to texture coordinates (texture widths)
+    Vector2 mainTextureScale{1.0f, 1.0f};   // repeats of the texture over the surface
     RenderMode renderMode = RenderMode::Opaque;
-    bool lit = true;                           // false: the colour shows as is, no light or shade
-    bool doubleSided = false;                  // draw back faces too
-    Color emission = Color::Clear();           // added light of its own (rear lights), rgb only
-    float specular = 0.15f;                    // strength of the highlight (0 matte .. 1 glossy)
-    float smoothness = 24.0f;                  // highlight exponent
+    bool lit = true;                  // false: the colour shows as is, no light or shade
+    bool doubleSided = false;         // draw back faces too
+    Color emission = Color::Clear();  // added light of its own (rear lights), rgb only
+    float specular = 0.15f;           // strength of the highlight (0 matte .. 1 glossy)
+    float smoothness = 24.0f;         // highlight exponent
     bool receiveFog = true;
 };
 

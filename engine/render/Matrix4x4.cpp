@@ -106,8 +106,7 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {Get(0, 0) * v.x + Get(0, 1) * v.y + Get(0, 2) * v.z,
-            Get(1, 0) * v.x + Get(1, 1) * v.y + Get(1, 2) * v.z,
+    return {Get(0, 0) * v.x + Get(0, 1) * v.y + Get(0, 2) * v.z, Get(1, 0) * v.x + Get(1, 1) * v.y + Get(1, 2) * v.z,
             Get(2, 0) * v.x + Get(2, 1) * v.y + Get(2, 2) * v.z};
 }
 
@@ -153,8 +152,8 @@ Matrix4x4 Matrix4x4::Inverse() const {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     const float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     if (std::fabs(det) < 1e-20f) return Identity();
     Matrix4x4 r;

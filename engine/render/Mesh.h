@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/math/Bounds.h"
 
 namespace Engine {
 
@@ -52,10 +52,10 @@ private:
     void Touch() { ++version_; }
 
     std::string name_;
-    std::vector<Vector3> vertices_;   // (m, local space)
-    std::vector<Vector3> normals_;    // unit length, one per vertex
-    std::vector<Vector2> uv_;         // one per vertex
-    std::vector<Color> colors_;       // one per vertex, or empty
+    std::vector<Vector3> vertices_;  // (m, local space)
+    std::vector<Vector3> normals_;   // unit length, one per vertex
+    std::vector<Vector2> uv_;        // one per vertex
+    std::vector<Color> colors_;      // one per vertex, or empty
     std::vector<std::vector<std::uint32_t>> submeshes_{1};
     Bounds bounds_;
     std::uint64_t id_;

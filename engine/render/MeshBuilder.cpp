@@ -45,7 +45,8 @@ void MeshBuilder::AddTriangle(Vector3 a, Vector3 b, Vector3 c, Vector3 normal) {
     AddFace(ia, ib, ic);
 }
 
-void MeshBuilder::AddQuad(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, Vector3 normal, Vector2 uvMin, Vector2 uvMax) {
+void MeshBuilder::AddQuad(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, Vector3 normal, Vector2 uvMin,
+                          Vector2 uvMax) {
     const std::uint32_t i0 = AddVertex(p0, normal, {uvMin.x, uvMin.y});
     const std::uint32_t i1 = AddVertex(p1, normal, {uvMin.x, uvMax.y});
     const std::uint32_t i2 = AddVertex(p2, normal, {uvMax.x, uvMax.y});
@@ -84,7 +85,8 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const {
     mesh->SetVertices(vertices_);
     mesh->SetNormals(normals_);
     mesh->SetUv(uv_);
-    const bool allWhite = std::all_of(colors_.begin(), colors_.end(), [](const Color& c) { return c == Color::White(); });
+    const bool allWhite =
+        std::all_of(colors_.begin(), colors_.end(), [](const Color& c) { return c == Color::White(); });
     if (!allWhite) mesh->SetColors(colors_);
     mesh->SetSubMeshCount(static_cast<int>(submeshes_.size()));
     for (std::size_t s = 0; s < submeshes_.size(); ++s) mesh->SetTriangles(submeshes_[s], static_cast<int>(s));

@@ -223,7 +223,8 @@ std::shared_ptr<Mesh> MeshFactory::Extrude(const std::vector<Vector2>& outline, 
         for (const Vector2& p : outline) {
             idx.push_back(b.AddVertex({p.x, p.y, z}, n, {(p.x - lo.x) / span.x, (p.y - lo.y) / span.y}));
         }
-        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) b.AddFace(idx[tris[i]], idx[tris[i + 1]], idx[tris[i + 2]]);
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3)
+            b.AddFace(idx[tris[i]], idx[tris[i + 1]], idx[tris[i + 2]]);
     }
     // Sides: outward normals, whichever way the outline winds.
     float area = 0.0f;
@@ -246,18 +247,18 @@ std::shared_ptr<Mesh> MeshFactory::Wheel(float radius, float width, int segments
     const float w = width * 0.5f;
     const float rimR = radius * 0.68f;
     // Tyre: a rounded band, revolved about Y, then turned so the axle lies along X.
-    const std::vector<Vector2> tyre{{rimR, -w * 0.9f}, {radius * 0.9f, -w}, {radius * 0.98f, -w * 0.8f},
+    const std::vector<Vector2> tyre{{rimR, -w * 0.9f},    {radius * 0.9f, -w}, {radius * 0.98f, -w * 0.8f},
                                     {radius, -w * 0.45f}, {radius, w * 0.45f}, {radius * 0.98f, w * 0.8f},
-                                    {radius * 0.9f, w}, {rimR, w * 0.9f}};
+                                    {radius * 0.9f, w},   {rimR, w * 0.9f}};
     const Matrix4x4 toAxleX = Matrix4x4::Rotate(Quaternion::AngleAxis(90.0f, Vector3::Forward()));
     b.SetSubMesh(0);
     b.AddMesh(*Lathe(tyre, segments), toAxleX);
     // Rim: a dish on each face with a hub and spokes.
     b.SetSubMesh(1);
     const float face = w * 0.85f;
-    const std::vector<Vector2> dish{{0, -face * 0.5f}, {rimR * 0.25f, -face * 0.5f}, {rimR * 0.3f, -face * 0.7f},
-                                    {rimR, -face * 0.75f}, {rimR, face * 0.75f}, {rimR * 0.3f, face * 0.7f},
-                                    {rimR * 0.25f, face * 0.5f}, {0, face * 0.5f}};
+    const std::vector<Vector2> dish{
+        {0, -face * 0.5f},    {rimR * 0.25f, -face * 0.5f}, {rimR * 0.3f, -face * 0.7f}, {rimR, -face * 0.75f},
+        {rimR, face * 0.75f}, {rimR * 0.3f, face * 0.7f},   {rimR * 0.25f, face * 0.5f}, {0, face * 0.5f}};
     b.AddMesh(*Lathe(dish, segments), toAxleX);
     const auto spoke = Box({face * 0.5f, rimR * 0.95f, rimR * 0.16f});
     for (int s = 0; s < spokes; ++s) {

@@ -11,7 +11,9 @@ class MeshFilter;
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(std::vector<std::shared_ptr<Material>> materials) { SetSharedMaterials(std::move(materials)); }
+    explicit MeshRenderer(std::vector<std::shared_ptr<Material>> materials) {
+        SetSharedMaterials(std::move(materials));
+    }
 
     Bounds WorldBounds() const override;
     void CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) override;

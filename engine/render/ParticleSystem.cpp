@@ -145,7 +145,8 @@ void ParticleSystem::CollectDrawItems(const RenderView& view, std::vector<DrawIt
         const Vector3 up = (view.up * std::cos(angle) - view.right * std::sin(angle)) * half;
         const Vector3 centre = centres_[i];
         const auto base = static_cast<std::uint32_t>(vertices.size());
-        vertices.insert(vertices.end(), {centre - right - up, centre - right + up, centre + right + up, centre + right - up});
+        vertices.insert(vertices.end(),
+                        {centre - right - up, centre - right + up, centre + right + up, centre + right - up});
         normals.insert(normals.end(), {facing, facing, facing, facing});
         uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
         colors.insert(colors.end(), {c, c, c, c});

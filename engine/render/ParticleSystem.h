@@ -45,25 +45,25 @@ public:
     void CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) override;
 
     bool looping = true;
-    float duration = 1.0f;          // length of one cycle (s); a one-shot system stops after it
+    float duration = 1.0f;  // length of one cycle (s); a one-shot system stops after it
     bool playOnAwake = false;
-    float emissionRate = 20.0f;     // particles per second while playing
-    int burstCount = 0;             // particles emitted at once when playing starts
-    float startLifetime = 1.2f;     // (s)
-    float lifetimeVariation = 0.2f; // fraction of the lifetime, either way
-    float startSpeed = 1.5f;        // (m/s)
-    float speedVariation = 0.3f;    // fraction of the speed, either way
-    float startSize = 0.4f;         // sprite width at birth (m)
-    float endSize = 1.6f;           // at death (m)
+    float emissionRate = 20.0f;      // particles per second while playing
+    int burstCount = 0;              // particles emitted at once when playing starts
+    float startLifetime = 1.2f;      // (s)
+    float lifetimeVariation = 0.2f;  // fraction of the lifetime, either way
+    float startSpeed = 1.5f;         // (m/s)
+    float speedVariation = 0.3f;     // fraction of the speed, either way
+    float startSize = 0.4f;          // sprite width at birth (m)
+    float endSize = 1.6f;            // at death (m)
     Color startColor{0.92f, 0.92f, 0.92f, 0.55f};
     Color endColor{0.92f, 0.92f, 0.92f, 0.0f};
-    Vector3 direction{0, 1, 0};     // of emission, in the object's space
-    float spreadAngle = 20.0f;      // around the direction (degrees)
-    float shapeRadius = 0.1f;       // particles start within this distance of the object (m)
-    Vector3 gravity{0, 0.4f, 0};    // world acceleration (m/s^2; smoke rises)
-    float drag = 1.5f;              // velocity lost per second (fraction)
+    Vector3 direction{0, 1, 0};   // of emission, in the object's space
+    float spreadAngle = 20.0f;    // around the direction (degrees)
+    float shapeRadius = 0.1f;     // particles start within this distance of the object (m)
+    Vector3 gravity{0, 0.4f, 0};  // world acceleration (m/s^2; smoke rises)
+    float drag = 1.5f;            // velocity lost per second (fraction)
     int maxParticles = 256;
-    bool worldSpace = true;         // false: particles move with the object
+    bool worldSpace = true;  // false: particles move with the object
     std::uint32_t seed = 1;
 
 protected:
@@ -82,8 +82,8 @@ private:
     std::vector<float> depth_;        // along the view direction (m)
     std::mt19937 random_;
     bool playing_ = false;
-    float cycleTime_ = 0.0f;   // (s) into the current cycle
-    float emitCarry_ = 0.0f;   // fraction of a particle owed by the rate
+    float cycleTime_ = 0.0f;  // (s) into the current cycle
+    float emitCarry_ = 0.0f;  // fraction of a particle owed by the rate
 };
 
 }  // namespace Engine

@@ -6,8 +6,8 @@
 namespace Engine {
 
 struct Ray {
-    Vector3 origin{};                 // (m)
-    Vector3 direction{0, 0, 1};       // unit length
+    Vector3 origin{};            // (m)
+    Vector3 direction{0, 0, 1};  // unit length
 
     Ray() = default;
     Ray(Vector3 o, Vector3 d) : origin(o), direction(d.Normalized()) {}

@@ -7,9 +7,9 @@
 namespace Engine {
 
 struct RenderSettings {
-    Color ambientLight{0.42f, 0.46f, 0.52f};   // light from every direction (added to the sun's)
-    Color skyTopColor{0.30f, 0.55f, 0.90f};    // sky straight up
-    Color skyHorizonColor{0.78f, 0.87f, 0.96f};  // sky at the horizon
+    Color ambientLight{0.42f, 0.46f, 0.52f};        // light from every direction (added to the sun's)
+    Color skyTopColor{0.30f, 0.55f, 0.90f};         // sky straight up
+    Color skyHorizonColor{0.78f, 0.87f, 0.96f};     // sky at the horizon
     Color groundHorizonColor{0.55f, 0.60f, 0.58f};  // below the horizon, beyond the ground
     bool fog = true;
     Color fogColor{0.78f, 0.87f, 0.96f};

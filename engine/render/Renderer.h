@@ -59,14 +59,14 @@ protected:
 private:
     std::shared_ptr<Material> OwnCopy(std::size_t slot);
 
-    RenderModule* module_ = nullptr;                   // where it is registered while drawn
+    RenderModule* module_ = nullptr;                    // where it is registered while drawn
     std::vector<std::shared_ptr<Material>> materials_;  // one per sub-mesh slot
     std::vector<const Material*> ownCopies_;            // slots holding this renderer's own copy
 
     // Kept between frames; a transform's world versions start at 1, so 0 means not made yet.
     mutable Matrix4x4 localToWorld_;
     mutable std::uint64_t matrixVersion_ = 0;      // world version localToWorld_ was made at
-    mutable Bounds meshBounds_;                     // of the mesh below, under localToWorld_
+    mutable Bounds meshBounds_;                    // of the mesh below, under localToWorld_
     mutable std::uint64_t boundsVersion_ = 0;      // world version meshBounds_ was made at
     mutable std::uint64_t boundsMeshId_ = 0;       // mesh it was made for
     mutable std::uint64_t boundsMeshVersion_ = 0;  // and that mesh's version then

@@ -75,10 +75,10 @@ void TextMesh::Layout() {
         std::vector<std::uint32_t> indices;
         const float ascender = f->Ascender(px);
         for (std::size_t l = 0; l < lines.size(); ++l) {
-            const float lineOffset = alignment == TextAlignment::Left
-                                         ? 0.0f
-                                         : (alignment == TextAlignment::Center ? (widest - widths[l]) * 0.5f
-                                                                                 : widest - widths[l]);
+            const float lineOffset =
+                alignment == TextAlignment::Left
+                    ? 0.0f
+                    : (alignment == TextAlignment::Center ? (widest - widths[l]) * 0.5f : widest - widths[l]);
             float pen = left + lineOffset;
             const float baseline = top - ascender - lineHeight * static_cast<float>(l);
             char32_t previous = 0;
@@ -91,7 +91,9 @@ void TextMesh::Layout() {
                     const auto base = static_cast<std::uint32_t>(vertices.size());
                     vertices.insert(vertices.end(), {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}});
                     normals.insert(normals.end(), 4, Vector3::Back());
-                    uv.insert(uv.end(), {{g.uvMin.x, g.uvMin.y}, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y},
+                    uv.insert(uv.end(), {{g.uvMin.x, g.uvMin.y},
+                                         {g.uvMin.x, g.uvMax.y},
+                                         {g.uvMax.x, g.uvMax.y},
                                          {g.uvMax.x, g.uvMin.y}});
                     colors.insert(colors.end(), 4, color);
                     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

@@ -11,7 +11,17 @@
 
 namespace Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {
@@ -25,12 +35,15 @@ public:
     void CollectDrawItems(const RenderView& view, std::vector<DrawItem>& out) override;
     // Size of the laid-out text in the object's space (m), after the latest layout.
     Vector2 LocalSize();
-    const Mesh& GlyphMesh() { Layout(); return *mesh_; }
+    const Mesh& GlyphMesh() {
+        Layout();
+        return *mesh_;
+    }
 
-    std::shared_ptr<Font> font;       // none: the default font
-    int fontSize = 64;                // pixel size the glyphs are rasterised at
-    float characterSize = 0.25f;      // height of one line (m)
-    float lineSpacing = 1.0f;         // times the font's line height
+    std::shared_ptr<Font> font;   // none: the default font
+    int fontSize = 64;            // pixel size the glyphs are rasterised at
+    float characterSize = 0.25f;  // height of one line (m)
+    float lineSpacing = 1.0f;     // times the font's line height
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlignment alignment = TextAlignment::Center;
     Color color = Color::White();

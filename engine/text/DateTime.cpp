@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;          // 9999-12-31 23:59:59.9999999
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;      // 1970-01-01 00:00:00
+constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
+constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00:00
 constexpr std::int64_t kDaysFrom0001To1970 = 719'162;
 constexpr int kTwoDigitYearMax = 2049;  // "49" reads as 2049, "50" as 1950
 
@@ -56,7 +56,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 
 // Offset of local time from UTC (s) at the given UTC instant, from the system's time zone rules.
 std::int64_t LocalOffsetAtUtc(std::int64_t utcTicks) {
-    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, TimeSpan::TicksPerSecond));
+    const std::time_t seconds =
+        static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return 0;
     return local.tm_gmtoff;
@@ -91,8 +92,21 @@ void AppendOffset(std::string& out, std::int64_t offsetSeconds, int count) {
 
 bool IsDateSpecifier(char c) {
     switch (c) {
-        case 'd': case 'f': case 'F': case 'g': case 'h': case 'H': case 'K': case 'm':
-        case 'M': case 's': case 't': case 'y': case 'z': case ':': case '/':
+        case 'd':
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'h':
+        case 'H':
+        case 'K':
+        case 'm':
+        case 'M':
+        case 's':
+        case 't':
+        case 'y':
+        case 'z':
+        case ':':
+        case '/':
             return true;
         default:
             return false;
@@ -102,19 +116,35 @@ bool IsDateSpecifier(char c) {
 // The invariant culture's patterns behind the one-letter standard formats.
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'M': case 'm': return "MMMM dd";
-        case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'Y': case 'y': return "yyyy MMMM";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
+        case 'M':
+        case 'm':
+            return "MMMM dd";
+        case 'o':
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'Y':
+        case 'y':
+            return "yyyy MMMM";
         default:
             throw std::invalid_argument("unknown date format: " + std::string(1, c));
     }
@@ -222,7 +252,8 @@ DateTime DateTime::MaxValue() { return DateTime(kMaxTicks, Raw{}); }
 
 DateTime DateTime::Now() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const std::int64_t utc = kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    const std::int64_t utc =
+        kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
     return FromTicks(utc + LocalOffsetAtUtc(utc) * TimeSpan::TicksPerSecond);
 }
 
@@ -265,7 +296,9 @@ std::int64_t TicksOf(double value, double ticksPerUnit) {
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double milliseconds) const { return AddTicks(TicksOf(milliseconds, TimeSpan::TicksPerMillisecond)); }
+DateTime DateTime::AddMilliseconds(double milliseconds) const {
+    return AddTicks(TicksOf(milliseconds, TimeSpan::TicksPerMillisecond));
+}
 DateTime DateTime::AddSeconds(double seconds) const { return AddTicks(TicksOf(seconds, TimeSpan::TicksPerSecond)); }
 DateTime DateTime::AddMinutes(double minutes) const { return AddTicks(TicksOf(minutes, TimeSpan::TicksPerMinute)); }
 DateTime DateTime::AddHours(double hours) const { return AddTicks(TicksOf(hours, TimeSpan::TicksPerHour)); }
@@ -282,7 +315,9 @@ std::string DateTime::ToString(std::string_view format) const {
     for (const FormatPattern::Token& t : pattern.Tokens()) {
         const int n = t.count;
         switch (t.specifier) {
-            case 0: out += t.literal; break;
+            case 0:
+                out += t.literal;
+                break;
             case 'd':
                 if (n <= 2) AppendPadded(out, date.day, n);
                 else out += (n == 3 ? kDayAbbreviations : kDayNames)[DayOfWeek()];
@@ -300,12 +335,19 @@ std::string DateTime::ToString(std::string_view format) const {
                 AppendPadded(out, hour12 == 0 ? 12 : hour12, n >= 2 ? 2 : 1);
                 break;
             }
-            case 'H': AppendPadded(out, Hour(), n >= 2 ? 2 : 1); break;
-            case 'm': AppendPadded(out, Minute(), n >= 2 ? 2 : 1); break;
-            case 's': AppendPadded(out, Second(), n >= 2 ? 2 : 1); break;
+            case 'H':
+                AppendPadded(out, Hour(), n >= 2 ? 2 : 1);
+                break;
+            case 'm':
+                AppendPadded(out, Minute(), n >= 2 ? 2 : 1);
+                break;
+            case 's':
+                AppendPadded(out, Second(), n >= 2 ? 2 : 1);
+                break;
             case 'f':
             case 'F': {
-                if (n > 7) throw std::invalid_argument("date format has more than 7 fraction digits: " + std::string(format));
+                if (n > 7)
+                    throw std::invalid_argument("date format has more than 7 fraction digits: " + std::string(format));
                 std::int64_t value = fraction / kPow10[7 - n];
                 int digits = n;
                 if (t.specifier == 'F') {
@@ -325,11 +367,21 @@ std::string DateTime::ToString(std::string_view format) const {
             case 't':
                 out += Hour() < 12 ? (n == 1 ? "A" : "AM") : (n == 1 ? "P" : "PM");
                 break;
-            case 'z': AppendOffset(out, LocalOffsetAtLocal(ticks_), n); break;
-            case 'K': AppendOffset(out, LocalOffsetAtLocal(ticks_), 3); break;
-            case 'g': out += "A.D."; break;
-            case ':': out.append(static_cast<size_t>(n), ':'); break;
-            case '/': out.append(static_cast<size_t>(n), '/'); break;
+            case 'z':
+                AppendOffset(out, LocalOffsetAtLocal(ticks_), n);
+                break;
+            case 'K':
+                AppendOffset(out, LocalOffsetAtLocal(ticks_), 3);
+                break;
+            case 'g':
+                out += "A.D.";
+                break;
+            case ':':
+                out.append(static_cast<size_t>(n), ':');
+                break;
+            case '/':
+                out.append(static_cast<size_t>(n), '/');
+                break;
         }
     }
     return out;
@@ -397,7 +449,8 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
                 break;
             case 'f':
             case 'F':
-                if (n > 7) throw std::invalid_argument("date format has more than 7 fraction digits: " + std::string(format));
+                if (n > 7)
+                    throw std::invalid_argument("date format has more than 7 fraction digits: " + std::string(format));
                 ok = ReadDigits(text, pos, t.specifier == 'f' ? n : 0, n, value, &digits) &&
                      fraction.Set(static_cast<int>(value * kPow10[7 - digits]));
                 break;
@@ -420,7 +473,8 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
             case 'K': {
                 // Optional: nothing (local), Z (UTC) or an offset.
                 int seconds = 0;
-                if (pos < text.size() && (text[pos] == 'Z' || text[pos] == 'z' || text[pos] == '+' || text[pos] == '-')) {
+                if (pos < text.size() &&
+                    (text[pos] == 'Z' || text[pos] == 'z' || text[pos] == '+' || text[pos] == '-')) {
                     ok = ReadOffset(text, pos, true, seconds) && offset.Set(seconds);
                 }
                 break;
@@ -459,7 +513,8 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
     }
     DateTime result(y, mo, d, h, minute.value, second.value);
     result.ticks_ += fraction.value;
-    if (dayOfWeek.set && (year.set || month.set || day.set) && dayOfWeek.value != result.DayOfWeek()) return std::nullopt;
+    if (dayOfWeek.set && (year.set || month.set || day.set) && dayOfWeek.value != result.DayOfWeek())
+        return std::nullopt;
     if (offset.set) {
         const std::int64_t utc = result.ticks_ - static_cast<std::int64_t>(offset.value) * TimeSpan::TicksPerSecond;
         const std::int64_t local = utc + LocalOffsetAtUtc(utc) * TimeSpan::TicksPerSecond;
@@ -476,9 +531,18 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     while (end > begin && IsSpace(text[end - 1])) --end;
     text = text.substr(begin, end - begin);
     static constexpr std::string_view kForms[] = {
-        "yyyy-M-d H:mm:ss.FFFFFFFK", "yyyy-M-d'T'H:mm:ss.FFFFFFFK", "yyyy-M-d H:mm:ssK", "yyyy-M-d'T'H:mm:ssK",
-        "yyyy-M-d H:mmK",            "yyyy-M-d'T'H:mmK",            "yyyy-M-d",
-        "M/d/yyyy h:mm:ss tt",       "M/d/yyyy h:mm tt",            "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy",
+        "yyyy-M-d H:mm:ss.FFFFFFFK",
+        "yyyy-M-d'T'H:mm:ss.FFFFFFFK",
+        "yyyy-M-d H:mm:ssK",
+        "yyyy-M-d'T'H:mm:ssK",
+        "yyyy-M-d H:mmK",
+        "yyyy-M-d'T'H:mmK",
+        "yyyy-M-d",
+        "M/d/yyyy h:mm:ss tt",
+        "M/d/yyyy h:mm tt",
+        "M/d/yyyy H:mm:ss",
+        "M/d/yyyy H:mm",
+        "M/d/yyyy",
     };
     for (std::string_view form : kForms) {
         if (auto parsed = ParseExact(text, form)) return parsed;

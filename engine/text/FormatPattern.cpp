@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-FormatPattern FormatPattern::Parse(std::string_view format, bool (*isSpecifier)(char),
-                                   bool otherCharactersAreLiteral) {
+FormatPattern FormatPattern::Parse(std::string_view format, bool (*isSpecifier)(char), bool otherCharactersAreLiteral) {
     FormatPattern pattern;
     size_t i = 0;
     while (i < format.size()) {
@@ -18,7 +17,8 @@ FormatPattern FormatPattern::Parse(std::string_view format, bool (*isSpecifier)(
             pattern.AddLiteral(format.substr(i + 1, close - i - 1));
             i = close + 1;
         } else if (c == '\\') {
-            if (i + 1 >= format.size()) throw std::invalid_argument("format ends in a backslash: " + std::string(format));
+            if (i + 1 >= format.size())
+                throw std::invalid_argument("format ends in a backslash: " + std::string(format));
             pattern.AddLiteral(format.substr(i + 1, 1));
             i += 2;
         } else if (c == '%') {
@@ -37,7 +37,8 @@ FormatPattern FormatPattern::Parse(std::string_view format, bool (*isSpecifier)(
             pattern.AddLiteral(format.substr(i, 1));
             ++i;
         } else {
-            throw std::invalid_argument("format has an unescaped literal '" + std::string(1, c) + "': " + std::string(format));
+            throw std::invalid_argument("format has an unescaped literal '" + std::string(1, c) +
+                                        "': " + std::string(format));
         }
     }
     return pattern;

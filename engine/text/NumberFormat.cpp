@@ -48,7 +48,8 @@ Decimal FromScientific(std::string_view text, bool floating) {
         if (text[i] != '.') d.digits += text[i];
     }
     int exponent = 0;
-    if (i < text.size()) std::from_chars(text.data() + i + (text[i + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    if (i < text.size())
+        std::from_chars(text.data() + i + (text[i + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     d.scale = exponent + 1;
     Normalize(d);
     return d;
@@ -58,9 +59,10 @@ Decimal FromScientific(std::string_view text, bool floating) {
 template <class T>
 Decimal FromFloating(T value, int significantDigits) {
     char buffer[64];
-    const std::to_chars_result r = significantDigits > 0
-        ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1)
-        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::to_chars_result r =
+        significantDigits > 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     Decimal d = FromScientific(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)), true);
     d.negative = std::signbit(value);
     return d;
@@ -198,7 +200,9 @@ std::string Custom(Decimal number, std::string_view format) {
     for (size_t i = 0; i < format.size(); ++i) {
         const char ch = format[i];
         switch (ch) {
-            case '#': ++digitCount; break;
+            case '#':
+                ++digitCount;
+                break;
             case '0':
                 if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                 ++digitCount;
@@ -220,7 +224,9 @@ std::string Custom(Decimal number, std::string_view format) {
                     thousandCount = 1;
                 }
                 break;
-            case '%': scaleAdjust += 2; break;
+            case '%':
+                scaleAdjust += 2;
+                break;
             case '\'':
             case '"': {
                 const size_t close = format.find(ch, i + 1);
@@ -232,11 +238,13 @@ std::string Custom(Decimal number, std::string_view format) {
                 if (i + 1 >= format.size()) Unsupported(format);
                 ++i;
                 break;
-            case ';': Unsupported(format);
+            case ';':
+                Unsupported(format);
             case 'E':
             case 'e':
                 if (i + 1 < format.size() &&
-                    (format[i + 1] == '0' || ((format[i + 1] == '+' || format[i + 1] == '-') && i + 2 < format.size() && format[i + 2] == '0'))) {
+                    (format[i + 1] == '0' || ((format[i + 1] == '+' || format[i + 1] == '-') && i + 2 < format.size() &&
+                                              format[i + 2] == '0'))) {
                     Unsupported(format);
                 }
                 break;
@@ -312,7 +320,8 @@ std::string Custom(Decimal number, std::string_view format) {
                     ++intPlace;
                 } else {
                     writeBareInteger();
-                    if (fracPlace < static_cast<int>(fractionDigits.size())) out += fractionDigits[static_cast<size_t>(fracPlace)];
+                    if (fracPlace < static_cast<int>(fractionDigits.size()))
+                        out += fractionDigits[static_cast<size_t>(fracPlace)];
                     ++fracPlace;
                 }
                 break;
@@ -322,8 +331,11 @@ std::string Custom(Decimal number, std::string_view format) {
                 writeBareInteger();
                 if (!fractionDigits.empty()) out += '.';
                 break;
-            case ',': break;
-            case '%': out += '%'; break;
+            case ',':
+                break;
+            case '%':
+                out += '%';
+                break;
             case '\'':
             case '"': {
                 const size_t close = format.find(ch, i + 1);
@@ -334,7 +346,9 @@ std::string Custom(Decimal number, std::string_view format) {
             case '\\':
                 out += format[++i];
                 break;
-            default: out += ch; break;
+            default:
+                out += ch;
+                break;
         }
     }
     if (number.negative && !out.empty()) out.insert(out.begin(), '-');
@@ -357,17 +371,19 @@ std::string FormatFloating(T value, std::string_view format, int customDigits, i
                 return General(FromFloating(value, precision), precision, letter == 'g' ? 'e' : 'E');
             }
             const Decimal d = FromFloating(value, 0);
-            return General(d, std::max(static_cast<int>(d.digits.size()), generalDigits), letter == 'g' || letter == 'r' ? 'e' : 'E');
+            return General(d, std::max(static_cast<int>(d.digits.size()), generalDigits),
+                           letter == 'g' || letter == 'r' ? 'e' : 'E');
         }
         case 'F':
         case 'f':
         case 'N':
         case 'n': {
             char buffer[512];
-            const std::to_chars_result r =
-                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision < 0 ? 2 : precision);
+            const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                         std::chars_format::fixed, precision < 0 ? 2 : precision);
             if (r.ec != std::errc()) Unsupported(format);
-            return FixedForm(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)), letter == 'N' || letter == 'n');
+            return FixedForm(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)),
+                             letter == 'N' || letter == 'n');
         }
         default:
             Unsupported(format);
@@ -404,7 +420,8 @@ std::string NumberFormat::FormatInteger(bool negative, std::uint64_t magnitude, 
         }
         case 'D':
         case 'd':
-            if (precision > static_cast<int>(digits.size())) digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+            if (precision > static_cast<int>(digits.size()))
+                digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
             return sign + digits;
         case 'F':
         case 'f':

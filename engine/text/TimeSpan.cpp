@@ -42,7 +42,8 @@ struct Parts {
 
 Parts Split(std::int64_t ticks) {
     const bool negative = ticks < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
     const auto perDay = static_cast<std::uint64_t>(TimeSpan::TicksPerDay);
     const std::uint64_t time = magnitude % perDay;
     return {negative,
@@ -127,27 +128,25 @@ std::string FormatGeneralLong(const Parts& p) {
     return out;
 }
 
-bool IsTimeSpanSpecifier(char c) {
-    return c == 'd' || c == 'h' || c == 'm' || c == 's' || c == 'f' || c == 'F';
-}
+bool IsTimeSpanSpecifier(char c) { return c == 'd' || c == 'h' || c == 'm' || c == 's' || c == 'f' || c == 'F'; }
 
 FormatPattern ParseCustom(std::string_view format) {
     FormatPattern pattern = FormatPattern::Parse(format, IsTimeSpanSpecifier, false);
     for (const FormatPattern::Token& t : pattern.Tokens()) {
         const int limit = t.specifier == 'd' ? 8 : (t.specifier == 'f' || t.specifier == 'F') ? 7 : 2;
         if (t.specifier != 0 && t.count > limit) {
-            throw std::invalid_argument("time-span format repeats '" + std::string(1, t.specifier) + "' too often: " + std::string(format));
+            throw std::invalid_argument("time-span format repeats '" + std::string(1, t.specifier) +
+                                        "' too often: " + std::string(format));
         }
     }
     return pattern;
 }
 
-bool IsStandard(std::string_view format) {
-    return format.size() == 1;
-}
+bool IsStandard(std::string_view format) { return format.size() == 1; }
 
 // Reads one to maxDigits decimal digits at text[pos] (at least minDigits).
-bool ReadDigits(std::string_view text, size_t& pos, int minDigits, int maxDigits, std::uint64_t& value, int* count = nullptr) {
+bool ReadDigits(std::string_view text, size_t& pos, int minDigits, int maxDigits, std::uint64_t& value,
+                int* count = nullptr) {
     value = 0;
     int n = 0;
     while (n < maxDigits && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
@@ -162,10 +161,10 @@ bool ReadDigits(std::string_view text, size_t& pos, int minDigits, int maxDigits
 std::optional<TimeSpan> Assemble(bool negative, std::uint64_t days, std::uint64_t hours, std::uint64_t minutes,
                                  std::uint64_t seconds, std::uint64_t fractionTicks) {
     if (hours > 23 || minutes > 59 || seconds > 59 || days > static_cast<std::uint64_t>(kMaxDays)) return std::nullopt;
-    const Int128 magnitude = static_cast<Int128>(days) * TimeSpan::TicksPerDay +
-                             static_cast<Int128>(hours) * TimeSpan::TicksPerHour +
-                             static_cast<Int128>(minutes) * TimeSpan::TicksPerMinute +
-                             static_cast<Int128>(seconds) * TimeSpan::TicksPerSecond + static_cast<Int128>(fractionTicks);
+    const Int128 magnitude =
+        static_cast<Int128>(days) * TimeSpan::TicksPerDay + static_cast<Int128>(hours) * TimeSpan::TicksPerHour +
+        static_cast<Int128>(minutes) * TimeSpan::TicksPerMinute +
+        static_cast<Int128>(seconds) * TimeSpan::TicksPerSecond + static_cast<Int128>(fractionTicks);
     const Int128 ticks = negative ? -magnitude : magnitude;
     if (ticks > INT64_MAX || ticks < INT64_MIN) return std::nullopt;
     return TimeSpan(static_cast<std::int64_t>(ticks));
@@ -242,13 +241,27 @@ std::string TimeSpan::ToString(std::string_view format) const {
     std::string out;
     for (const FormatPattern::Token& t : pattern.Tokens()) {
         switch (t.specifier) {
-            case 0: out += t.literal; break;
-            case 'd': AppendPadded(out, p.days, t.count); break;
-            case 'h': AppendPadded(out, static_cast<std::uint64_t>(p.hours), t.count); break;
-            case 'm': AppendPadded(out, static_cast<std::uint64_t>(p.minutes), t.count); break;
-            case 's': AppendPadded(out, static_cast<std::uint64_t>(p.seconds), t.count); break;
-            case 'f': AppendFraction(out, p.fraction, t.count, false); break;
-            case 'F': AppendFraction(out, p.fraction, t.count, true); break;
+            case 0:
+                out += t.literal;
+                break;
+            case 'd':
+                AppendPadded(out, p.days, t.count);
+                break;
+            case 'h':
+                AppendPadded(out, static_cast<std::uint64_t>(p.hours), t.count);
+                break;
+            case 'm':
+                AppendPadded(out, static_cast<std::uint64_t>(p.minutes), t.count);
+                break;
+            case 's':
+                AppendPadded(out, static_cast<std::uint64_t>(p.seconds), t.count);
+                break;
+            case 'f':
+                AppendFraction(out, p.fraction, t.count, false);
+                break;
+            case 'F':
+                AppendFraction(out, p.fraction, t.count, true);
+                break;
         }
     }
     return out;
@@ -281,7 +294,7 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
     const std::string_view shape(separators, static_cast<size_t>(count - 1));
 
     std::uint64_t days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
-    int first = 0;                // index of the hours
+    int first = 0;  // index of the hours
     bool hasSeconds = false;
     bool hasFraction = false;
     if (shape.empty()) {
@@ -347,7 +360,8 @@ std::optional<TimeSpan> TimeSpan::ParseExact(std::string_view text, std::string_
         int digits = 0;
         switch (t.specifier) {
             case 'd':
-                if (!ReadDigits(text, pos, t.count == 1 ? 1 : t.count, t.count == 1 ? 8 : t.count, days)) return std::nullopt;
+                if (!ReadDigits(text, pos, t.count == 1 ? 1 : t.count, t.count == 1 ? 8 : t.count, days))
+                    return std::nullopt;
                 break;
             case 'h':
             case 'm':
@@ -358,7 +372,8 @@ std::optional<TimeSpan> TimeSpan::ParseExact(std::string_view text, std::string_
                 break;
             case 'f':
             case 'F':
-                if (!ReadDigits(text, pos, t.specifier == 'f' ? t.count : 0, t.count, value, &digits)) return std::nullopt;
+                if (!ReadDigits(text, pos, t.specifier == 'f' ? t.count : 0, t.count, value, &digits))
+                    return std::nullopt;
                 fraction = value * static_cast<std::uint64_t>(kPow10[7 - digits]);
                 break;
         }

@@ -69,12 +69,9 @@ FontLibrary::~FontLibrary() {
 
 int FontLibrary::Face(const Font& font, bool bold, bool italic) {
     const std::filesystem::path* wanted = &font.regular;
-    if (bold && italic && !font.boldItalic.empty())
-        wanted = &font.boldItalic;
-    else if (bold && !font.bold.empty())
-        wanted = &font.bold;
-    else if (italic && !font.italic.empty())
-        wanted = &font.italic;
+    if (bold && italic && !font.boldItalic.empty()) wanted = &font.boldItalic;
+    else if (bold && !font.bold.empty()) wanted = &font.bold;
+    else if (italic && !font.italic.empty()) wanted = &font.italic;
     int id = impl_->Open(*wanted);
     if (id < 0 && bold && italic && !font.bold.empty()) id = impl_->Open(font.bold);
     if (id < 0 && wanted != &font.regular) id = impl_->Open(font.regular);

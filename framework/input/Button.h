@@ -45,8 +45,8 @@ protected:
     void OnDestroy() override;
     void RefreshView();
 
-    bool _active = true;    // whether the button reacts
-    bool _pressed = false;  // held down by a pointer
+    bool _active = true;                            // whether the button reacts
+    bool _pressed = false;                          // held down by a pointer
     Utility::InterfaceRef<IButtonView> buttonView;  // the look, found on waking, or none
 };
 

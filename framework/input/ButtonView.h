@@ -13,7 +13,7 @@ namespace Quillfen::Input {
 
 class ButtonView : public Engine::Behaviour, public IButtonView {
 public:
-    Engine::Ref<Engine::UI::Image> image;                   // shows the sprite of the state
+    Engine::Ref<Engine::UI::Image> image;  // shows the sprite of the state
     std::shared_ptr<const Engine::UI::Sprite> normalSprite;
     std::shared_ptr<const Engine::UI::Sprite> pressedSprite;
     std::shared_ptr<const Engine::UI::Sprite> disabledSprite;  // none: the normal sprite

@@ -11,7 +11,7 @@ namespace Quillfen::Input {
 
 class ButtonViewAlpha : public Engine::Behaviour, public IButtonView {
 public:
-    Engine::Ref<Engine::UI::Image> image;                 // tinted by the state
+    Engine::Ref<Engine::UI::Image> image;  // tinted by the state
     Engine::Color normalColor = Engine::Color::White();
     Engine::Color pressedColor = Engine::Color::White();
     Engine::Color disabledColor = Engine::Color::White();

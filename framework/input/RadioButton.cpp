@@ -18,7 +18,8 @@ void RadioButton::Awake() {
     }
     awoken = true;
     const int count = static_cast<int>(buttons.size());
-    if (count < value) Engine::Log::Error("value out of range " + std::to_string(value) + " > " + std::to_string(count));
+    if (count < value)
+        Engine::Log::Error("value out of range " + std::to_string(value) + " > " + std::to_string(count));
 }
 
 void RadioButton::OnDestroy() {

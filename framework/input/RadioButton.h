@@ -31,8 +31,8 @@ private:
 
     std::vector<Engine::Ref<RadioToggleButton>> buttons;  // options in hierarchy order
     std::vector<Engine::Connection> connections;          // to the options' RadioPressed
-    int value = 0;       // chosen option
-    bool awoken = false; // options known
+    int value = 0;                                        // chosen option
+    bool awoken = false;                                  // options known
 };
 
 }  // namespace Quillfen::Input

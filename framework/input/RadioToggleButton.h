@@ -28,8 +28,8 @@ protected:
 private:
     void ShowValue();
 
-    int index = 0;       // position in its group
-    bool value = false;  // chosen
+    int index = 0;                                        // position in its group
+    bool value = false;                                   // chosen
     Utility::InterfaceRef<IToggleButtonView> buttonView;  // the look, found on waking, or none
 };
 

@@ -21,7 +21,7 @@ class TabButton : public Engine::Behaviour,
                   public Engine::UI::IPointerExitHandler,
                   public Engine::UI::IPointerUpHandler {
 public:
-    std::string path;                         // the tab's segment or choice name
+    std::string path;  // the tab's segment or choice name
     Engine::Event<const std::string&> ButtonDown;
     Engine::Event<const std::string&> ButtonUp;
     Engine::Event<const std::string&> ButtonExit;
@@ -48,10 +48,10 @@ protected:
 private:
     void RefreshView();
 
-    Engine::Ref<Engine::UI::Image> inputArea;  // the object's own image, taken on waking
-    bool _active = true;    // reacts to the pointer
-    bool _pressed = false;  // held down by a pointer
-    bool _selected = false; // the group's chosen tab
+    Engine::Ref<Engine::UI::Image> inputArea;          // the object's own image, taken on waking
+    bool _active = true;                               // reacts to the pointer
+    bool _pressed = false;                             // held down by a pointer
+    bool _selected = false;                            // the group's chosen tab
     Utility::InterfaceRef<ITabButtonView> buttonView;  // the look, found on waking, or none
 };
 

@@ -18,7 +18,7 @@ public:
     Engine::Ref<Engine::UI::Image> image;  // shows the sprite of the value
     std::shared_ptr<const Engine::UI::Sprite> trueSprite;
     std::shared_ptr<const Engine::UI::Sprite> falseSprite;
-    Engine::Ref<Engine::UI::Text> label;   // shows the text of the value
+    Engine::Ref<Engine::UI::Text> label;  // shows the text of the value
     std::string trueText;
     std::string falseText;
 

@@ -9,7 +9,9 @@ struct DataType {
     const std::type_info* value = nullptr;  // the type the member stands for
 
     const std::type_info& Value() const { return *value; }
-    bool operator==(const DataType& other) const { return value == other.value || (value && other.value && *value == *other.value); }
+    bool operator==(const DataType& other) const {
+        return value == other.value || (value && other.value && *value == *other.value);
+    }
 };
 
 // The attribute for type T, usable in constant member tables.

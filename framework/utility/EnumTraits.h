@@ -13,8 +13,8 @@ namespace Quillfen::Utility {
 
 template <class T>
 struct EnumMember {
-    T value;                                     // the member's value
-    std::string_view name;                       // its name, as declared
+    T value;                                                     // the member's value
+    std::string_view name;                                       // its name, as declared
     std::optional<std::string_view> description = std::nullopt;  // description attribute, when present
     std::optional<DataType> customType = std::nullopt;           // DataType attribute, when present
 };
@@ -25,7 +25,7 @@ struct EnumTraits;
 
 template <class T>
 concept NamedEnum = std::is_enum_v<T> && requires {
-    { std::span<const EnumMember<T>>(EnumTraits<T>::members) };
+    {std::span<const EnumMember<T>>(EnumTraits<T>::members)};
 };
 
 template <NamedEnum T>

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sandbox.WriteDataFile(kHistoryFile, input);
     PersistentLocalData::ClearData();
     if (!PersistentLocalData::LoadData().Ok()) {
-        FuzzSandbox::Require(sandbox.ReadDataFile(kHistoryFile) == input, "a history file that did not load was changed");
+        FuzzSandbox::Require(sandbox.ReadDataFile(kHistoryFile) == input,
+                             "a history file that did not load was changed");
         return 0;
     }
     FuzzSandbox::Require(PersistentLocalData::HistoryFile() == kHistoryFile, "the profile names another history file");

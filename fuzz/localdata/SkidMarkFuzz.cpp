@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto texts = Split(FuzzSandbox::AsText(data, size));
     for (std::size_t i = 0; i < kTexts; ++i) {
         const std::string name = "STG101_mark" + std::to_string(i);
-        sandbox.Runtime().Resources().Register<Engine::TextAsset>(std::string(StageData::skidmarkPath) + "/" + name,
-                                                                  std::make_shared<Engine::TextAsset>(Engine::TextAsset{name, texts[i]}));
+        sandbox.Runtime().Resources().Register<Engine::TextAsset>(
+            std::string(StageData::skidmarkPath) + "/" + name,
+            std::make_shared<Engine::TextAsset>(Engine::TextAsset{name, texts[i]}));
     }
     StageData::ClearData();
 

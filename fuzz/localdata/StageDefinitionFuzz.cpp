@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr StageId kStage = StageId::STG101;
     const std::string text(FuzzSandbox::AsText(data, size));
     sandbox.Runtime().Resources().Register<Engine::TextAsset>(
-        std::string(StageData::stagePath) + "/STG101", std::make_shared<Engine::TextAsset>(Engine::TextAsset{"STG101", text}));
+        std::string(StageData::stagePath) + "/STG101",
+        std::make_shared<Engine::TextAsset>(Engine::TextAsset{"STG101", text}));
     StageData::ClearData();
 
     const auto& definition = StageData::GetStageData(kStage);

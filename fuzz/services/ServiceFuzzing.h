@@ -127,7 +127,8 @@ private:
                     "an empty body is not \"Null Response\" with its status");
             return;
         }
-        if (upper.find("MALFORMED TOKEN") != std::string::npos || upper.find("ID TOKEN HAS EXPIRED") != std::string::npos) {
+        if (upper.find("MALFORMED TOKEN") != std::string::npos ||
+            upper.find("ID TOKEN HAS EXPIRED") != std::string::npos) {
             require(!outcome.present && outcome.status == 401, "a token marker is not a rejection");
             return;
         }

@@ -32,44 +32,80 @@ const std::vector<ServiceFuzzing::Operation>& Operations() {
     using F = ServiceFuzzing;
     using R = F::Reader;
     static const std::vector<F::Operation> operations{
-        {"GetTrackPeriod", R::List, {}, [] {
-             return F::ListSummary(F::Await(c.periods.GetTrackPeriod(1)), &Competition::TrackPeriod::GetTrackPeriodResponse::trackPeriodItems);
+        {"GetTrackPeriod",
+         R::List,
+         {},
+         [] {
+             return F::ListSummary(F::Await(c.periods.GetTrackPeriod(1)),
+                                   &Competition::TrackPeriod::GetTrackPeriodResponse::trackPeriodItems);
          }},
-        {"GetActiveTrackPeriod", R::List, {}, [] {
+        {"GetActiveTrackPeriod",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.periods.GetActiveTrackPeriod()),
                                    &Competition::TrackPeriod::GetActiveTrackPeriodResponse::trackPeriodItems);
          }},
-        {"GetAllCompetitions", R::List, {}, [] {
+        {"GetAllCompetitions",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.competition.GetAllCompetitions()),
                                    &Competition::GetAllCompetitionsResponse::competitionItems);
          }},
-        {"GetCompAllTracks", R::List, {}, [] {
+        {"GetCompAllTracks",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.compLevels.GetCompAllTracks()),
                                    &Competition::LevelSelector::GetCompAllTracksResponse::competitionTrackItems);
          }},
-        {"GetAllRankByCompId", R::List, {}, [] {
+        {"GetAllRankByCompId",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.compBoard.GetAllRankByCompId(1, 0)),
                                    &Competition::Leaderboard::GetAllRankByCompIdResponse::userRecordOnCompetitionItems);
          }},
-        {"GetAllRankByTrackId", R::List, {}, [] {
-             return F::ListSummary(F::Await(c.compBoard.GetAllRankByTrackId(901, 0)),
-                                   &Competition::Leaderboard::GetAllRankByTrackIdResponse::userRecordOnCompetitionItems);
+        {"GetAllRankByTrackId",
+         R::List,
+         {},
+         [] {
+             return F::ListSummary(
+                 F::Await(c.compBoard.GetAllRankByTrackId(901, 0)),
+                 &Competition::Leaderboard::GetAllRankByTrackIdResponse::userRecordOnCompetitionItems);
          }},
-        {"GetHistoryPersonal", R::List, {}, [] {
-             return F::ListSummary(F::Await(c.history.GetHistoryPersonal(0)), &History::GetHistoryPersonalResponse::historyItems);
+        {"GetHistoryPersonal",
+         R::List,
+         {},
+         [] {
+             return F::ListSummary(F::Await(c.history.GetHistoryPersonal(0)),
+                                   &History::GetHistoryPersonalResponse::historyItems);
          }},
-        {"GetHistoryCompetition", R::List, {}, [] {
+        {"GetHistoryCompetition",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.history.GetHistoryCompetition(0)),
                                    &History::GetHistoryCompetitionResponse::historyItems);
          }},
-        {"GetAllTracks", R::List, {}, [] {
+        {"GetAllTracks",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.levels.GetAllTracks()), &LevelSelector::GetAllTracksResponse::trackItems);
          }},
-        {"GetRecordOnTrack", R::List, {}, [] {
+        {"GetRecordOnTrack",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.leaderboard.GetRecordOnTrack(101, 0)),
                                    &Leaderboard::GetRecordOnTrackResponse::recordOnTrackItems);
          }},
-        {"GetAllUserRecordOnTrack", R::List, {}, [] {
+        {"GetAllUserRecordOnTrack",
+         R::List,
+         {},
+         [] {
              return F::ListSummary(F::Await(c.leaderboard.GetAllUserRecordOnTrack(101, 0)),
                                    &Leaderboard::GetAllUserRecordOnTrackResponse::userRecordOnTrackItems);
          }},

@@ -34,12 +34,21 @@ const std::vector<ServiceFuzzing::Operation>& Operations() {
     using R = F::Reader;
     static const std::vector<F::Operation> operations{
         {"Login", R::Mapping, {}, [] { return F::Summary(F::Await(c.login.Login("header.payload.signature"))); }},
-        {"GameCenterLogin", R::Mapping, {}, [] {
+        {"GameCenterLogin",
+         R::Mapping,
+         {},
+         [] {
              return F::Summary(F::Await(c.login.Login(Login::LoginService::GameCenterAuth(
                  "G:1", "game.bundle", "Rina", "https://example.invalid/key", "c2ln", "c2FsdA==", 1700000000))));
          }},
-        {"GetCompetitionById", R::Mapping, {}, [] { return F::Summary(F::Await(c.competition.GetCompetitionById(1))); }},
-        {"GetActiveCompetition", R::Mapping, {}, [] { return F::Summary(F::Await(c.competition.GetActiveCompetition())); }},
+        {"GetCompetitionById",
+         R::Mapping,
+         {},
+         [] { return F::Summary(F::Await(c.competition.GetCompetitionById(1))); }},
+        {"GetActiveCompetition",
+         R::Mapping,
+         {},
+         [] { return F::Summary(F::Await(c.competition.GetActiveCompetition())); }},
         {"GetCompTrack", R::Mapping, {}, [] { return F::Summary(F::Await(c.compLevels.GetCompTrack(901))); }},
         {"GetChance", R::Mapping, {}, [] { return F::Summary(F::Await(c.chance.GetChance())); }},
         {"GetProfile", R::Mapping, {}, [] { return F::Summary(F::Await(c.profile.GetProfile())); }},

@@ -28,22 +28,25 @@ const std::vector<ServiceFuzzing::Operation>& Operations() {
     static const std::vector<F::Operation> operations{
         {"IsEligible", R::SuccessWord, "TRUE", [] { return F::Summary(F::Await(c.chance.IsEligible())); }},
         {"UseChance", R::SuccessWord, "SUCCESS", [] { return F::Summary(F::Await(c.chance.UseChance())); }},
-        {"AddRecord", R::SuccessWord, "SUCCESS", [] {
+        {"AddRecord", R::SuccessWord, "SUCCESS",
+         [] {
              return F::Summary(F::Await(c.leaderboard.AddRecord(
                  Leaderboard::AddRecordFormData(1, 101, "00:01:07.250", 182, 2, 5, "00:01:02.345"))));
          }},
-        {"CompetitionAddRecord", R::SuccessWord, "SUCCESS", [] {
+        {"CompetitionAddRecord", R::SuccessWord, "SUCCESS",
+         [] {
              return F::Summary(F::Await(c.compBoard.AddRecord(
                  Competition::Leaderboard::AddRecordFormData(1, 901, 1, "00:01:07.250", 182, 2, 5, "00:01:02.345"))));
          }},
-        {"UpdateProfile", R::SuccessWord, "SUCCESS", [] {
+        {"UpdateProfile", R::SuccessWord, "SUCCESS",
+         [] {
              return F::Summary(F::Await(c.profile.UpdateProfile(
                  Profile::UpdateProfileFormData("Rina", "rina", "rina@example.com", 25, "female", 1))));
          }},
-        {"CheckProfile", R::SuccessWord, "PROFILE COMPLETE", [] { return F::Summary(F::Await(c.profile.CheckProfile())); }},
-        {"UpdatePlaytime", R::SuccessWord, "SUCCESS", [] {
-             return F::Summary(F::Await(c.profile.UpdatePlaytime("00:01:07.250", "2025-03-05 10:05:00")));
-         }},
+        {"CheckProfile", R::SuccessWord, "PROFILE COMPLETE",
+         [] { return F::Summary(F::Await(c.profile.CheckProfile())); }},
+        {"UpdatePlaytime", R::SuccessWord, "SUCCESS",
+         [] { return F::Summary(F::Await(c.profile.UpdatePlaytime("00:01:07.250", "2025-03-05 10:05:00"))); }},
     };
     return operations;
 }

@@ -16,7 +16,9 @@ Engine::Task<ServiceResult<R>> AccountService::Raw(Call call) {
     call.logBefore = false;
     call.rawAnswer = true;
     // The stored user id is read once the answer is there.
-    call.bodyHead = [label = call.label] { return std::to_string(StoredUserId()) + ", AccountService." + label + " : "; };
+    call.bodyHead = [label = call.label] {
+        return std::to_string(StoredUserId()) + ", AccountService." + label + " : ";
+    };
     Outcome o = co_await Send(std::move(call));
     // The records carry no text: a failure is told only by its status.
     co_return ServiceResult<R>{R(), o.kind == Outcome::Kind::Failed ? 410 : o.status};
@@ -27,7 +29,8 @@ Engine::Task<ServiceResult<LogoutResult>> AccountService::Logout() {
 }
 
 Engine::Task<ServiceResult<AccountInfo>> AccountService::GetAccountInfo(int user_id) {
-    return Raw<AccountInfo>({.label = "GetAccountInfo", .path = std::string(AccountPath) + "/" + std::to_string(user_id)});
+    return Raw<AccountInfo>(
+        {.label = "GetAccountInfo", .path = std::string(AccountPath) + "/" + std::to_string(user_id)});
 }
 
 }  // namespace Zorvik::Services::Account

@@ -32,13 +32,15 @@ Engine::Task<ServiceResult<GetAllCompetitionsResponse>> CompetitionService::GetA
         [](GetAllCompetitionsResponse& r, const nlohmann::json& e) {
             const int id = JsonFields::ReadRowInt(e, "id");
             r.AddCompetitionItem(CompetitionItem(id, JsonFields::ReadText(e, "event_name"),
-                                                 JsonFields::ReadText(e, "date_start"), JsonFields::ReadText(e, "date_end")));
+                                                 JsonFields::ReadText(e, "date_start"),
+                                                 JsonFields::ReadText(e, "date_end")));
         });
 }
 
 Engine::Task<ServiceResult<GetCompetitionByIdResponse>> CompetitionService::GetCompetitionById(int compId) {
     return Map<GetCompetitionByIdResponse>(
-        {.label = "GetCompetitionById", .path = std::string(CompetitionPath) + "/getCompetitionById?id=" + std::to_string(compId)},
+        {.label = "GetCompetitionById",
+         .path = std::string(CompetitionPath) + "/getCompetitionById?id=" + std::to_string(compId)},
         ReadCompetition<GetCompetitionByIdResponse>);
 }
 

@@ -15,7 +15,9 @@ struct GetAllCompetitionsResponse {
 
     GetAllCompetitionsResponse() : competitionItems(std::vector<CompetitionItem>{}) {}
     explicit GetAllCompetitionsResponse(std::string error) : errorMessage(std::move(error)) {}
-    void AddCompetitionItem(CompetitionItem competitionItem) { competitionItems->push_back(std::move(competitionItem)); }
+    void AddCompetitionItem(CompetitionItem competitionItem) {
+        competitionItems->push_back(std::move(competitionItem));
+    }
 };
 
 }  // namespace Zorvik::Services::Competition

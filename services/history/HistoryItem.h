@@ -14,7 +14,9 @@ struct HistoryItem {
 
     HistoryItem(std::optional<std::string> race_date, std::optional<std::string> track_name,
                 std::optional<std::string> time, std::optional<std::string> final_points)
-        : race_date(std::move(race_date)), track_name(std::move(track_name)), time(std::move(time)),
+        : race_date(std::move(race_date)),
+          track_name(std::move(track_name)),
+          time(std::move(time)),
           final_points(std::move(final_points)) {}
 };
 

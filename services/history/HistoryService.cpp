@@ -24,12 +24,14 @@ HistoryService::HistoryService(std::string uri) : Service(std::move(uri), true) 
 
 Engine::Task<ServiceResult<GetHistoryPersonalResponse>> HistoryService::GetHistoryPersonal(int offset) {
     return List<GetHistoryPersonalResponse>(
-        {.label = "GetHistoryPersonal", .path = std::string(historyPath) + "/getHistoryPersonal?offset=" + std::to_string(offset)},
+        {.label = "GetHistoryPersonal",
+         .path = std::string(historyPath) + "/getHistoryPersonal?offset=" + std::to_string(offset)},
         AddRow<GetHistoryPersonalResponse>);
 }
 
 Engine::Task<ServiceResult<GetHistoryCompetitionResponse>> HistoryService::GetHistoryCompetition(int offset) {
-    Call call{.label = "GetHistoryComp", .path = std::string(historyPath) + "/getHistoryComp?offset=" + std::to_string(offset)};
+    Call call{.label = "GetHistoryComp",
+              .path = std::string(historyPath) + "/getHistoryComp?offset=" + std::to_string(offset)};
     call.bodyHead = [] { return std::string("GetHistoryCompetition message : \n"); };
     return List<GetHistoryCompetitionResponse>(std::move(call), AddRow<GetHistoryCompetitionResponse>);
 }

@@ -16,7 +16,11 @@ struct RecordOnTrackItem {
 
     RecordOnTrackItem(int rank, std::optional<std::string> track, std::optional<std::string> time, int penalty,
                       int driftScore, std::optional<std::string> final_points)
-        : rank(rank), track(std::move(track)), time(std::move(time)), penalty(penalty), driftScore(driftScore),
+        : rank(rank),
+          track(std::move(track)),
+          time(std::move(time)),
+          penalty(penalty),
+          driftScore(driftScore),
           final_points(std::move(final_points)) {}
 };
 

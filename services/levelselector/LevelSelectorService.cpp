@@ -18,8 +18,8 @@ Engine::Task<ServiceResult<GetAllTracksResponse>> LevelSelectorService::GetAllTr
         [](GetAllTracksResponse& r, const nlohmann::json& e) {
             const int id = JsonFields::ReadRowInt(e, "id");
             const int difficulty = JsonFields::ReadRowInt(e, "difficulty_level");
-            r.AddTrackItem(TrackItem(id, JsonFields::ReadText(e, "city"), JsonFields::ReadText(e, "location"), difficulty,
-                                     JsonFields::ReadText(e, "time_unlocked_requirement")));
+            r.AddTrackItem(TrackItem(id, JsonFields::ReadText(e, "city"), JsonFields::ReadText(e, "location"),
+                                     difficulty, JsonFields::ReadText(e, "time_unlocked_requirement")));
         });
 }
 

@@ -24,8 +24,12 @@ public:
 
         Auth(std::string publicKeyUrl, std::uint64_t timestamp, std::string signature, std::string salt,
              std::string playerID, std::string alias, std::string bundleID)
-            : publicKeyUrl(std::move(publicKeyUrl)), timestamp(timestamp), signature(std::move(signature)),
-              salt(std::move(salt)), playerID(std::move(playerID)), alias(std::move(alias)),
+            : publicKeyUrl(std::move(publicKeyUrl)),
+              timestamp(timestamp),
+              signature(std::move(signature)),
+              salt(std::move(salt)),
+              playerID(std::move(playerID)),
+              alias(std::move(alias)),
               bundleID(std::move(bundleID)) {}
     };
 

@@ -14,8 +14,13 @@ namespace Zorvik::Services::Login {
 LoginService::GameCenterAuth::GameCenterAuth(std::string playerId, std::string bundleId, std::string name,
                                              std::string url, std::string signature, std::string salt,
                                              std::uint64_t timeStamp)
-    : PlayerId(std::move(playerId)), BundleId(std::move(bundleId)), Name(std::move(name)),
-      PublicKeyUrl(std::move(url)), Signature(std::move(signature)), Salt(std::move(salt)), Timestamp(timeStamp) {}
+    : PlayerId(std::move(playerId)),
+      BundleId(std::move(bundleId)),
+      Name(std::move(name)),
+      PublicKeyUrl(std::move(url)),
+      Signature(std::move(signature)),
+      Salt(std::move(salt)),
+      Timestamp(timeStamp) {}
 
 std::string LoginService::GameCenterAuth::ToJson() const {
     nlohmann::ordered_json json;
@@ -74,7 +79,9 @@ Engine::Task<ServiceResult<LoginResponse>> LoginService::Login(std::string token
 }
 
 Engine::Task<ServiceResult<GameCenterResponse>> LoginService::Login(GameCenterAuth gameCenterAuth) {
-    Call call{.label = "GameCenterLogin", .method = "POST", .path = "api/gamecenter",
+    Call call{.label = "GameCenterLogin",
+              .method = "POST",
+              .path = "api/gamecenter",
               .content = Engine::Net::JsonBody{gameCenterAuth.ToJson()}};
     call.logBefore = false;
     call.logBody = false;  // carries the token the server issues
@@ -118,8 +125,9 @@ Engine::Task<ServiceResult<BindInfo>> LoginService::Device() {
 
 Engine::Task<ServiceResult<BindInfo>> LoginService::SendFirebaseFcmToken(std::string token) {
     Engine::Net::UrlEncodedForm form{{{"token", std::move(token)}}};
-    return Bind({.label = "FirebaseFcmToken", .method = "POST", .path = "register/bind/fcm", .content = std::move(form)},
-                "LoginService.FirebaseFcmToken");
+    return Bind(
+        {.label = "FirebaseFcmToken", .method = "POST", .path = "register/bind/fcm", .content = std::move(form)},
+        "LoginService.FirebaseFcmToken");
 }
 
 }  // namespace Zorvik::Services::Login

@@ -7,8 +7,8 @@
 namespace Zorvik::Services::Profile {
 
 struct GetPlayTimeResponse {
-    int userId = 0;                            // key "userId", unlike the profile's "user_id"
-    std::optional<std::string> total_playtime; // time-span text
+    int userId = 0;                             // key "userId", unlike the profile's "user_id"
+    std::optional<std::string> total_playtime;  // time-span text
     std::optional<std::string> last_play;
     std::optional<std::string> errorMessage;
 

@@ -37,8 +37,12 @@ Engine::Task<ServiceResult<GetProfileResponse>> ProfileService::GetProfile() {
 Engine::Task<ServiceResult<BaseResponse>> ProfileService::UpdateProfile(UpdateProfileFormData form) {
     const std::string gender = Upper(form.Gender);
     Call call{.label = "UpdateProfile", .method = "PUT", .path = std::string(ProfilePath) + "/update"};
-    call.logValues = {form.Name,        form.UserName, std::string(LogMask::Mask), std::to_string(form.Age),
-                      gender,           std::to_string(form.UserPolicyAccept)};
+    call.logValues = {form.Name,
+                      form.UserName,
+                      std::string(LogMask::Mask),
+                      std::to_string(form.Age),
+                      gender,
+                      std::to_string(form.UserPolicyAccept)};
     call.content = Engine::Net::MultipartForm{{
         {"name", form.Name},
         {"username", form.UserName},
@@ -71,10 +75,12 @@ Engine::Task<ServiceResult<GetPlayTimeResponse>> ProfileService::GetPlayTime() {
                                     });
 }
 
-Engine::Task<ServiceResult<BaseResponse>> ProfileService::UpdatePlaytime(std::string totalPlaytime, std::string lastPlay) {
+Engine::Task<ServiceResult<BaseResponse>> ProfileService::UpdatePlaytime(std::string totalPlaytime,
+                                                                         std::string lastPlay) {
     Call call{.label = "UpdatePlaytime", .method = "PUT", .path = std::string(PlaytimePath) + "/updatePlaytime"};
     call.logValues = {totalPlaytime, lastPlay};
-    call.content = Engine::Net::MultipartForm{{{"total_playtime", std::move(totalPlaytime)}, {"last_play", std::move(lastPlay)}}};
+    call.content =
+        Engine::Net::MultipartForm{{{"total_playtime", std::move(totalPlaytime)}, {"last_play", std::move(lastPlay)}}};
     return Succeeds(std::move(call), "SUCCESS");
 }
 

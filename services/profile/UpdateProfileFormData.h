@@ -15,8 +15,12 @@ struct UpdateProfileFormData {
 
     UpdateProfileFormData(std::string name, std::string userName, std::string email, int age, std::string gender,
                           int userPolicyAccept)
-        : Name(std::move(name)), UserName(std::move(userName)), Email(std::move(email)), Age(age),
-          Gender(std::move(gender)), UserPolicyAccept(userPolicyAccept) {}
+        : Name(std::move(name)),
+          UserName(std::move(userName)),
+          Email(std::move(email)),
+          Age(age),
+          Gender(std::move(gender)),
+          UserPolicyAccept(userPolicyAccept) {}
 };
 
 }  // namespace Zorvik::Services::Profile

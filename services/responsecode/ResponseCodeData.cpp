@@ -22,10 +22,14 @@ const std::string& ResponseCodeData::LocalizedResponseMessageBundlePath() {
 
 std::string ResponseCodeData::ResourceName(ApplicationResponseCode id) {
     switch (id) {
-        case ApplicationResponseCode::NONE: return "NONE";
-        case ApplicationResponseCode::Code1: return "Code1";
-        case ApplicationResponseCode::Code100: return "Code100";
-        case ApplicationResponseCode::Code201: return "Code201";
+        case ApplicationResponseCode::NONE:
+            return "NONE";
+        case ApplicationResponseCode::Code1:
+            return "Code1";
+        case ApplicationResponseCode::Code100:
+            return "Code100";
+        case ApplicationResponseCode::Code201:
+            return "Code201";
     }
     return std::to_string(static_cast<int>(id));
 }

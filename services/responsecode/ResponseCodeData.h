@@ -19,7 +19,8 @@ public:
 
     // The code's text for the parameter; the empty text when its key is missing; absent when the
     // code has no readable resource (nothing is cached then).
-    static std::optional<std::string> GetResponseMessageString(ApplicationResponseCode id, ResponseParameter responseParameter);
+    static std::optional<std::string> GetResponseMessageString(ApplicationResponseCode id,
+                                                               ResponseParameter responseParameter);
     // The parsed resource of the code, absent when there is none or it cannot be read.
     static std::optional<nlohmann::json> LoadResponseMessageData(ApplicationResponseCode id);
     static const std::string& LocalizedResponseMessageBundlePath();

@@ -15,8 +15,8 @@ namespace Zorvik::Testing {
 class ScriptedErrorHandler : public ErrorHandler {
 public:
     std::vector<std::string> shown;
-    std::deque<int> answers;    // next answers; empty: -1 (closed)
-    bool answerAtOnce = false;  // true: no popup, the answer is there at once
+    std::deque<int> answers;       // next answers; empty: -1 (closed)
+    bool answerAtOnce = false;     // true: no popup, the answer is there at once
     std::function<void()> onShow;  // runs while the "popup" is up (before the answer)
 
 protected:

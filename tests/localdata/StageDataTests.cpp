@@ -147,7 +147,7 @@ TEST_F(StageDataTest, EnumValuesAreReadByNameWithCaseIgnoredOrByNumber) {
         StageId expected;
     };
     const std::vector<Case> cases{
-        {StageId::STG001, R"("STG101")", StageId::STG101},  {StageId::STG002, R"("stg101")", StageId::STG101},
+        {StageId::STG001, R"("STG101")", StageId::STG101},   {StageId::STG002, R"("stg101")", StageId::STG101},
         {StageId::STG003, R"("Stg1001")", StageId::STG1001}, {StageId::STG101, "101", StageId::STG101},
         {StageId::STG102, R"(" 603 ")", StageId::STG603},    {StageId::STG103, R"("STG999")", StageId::NONE},
     };

@@ -130,10 +130,8 @@ TEST_F(LocalDataTest, UnlockAllAndTextForms) {
                           Case{"abc", false, false}, Case{"901", false, false}}) {
         auto result = P::GetIsStageUnlocked(c.text);
         ASSERT_EQ(result.Ok(), c.found) << c.text;
-        if (c.found)
-            EXPECT_EQ(result.Value(), c.unlocked) << c.text;
-        else
-            EXPECT_EQ(result.ErrorMessage(), "no stage found");
+        if (c.found) EXPECT_EQ(result.Value(), c.unlocked) << c.text;
+        else EXPECT_EQ(result.ErrorMessage(), "no stage found");
     }
 
     ASSERT_TRUE(P::UnlockAllStage().Ok());

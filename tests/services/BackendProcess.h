@@ -29,9 +29,17 @@ public:
                    const std::filesystem::path& stages, int port = 0, int gameCenterPort = 0) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-        std::vector<std::string> args = {executable.string(), "--host", "127.0.0.1", "--port", std::to_string(port),
-                                         "--gamecenter-port", std::to_string(gameCenterPort), "--db", database.string(),
-                                         "--stages", stages.string()};
+        std::vector<std::string> args = {executable.string(),
+                                         "--host",
+                                         "127.0.0.1",
+                                         "--port",
+                                         std::to_string(port),
+                                         "--gamecenter-port",
+                                         std::to_string(gameCenterPort),
+                                         "--db",
+                                         database.string(),
+                                         "--stages",
+                                         stages.string()};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "services/LogMask.h"
-#include "services/profile/ProfileService.h"
 #include "services/localdata/ServicePersistentLocalData.h"
+#include "services/profile/ProfileService.h"
 #include "tests/services/ScriptedServer.h"
 #include "tests/services/ServiceTestSupport.h"
 
@@ -39,7 +39,8 @@ TEST(LogMask, TheProfileAnswerAndTheUpdateFormAreLoggedWithoutTheAddress) {
     const auto read = Testing::Await(runtime, profile.GetProfile());
     EXPECT_EQ(read.record->email, "rina@example.com");  // only the log is masked
     server.Script("/profile/update", {200, R"({"message":"SUCCESS","email":"rina@example.com"})"});
-    EXPECT_TRUE(Testing::Await(runtime, profile.UpdateProfile({"Rina", "rina", "rina@example.com", 25, "f", 1})).record->isSuccess);
+    EXPECT_TRUE(Testing::Await(runtime, profile.UpdateProfile({"Rina", "rina", "rina@example.com", 25, "f", 1}))
+                    .record->isSuccess);
     EXPECT_TRUE(runtime.Logs().Contains("GetProfile message : \n"));
     EXPECT_TRUE(runtime.Logs().Contains("\"username\":\"rina\""));
     EXPECT_FALSE(runtime.Logs().Contains("example.com")) << runtime.Logs().Text();

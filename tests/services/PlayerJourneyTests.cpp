@@ -22,12 +22,12 @@
 namespace Zorvik::Services {
 namespace {
 
-using ::Service::LocalData::ServicePersistentLocalData;
 using Competition::CompetitionService;
 using Competition::Leaderboard::CompLeaderboardService;
 using Competition::LevelSelector::CompLevelSelectorService;
 using Competition::TrackPeriod::TrackPeriodService;
 using Leaderboard::LeaderboardService;
+using ::Service::LocalData::ServicePersistentLocalData;
 
 class PlayerJourneyTest : public ::testing::Test {
 protected:
@@ -66,8 +66,10 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
     // A rival posts a faster run first.
     std::string rivalToken;
     SignIn("budi", rivalToken);
-    ASSERT_TRUE(Succeeded(Await(Profile::ProfileService::Instance().UpdateProfile({"Budi", "budi", "budi@example.com", 30, "male", 1}))));
-    ASSERT_TRUE(Succeeded(Await(LeaderboardService::Instance().AddRecord({0, 101, "00:01:00.000", 90, 0, 0, "00:00:58.000"}))));
+    ASSERT_TRUE(Succeeded(
+        Await(Profile::ProfileService::Instance().UpdateProfile({"Budi", "budi", "budi@example.com", 30, "male", 1}))));
+    ASSERT_TRUE(
+        Succeeded(Await(LeaderboardService::Instance().AddRecord({0, 101, "00:01:00.000", 90, 0, 0, "00:00:58.000"}))));
 
     std::string token;
     const int userId = SignIn("rina", token);
@@ -115,7 +117,8 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
     EXPECT_TRUE(stage101->city && !stage101->city->empty());
     ASSERT_TRUE(stage101->time_unlocked_requirement);
     EXPECT_EQ(stage101->time_unlocked_requirement->size(), 8u);  // hh:mm:ss
-    EXPECT_TRUE(std::none_of(trackItems.begin(), trackItems.end(), [](const auto& t) { return t.id >= 901 && t.id <= 907; }));
+    EXPECT_TRUE(
+        std::none_of(trackItems.begin(), trackItems.end(), [](const auto& t) { return t.id >= 901 && t.id <= 907; }));
 
     // A race record and its place behind the rival.
     auto& race = LeaderboardService::Instance();
@@ -195,15 +198,17 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
     EXPECT_EQ(periods.record->trackPeriodItems->back().end_date, active.record->date_end);
     const auto running = Await(TrackPeriodService::Instance().GetActiveTrackPeriod());
     ASSERT_TRUE(running.record && running.record->trackPeriodItems);
-    const auto current = std::find_if(running.record->trackPeriodItems->begin(), running.record->trackPeriodItems->end(),
-                                      [&](const auto& p) { return p.event_id == compId; });
+    const auto current =
+        std::find_if(running.record->trackPeriodItems->begin(), running.record->trackPeriodItems->end(),
+                     [&](const auto& p) { return p.event_id == compId; });
     ASSERT_NE(current, running.record->trackPeriodItems->end());
     const int compTrack = current->track_id;
     const auto compTrackRead = Await(CompLevelSelectorService::Instance().GetCompTrack(compTrack));
     EXPECT_EQ(compTrackRead.record->id, compTrack);
 
     auto& ranks = CompLeaderboardService::Instance();
-    ASSERT_TRUE(Succeeded(Await(ranks.AddRecord({userId, compTrack, compId, "00:01:02.345", 120, 1, 5, "00:00:57.345"}))));
+    ASSERT_TRUE(
+        Succeeded(Await(ranks.AddRecord({userId, compTrack, compId, "00:01:02.345", 120, 1, 5, "00:00:57.345"}))));
     const auto trackRanks = Await(ranks.GetAllRankByTrackId(compTrack, 0));
     ASSERT_TRUE(trackRanks.record && trackRanks.record->userRecordOnCompetitionItems);
     ASSERT_EQ(trackRanks.record->userRecordOnCompetitionItems->size(), 1u);
@@ -226,9 +231,10 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
     EXPECT_EQ(device.record->message, "UserID:0 LoginService.Device {\"message\":\"SUCCESS\",\"response_code\":1}");
     const auto push = Await(Login::LoginService::Instance().SendFirebaseFcmToken("push-token"));
     EXPECT_EQ(push.status, 200);
-    EXPECT_EQ(push.record->message, "UserID:0 LoginService.FirebaseFcmToken {\"message\":\"SUCCESS\",\"response_code\":1}");
-    const auto gameCenter =
-        Await(Login::LoginService::Instance().Login(Login::LoginService::GameCenterAuth("p", "b", "n", "u", "s", "x", 1)));
+    EXPECT_EQ(push.record->message,
+              "UserID:0 LoginService.FirebaseFcmToken {\"message\":\"SUCCESS\",\"response_code\":1}");
+    const auto gameCenter = Await(
+        Login::LoginService::Instance().Login(Login::LoginService::GameCenterAuth("p", "b", "n", "u", "s", "x", 1)));
     EXPECT_EQ(gameCenter.status, 200);
     EXPECT_TRUE(gameCenter.record && gameCenter.record->message);
     EXPECT_EQ(Await(account.GetAccountInfo(userId)).status, 200);

@@ -27,24 +27,29 @@ TEST(ResponseCodeData, TextsComeFromTheResourcesAndAreCached) {
         EXPECT_FALSE(title->empty());
         EXPECT_FALSE(description->empty());
     }
-    const auto first = ResponseCodeData::GetResponseMessageString(ApplicationResponseCode::Code1, ResponseParameter::Description);
+    const auto first =
+        ResponseCodeData::GetResponseMessageString(ApplicationResponseCode::Code1, ResponseParameter::Description);
     auto replaced = std::make_shared<Engine::TextAsset>(Engine::TextAsset{"Code1", R"({"Description":"changed"})"});
     runtime->Resources().Register<Engine::TextAsset>("data/responsemessage/Code1", replaced);
-    EXPECT_EQ(ResponseCodeData::GetResponseMessageString(ApplicationResponseCode::Code1, ResponseParameter::Description), first);
+    EXPECT_EQ(
+        ResponseCodeData::GetResponseMessageString(ApplicationResponseCode::Code1, ResponseParameter::Description),
+        first);
 
     // A code without a name is looked up by its digits; a miss is not cached.
     const auto unnamed = static_cast<ApplicationResponseCode>(753);
     EXPECT_EQ(ResponseCodeData::ResourceName(unnamed), "753");
     EXPECT_FALSE(ResponseCodeData::GetResponseMessageString(unnamed, ResponseParameter::Title).has_value());
     runtime->Resources().Register<Engine::TextAsset>(
-        "data/responsemessage/753", std::make_shared<Engine::TextAsset>(Engine::TextAsset{"753", R"({"Title":"Late"})"}));
+        "data/responsemessage/753",
+        std::make_shared<Engine::TextAsset>(Engine::TextAsset{"753", R"({"Title":"Late"})"}));
     EXPECT_EQ(ResponseCodeData::GetResponseMessageString(unnamed, ResponseParameter::Title), "Late");
     EXPECT_EQ(ResponseCodeData::GetResponseMessageString(unnamed, ResponseParameter::Description), "");
 
     runtime->Resources().Register<Engine::TextAsset>(
         "data/responsemessage/754", std::make_shared<Engine::TextAsset>(Engine::TextAsset{"754", "not json"}));
-    EXPECT_FALSE(ResponseCodeData::GetResponseMessageString(static_cast<ApplicationResponseCode>(754),
-                                                            ResponseParameter::Title).has_value());
+    EXPECT_FALSE(
+        ResponseCodeData::GetResponseMessageString(static_cast<ApplicationResponseCode>(754), ResponseParameter::Title)
+            .has_value());
 }
 
 TEST(Validator, RuleTable) {
@@ -70,10 +75,12 @@ TEST(Validator, RuleTable) {
         {"name", Validator::ValidateName, "abc\xf0\x9d\x90\x80", S::ContainNotAlphaNumeric},  // a pair of code units
         {"name", Validator::ValidateName, "\xe4\xb8\xad\xe6\x96\x87\xe5\x90\x8d", S::ContainNotEnglishAlphabet},
         // Letters and digits are the general categories: marks and letter numbers are neither.
-        {"name", Validator::ValidateName, "\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae", S::ContainNotAlphaNumeric},  // vowel sign (Mc)
-        {"name", Validator::ValidateName, "Rina \xe2\x85\xab", S::ContainNotAlphaNumeric},                  // Roman numeral (Nl)
-        {"name", Validator::ValidateName, "Rina\xd9\xa3", S::ContainNotEnglishAlphabet},                     // Arabic-Indic digit (Nd)
-        {"name", Validator::ValidateName, "\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7 \xca\xb0", S::ContainNotEnglishAlphabet},  // Greek, modifier letter (Lm)
+        {"name", Validator::ValidateName, "\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae",
+         S::ContainNotAlphaNumeric},                                                        // vowel sign (Mc)
+        {"name", Validator::ValidateName, "Rina \xe2\x85\xab", S::ContainNotAlphaNumeric},  // Roman numeral (Nl)
+        {"name", Validator::ValidateName, "Rina\xd9\xa3", S::ContainNotEnglishAlphabet},    // Arabic-Indic digit (Nd)
+        {"name", Validator::ValidateName, "\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7 \xca\xb0",
+         S::ContainNotEnglishAlphabet},  // Greek, modifier letter (Lm)
         {"esport", Validator::ValidateEsportName, "abcd e f g", S::WordCountNotSuitable},
         {"esport", Validator::ValidateEsportName, "abcdefghijklmnopqrstuvwxy", S::LengthNotSuitable},
         {"esport", Validator::ValidateEsportName, "Team Zorvik 01", S::NameValid},

@@ -89,19 +89,19 @@ TEST_F(ListReadingTest, BareElementsFailSomeListsAndAreEmptyRowsInOthers) {
     for (const char* bare : {"7", "\"x\"", "null", "true"}) {
         SCOPED_TRACE(bare);
         const std::string body = std::string(R"([{"id":1,"rank":1,"event_id":1},)") + bare + "]";
-        for (const char* path : {"/track/getAllTracks", "/race/getRecordOnTrack", "/race/getAllUserRecordOnTrack",
-                                 "/event/getAllCompetitions", "/competition/getAllRankByTrackId",
-                                 "/event/period/getActiveTrack", "/track/competition/getCompAllTracks",
-                                 "/history/getHistoryPersonal"}) {
+        for (const char* path :
+             {"/track/getAllTracks", "/race/getRecordOnTrack", "/race/getAllUserRecordOnTrack",
+              "/event/getAllCompetitions", "/competition/getAllRankByTrackId", "/event/period/getActiveTrack",
+              "/track/competition/getCompAllTracks", "/history/getHistoryPersonal"}) {
             server.Script(path, {200, body});
         }
         // No partial list: the whole operation fails.
-        const auto failed = {
-            Await(tracks.GetAllTracks()).record->errorMessage, Await(race.GetRecordOnTrack(1, 0)).record->errorMessage,
-            Await(race.GetAllUserRecordOnTrack(1, 0)).record->errorMessage,
-            Await(competitions.GetAllCompetitions()).record->errorMessage,
-            Await(ranks.GetAllRankByTrackId(1, 0)).record->errorMessage,
-            Await(periods.GetActiveTrackPeriod()).record->errorMessage};
+        const auto failed = {Await(tracks.GetAllTracks()).record->errorMessage,
+                             Await(race.GetRecordOnTrack(1, 0)).record->errorMessage,
+                             Await(race.GetAllUserRecordOnTrack(1, 0)).record->errorMessage,
+                             Await(competitions.GetAllCompetitions()).record->errorMessage,
+                             Await(ranks.GetAllRankByTrackId(1, 0)).record->errorMessage,
+                             Await(periods.GetActiveTrackPeriod()).record->errorMessage};
         for (const auto& error : failed) {
             ASSERT_TRUE(error.has_value());
             EXPECT_NE(error->find("bare value"), std::string::npos) << *error;

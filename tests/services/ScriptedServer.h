@@ -27,8 +27,8 @@ struct Received {
     std::string authorization;  // the Authorization header, empty when absent
     bool hasAuthorization = false;
     std::string contentType;
-    std::string body;           // raw body (not for multipart forms)
-    std::vector<Part> parts;    // multipart parts in order
+    std::string body;         // raw body (not for multipart forms)
+    std::vector<Part> parts;  // multipart parts in order
 };
 
 struct Answer {
@@ -40,8 +40,10 @@ struct Answer {
 class ScriptedServer {
 public:
     ScriptedServer() {
-        server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(Record(req), req, res); });
-        auto withBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        server_.Get(".*",
+                    [this](const httplib::Request& req, httplib::Response& res) { Handle(Record(req), req, res); });
+        auto withBody = [this](const httplib::Request& req, httplib::Response& res,
+                               const httplib::ContentReader& reader) {
             Received r = Record(req);
             if (req.is_multipart_form_data()) {
                 reader(

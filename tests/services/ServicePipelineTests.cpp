@@ -34,7 +34,8 @@ std::string Describe(const ServiceResult<Profile::GetProfileResponse>& r) {
     return Outcome(r, r.record ? "user_id=" + std::to_string(r.record->user_id) : "");
 }
 std::string Describe(const ServiceResult<LevelSelector::GetAllTracksResponse>& r) {
-    return Outcome(r, r.record && r.record->trackItems ? "list=" + std::to_string(r.record->trackItems->size()) : "no-list");
+    return Outcome(
+        r, r.record && r.record->trackItems ? "list=" + std::to_string(r.record->trackItems->size()) : "no-list");
 }
 std::string Describe(const ServiceResult<BaseResponse>& r) {
     return Outcome(r, r.record ? std::string("success=") + (r.record->isSuccess ? "true" : "false") : "");
@@ -56,9 +57,9 @@ protected:
 };
 
 TEST_F(ServicePipelineTest, OutcomeTableOverRecordListAndSuccessReadings) {
-    Profile::ProfileService profile(server.Base());                 // record mapping
-    LevelSelector::LevelSelectorService tracks(server.Base());      // list reading
-    Chance::ChanceService chance(server.Base());                    // success marker
+    Profile::ProfileService profile(server.Base());             // record mapping
+    LevelSelector::LevelSelectorService tracks(server.Base());  // list reading
+    Chance::ChanceService chance(server.Base());                // success marker
     struct Case {
         const char* situation;
         Answer answer;
@@ -68,13 +69,25 @@ TEST_F(ServicePipelineTest, OutcomeTableOverRecordListAndSuccessReadings) {
     };
     const Case cases[] = {
         {"empty body", {500, ""}, "500 null", "500 null", "500 null"},
-        {"expired marker, any case, status 200", {200, R"({"errorMessage":"Id Token Has Expired"})"}, "401 none", "401 none", "401 none"},
+        {"expired marker, any case, status 200",
+         {200, R"({"errorMessage":"Id Token Has Expired"})"},
+         "401 none",
+         "401 none",
+         "401 none"},
         {"malformed marker in plain text", {200, "oops: malformed token"}, "401 none", "401 none", "401 none"},
-        {"markers beat the success word", {200, "SUCCESS but id token has expired"}, "401 none", "401 none", "401 none"},
+        {"markers beat the success word",
+         {200, "SUCCESS but id token has expired"},
+         "401 none",
+         "401 none",
+         "401 none"},
         {"401 with a record", {401, R"({"user_id":5})"}, "401 user_id=5", "401 null", "401 success=false"},
         {"JSON array", {200, "[]"}, "410 failure", "200 list=0", "200 success=false"},
         {"plain text", {200, "hello"}, "410 failure", "410 failure", "200 success=false"},
-        {"server error text in an object", {200, R"({"errorMessage":"bad"})"}, "200 error=bad", "200 null", "200 success=false"},
+        {"server error text in an object",
+         {200, R"({"errorMessage":"bad"})"},
+         "200 error=bad",
+         "200 null",
+         "200 success=false"},
         {"404 page", {404, "Not Found"}, "410 failure", "410 failure", "404 success=false"},
         {"500 object", {500, R"({"message":"x"})"}, "500 user_id=0", "500 null", "500 success=false"},
         {"success word", {200, R"({"message":"SUCCESS"})"}, "200 user_id=0", "200 null", "200 success=true"},
@@ -184,8 +197,8 @@ TEST_F(ServicePipelineTest, TheServerLoginWritesNeitherTokenNorAnswerToTheLog) {
 }
 
 TEST_F(ServicePipelineTest, BearerHeaderFollowsTheCredential) {
-    Login::LoginService login(server.Base());          // created without the header
-    Profile::ProfileService early(server.Base());      // with the flag, before any credential
+    Login::LoginService login(server.Base());      // created without the header
+    Profile::ProfileService early(server.Base());  // with the flag, before any credential
     auto header = [&](auto&& send) {
         server.ClearRequests();
         Await(send());

@@ -75,9 +75,10 @@ TEST_F(ServiceVariantsTest, RawAnswersCarryTheStatusWhateverTheBodySays) {
     EXPECT_EQ(logout.status, 200);
     ASSERT_TRUE(logout.record);
     EXPECT_EQ(logout.record->response_code, 0);
-    const std::vector<std::string> expected = {"Internal Server Error", "", "MALFORMED TOKEN",
-                                               R"(9, AccountService.GetAccountInfo : {"Message":"x","public_info":{"user_id":42}})",
-                                               "9, AccountService.Logout : ID TOKEN HAS EXPIRED"};
+    const std::vector<std::string> expected = {
+        "Internal Server Error", "", "MALFORMED TOKEN",
+        R"(9, AccountService.GetAccountInfo : {"Message":"x","public_info":{"user_id":42}})",
+        "9, AccountService.Logout : ID TOKEN HAS EXPIRED"};
     EXPECT_EQ(InfoLines(), expected);
 }
 
@@ -123,8 +124,9 @@ TEST_F(ServiceVariantsTest, TheProfileUpdateStoresTheUserNameForEveryAnswerThatA
 
     // A store that fails is the operation's failure.
     ServicePersistentLocalData::ClearData();
-    ASSERT_TRUE(Engine::Files::WriteAtomic(Engine::Paths::PersistentDataPath() / ServicePersistentLocalData::CredentialFile,
-                                           "damaged").Ok());
+    ASSERT_TRUE(Engine::Files::WriteAtomic(
+                    Engine::Paths::PersistentDataPath() / ServicePersistentLocalData::CredentialFile, "damaged")
+                    .Ok());
     server.Script("/profile/update", {200, "SUCCESS"});
     const auto unstored = Await(profile.UpdateProfile(form));
     EXPECT_EQ(unstored.status, 410);
@@ -152,10 +154,10 @@ TEST(ServiceConnections, EnvironmentTableAndItsSettings) {
     const Connection& c = ServiceConnections::Current();
     EXPECT_EQ(c.LoginServiceUrl, "http://127.0.0.1:5000");
     EXPECT_EQ(c.GameCenterServiceUrl, "http://127.0.0.1:50000/");
-    for (const std::string* url : {&c.ProfileServiceUrl, &c.LevelSelectorServiceUrl, &c.AccountServiceUrl,
-                                   &c.LeaderboardServiceUrl, &c.ChanceServiceUrl, &c.HistoryServiceUrl,
-                                   &c.CompetitionServiceUrl, &c.CompLeaderboardServiceUrl,
-                                   &c.CompLevelSelectorServiceUrl, &c.CompTrackPeriodServiceUrl}) {
+    for (const std::string* url :
+         {&c.ProfileServiceUrl, &c.LevelSelectorServiceUrl, &c.AccountServiceUrl, &c.LeaderboardServiceUrl,
+          &c.ChanceServiceUrl, &c.HistoryServiceUrl, &c.CompetitionServiceUrl, &c.CompLeaderboardServiceUrl,
+          &c.CompLevelSelectorServiceUrl, &c.CompTrackPeriodServiceUrl}) {
         EXPECT_EQ(*url, "http://127.0.0.1:5000");
     }
     EXPECT_EQ(ServiceConnections::CurrentTargetShortName(), "prod");

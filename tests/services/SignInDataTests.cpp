@@ -72,7 +72,8 @@ TEST_F(SignInDataTest, NewCredentialStoresTokenAndEmptyNameWhichReloadsEmpty) {
 TEST_F(SignInDataTest, UnknownFieldsAreReadAndDroppedOnSave) {
     // Field 5 (varint 9) after the known ones.
     const std::string bytes("\x0a\x01t\x12\x01n\x28\x09", 8);
-    ASSERT_TRUE(ServicePersistentLocalData::SavePersistentDataFile(ServicePersistentLocalData::CredentialFile, bytes).Ok());
+    ASSERT_TRUE(
+        ServicePersistentLocalData::SavePersistentDataFile(ServicePersistentLocalData::CredentialFile, bytes).Ok());
     EXPECT_EQ(ServicePersistentLocalData::GetUserToken().Value(), "t");
     EXPECT_EQ(ServicePersistentLocalData::GetUserName().Value(), "n");
     ASSERT_TRUE(ServicePersistentLocalData::SetUserName("m").Ok());
@@ -88,12 +89,15 @@ TEST_F(SignInDataTest, RewritesAreAtomicAndOwnerOnlyEvenOverAReadableFile) {
     Engine::Files::SetBeforeRenameHook([&](const std::filesystem::path&) { seenBeforeRename = Inflated(); });
     ASSERT_TRUE(ServicePersistentLocalData::SetUserAuth("code-1").Ok());
     EXPECT_EQ(seenBeforeRename, std::string("\x0a\x03old", 5));  // the old file stays whole until the rename
-    EXPECT_EQ(Inflated(), std::string("\x0a\x03old\x1a\x06" "code-1", 13));
+    EXPECT_EQ(Inflated(), std::string("\x0a\x03old\x1a\x06"
+                                      "code-1",
+                                      13));
     EXPECT_EQ(Mode(), 0600u);
 }
 
 TEST_F(SignInDataTest, EmptyValuesLoadNoCredentialAndDamagedFilesFailUntilTheNextSetter) {
-    ASSERT_TRUE(ServicePersistentLocalData::SavePersistentDataFile(ServicePersistentLocalData::CredentialFile, "").Ok());
+    ASSERT_TRUE(
+        ServicePersistentLocalData::SavePersistentDataFile(ServicePersistentLocalData::CredentialFile, "").Ok());
     EXPECT_FALSE(Credential::Load().Value());
     EXPECT_EQ(Credential::Current(), nullptr);
 
@@ -106,7 +110,7 @@ TEST_F(SignInDataTest, EmptyValuesLoadNoCredentialAndDamagedFilesFailUntilTheNex
 
     ServicePersistentLocalData::ClearData();
     ASSERT_TRUE(Engine::Files::WriteAtomic(File(), "not deflate at all").Ok());
-    EXPECT_FALSE(ServicePersistentLocalData::SetUserName("lost").Ok());  // the failed load is the setter's failure
+    EXPECT_FALSE(ServicePersistentLocalData::SetUserName("lost").Ok());    // the failed load is the setter's failure
     EXPECT_EQ(Engine::Files::Read(File()).Value(), "not deflate at all");  // nothing written or repaired
 }
 

@@ -16,8 +16,8 @@ public:
     // The overview models' stage, out of sight of the lobby's camera (m), and its camera.
     static constexpr Engine::Vector3 kStagePosition{0.0f, -5000.0f, 0.0f};
     static constexpr Engine::Vector3 kCameraOffset{0.0f, 8.5f, -8.5f};  // from the model's centre (m)
-    static constexpr float kCameraFieldOfView = 48.0f;                 // vertical (degrees)
-    static constexpr float kModelYaw = 0.0f;                           // degrees
+    static constexpr float kCameraFieldOfView = 48.0f;                  // vertical (degrees)
+    static constexpr float kModelYaw = 0.0f;                            // degrees
 
     static Engine::ObjectTemplate Make();
     // One leaderboard row (a LeaderboardListItem).

@@ -14,8 +14,9 @@ void AddRow(R& record, const nlohmann::json& e) {
     auto time = JsonFields::ReadText(e, "time");
     const int penalty = JsonFields::ReadRowInt(e, "penalty");
     const int points = JsonFields::ReadRowInt(e, "zorvik_points");
-    record.AddUserRecordOnCompetitionItem(UserRecordOnCompetitionItem(
-        rank, std::move(trackName), std::move(username), std::move(time), penalty, points, JsonFields::ReadText(e, "final_points")));
+    record.AddUserRecordOnCompetitionItem(UserRecordOnCompetitionItem(rank, std::move(trackName), std::move(username),
+                                                                      std::move(time), penalty, points,
+                                                                      JsonFields::ReadText(e, "final_points")));
 }
 
 }  // namespace
@@ -30,9 +31,9 @@ CompLeaderboardService::CompLeaderboardService(std::string uri) : Service(std::m
 Engine::Task<ServiceResult<BaseResponse>> CompLeaderboardService::AddRecord(AddRecordFormData form) {
     Call call{.label = "AddRecord", .method = "POST", .path = std::string(CompLeaderboardPath) + "/addRecord"};
     // The competition id is sent but not logged.
-    call.logValues = {std::to_string(form.UserId),       std::to_string(form.TrackId), form.Time,
-                      std::to_string(form.ZorvikPoints), std::to_string(form.CarId),   std::to_string(form.Penalty),
-                      form.FinalPoints};
+    call.logValues = {
+        std::to_string(form.UserId), std::to_string(form.TrackId), form.Time,       std::to_string(form.ZorvikPoints),
+        std::to_string(form.CarId),  std::to_string(form.Penalty), form.FinalPoints};
     call.content = Engine::Net::MultipartForm{{
         {"track_id", std::to_string(form.TrackId)},
         {"comp_id", std::to_string(form.CompId)},
@@ -45,21 +46,20 @@ Engine::Task<ServiceResult<BaseResponse>> CompLeaderboardService::AddRecord(AddR
     return Succeeds(std::move(call), "SUCCESS");
 }
 
-Engine::Task<ServiceResult<GetAllRankByCompIdResponse>> CompLeaderboardService::GetAllRankByCompId(int compId, int offset) {
-    return List<GetAllRankByCompIdResponse>(
-        {.label = "GetAllRankByCompId",
-         .path = std::string(CompLeaderboardPath) + "/getAllRankByCompId?comp=" + std::to_string(compId) +
-                 "&offset=" + std::to_string(offset)},
-        AddRow<GetAllRankByCompIdResponse>);
+Engine::Task<ServiceResult<GetAllRankByCompIdResponse>> CompLeaderboardService::GetAllRankByCompId(int compId,
+                                                                                                   int offset) {
+    return List<GetAllRankByCompIdResponse>({.label = "GetAllRankByCompId",
+                                             .path = std::string(CompLeaderboardPath) + "/getAllRankByCompId?comp=" +
+                                                     std::to_string(compId) + "&offset=" + std::to_string(offset)},
+                                            AddRow<GetAllRankByCompIdResponse>);
 }
 
 Engine::Task<ServiceResult<GetAllRankByTrackIdResponse>> CompLeaderboardService::GetAllRankByTrackId(int trackId,
                                                                                                      int offset) {
-    return List<GetAllRankByTrackIdResponse>(
-        {.label = "GetAllRankByTrackId",
-         .path = std::string(CompLeaderboardPath) + "/getAllRankByTrackId?track=" + std::to_string(trackId) +
-                 "&offset=" + std::to_string(offset)},
-        AddRow<GetAllRankByTrackIdResponse>);
+    return List<GetAllRankByTrackIdResponse>({.label = "GetAllRankByTrackId",
+                                              .path = std::string(CompLeaderboardPath) + "/getAllRankByTrackId?track=" +
+                                                      std::to_string(trackId) + "&offset=" + std::to_string(offset)},
+                                             AddRow<GetAllRankByTrackIdResponse>);
 }
 
 }  // namespace Zorvik::Services::Competition::Leaderboard

@@ -18,8 +18,13 @@ struct UserRecordOnCompetitionItem {
     UserRecordOnCompetitionItem(int rank, std::optional<std::string> track_name, std::optional<std::string> username,
                                 std::optional<std::string> time, int penalty, int driftScore,
                                 std::optional<std::string> final_points)
-        : rank(rank), track_name(std::move(track_name)), username(std::move(username)), time(std::move(time)),
-          penalty(penalty), driftScore(driftScore), final_points(std::move(final_points)) {}
+        : rank(rank),
+          track_name(std::move(track_name)),
+          username(std::move(username)),
+          time(std::move(time)),
+          penalty(penalty),
+          driftScore(driftScore),
+          final_points(std::move(final_points)) {}
 };
 
 }  // namespace Zorvik::Services::Competition::Leaderboard

@@ -17,14 +17,15 @@ Engine::Task<ServiceResult<GetCompAllTracksResponse>> CompLevelSelectorService::
         {.label = "GetCompAllTracks", .path = std::string(CompLevelSelectorPath) + "/getCompAllTracks"},
         [](GetCompAllTracksResponse& r, const nlohmann::json& e) {
             // This walk tolerates bare elements: they give a track with id 0 and no texts.
-            r.AddCompetitionTrackItem(CompetitionTrackItem(JsonFields::ReadInt(e, "id"), JsonFields::ReadText(e, "city"),
-                                                           JsonFields::ReadText(e, "location")));
+            r.AddCompetitionTrackItem(CompetitionTrackItem(
+                JsonFields::ReadInt(e, "id"), JsonFields::ReadText(e, "city"), JsonFields::ReadText(e, "location")));
         });
 }
 
 Engine::Task<ServiceResult<GetCompTrackResponse>> CompLevelSelectorService::GetCompTrack(int trackId) {
     return Map<GetCompTrackResponse>(
-        {.label = "GetCompTrack", .path = std::string(CompLevelSelectorPath) + "/getCompTrack?id=" + std::to_string(trackId)},
+        {.label = "GetCompTrack",
+         .path = std::string(CompLevelSelectorPath) + "/getCompTrack?id=" + std::to_string(trackId)},
         [](const nlohmann::json& o) {
             GetCompTrackResponse r;
             r.id = JsonFields::ReadInt(o, "id");

@@ -15,7 +15,9 @@ struct GetTrackPeriodResponse {
 
     GetTrackPeriodResponse() : trackPeriodItems(std::vector<TrackPeriodItem>{}) {}
     explicit GetTrackPeriodResponse(std::string error) : errorMessage(std::move(error)) {}
-    void AddTrackPeriodItem(TrackPeriodItem trackPeriodItem) { trackPeriodItems->push_back(std::move(trackPeriodItem)); }
+    void AddTrackPeriodItem(TrackPeriodItem trackPeriodItem) {
+        trackPeriodItems->push_back(std::move(trackPeriodItem));
+    }
 };
 
 }  // namespace Zorvik::Services::Competition::TrackPeriod

@@ -11,8 +11,9 @@ void AddRow(R& record, const nlohmann::json& e) {
     const int eventId = JsonFields::ReadRowInt(e, "event_id");
     auto eventName = JsonFields::ReadText(e, "event_name");
     const int trackId = JsonFields::ReadRowInt(e, "track_id");
-    record.AddTrackPeriodItem(TrackPeriodItem(eventId, std::move(eventName), trackId, JsonFields::ReadText(e, "track_name"),
-                                              JsonFields::ReadText(e, "start_date"), JsonFields::ReadText(e, "end_date")));
+    record.AddTrackPeriodItem(
+        TrackPeriodItem(eventId, std::move(eventName), trackId, JsonFields::ReadText(e, "track_name"),
+                        JsonFields::ReadText(e, "start_date"), JsonFields::ReadText(e, "end_date")));
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ TrackPeriodService::TrackPeriodService(std::string uri) : Service(std::move(uri)
 
 Engine::Task<ServiceResult<GetTrackPeriodResponse>> TrackPeriodService::GetTrackPeriod(int eventId) {
     return List<GetTrackPeriodResponse>(
-        {.label = "GetTrackPeriod", .path = std::string(TrackPeriodPath) + "/getTrackPeriod?event=" + std::to_string(eventId)},
+        {.label = "GetTrackPeriod",
+         .path = std::string(TrackPeriodPath) + "/getTrackPeriod?event=" + std::to_string(eventId)},
         AddRow<GetTrackPeriodResponse>);
 }
 

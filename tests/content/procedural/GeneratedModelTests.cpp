@@ -36,7 +36,8 @@ TEST_F(GeneratedAssetsTest, CustomisationResourcesExistUnderTheirNames) {
             ASSERT_NE(m, nullptr) << folder << " " << c.name;
             EXPECT_EQ(m->color, c.color);
         }
-        EXPECT_NE(Resources().Load<Material>(folder, "MAT_" + std::string(Palette::DefaultBodyColor(variant))), nullptr);
+        EXPECT_NE(Resources().Load<Material>(folder, "MAT_" + std::string(Palette::DefaultBodyColor(variant))),
+                  nullptr);
         // An empty colour finds nothing (the customisation then falls back to the default).
         EXPECT_EQ(Resources().TryLoad<Material>(folder + "/MAT_"), nullptr);
     }
@@ -53,7 +54,7 @@ TEST_F(GeneratedAssetsTest, CustomisationResourcesExistUnderTheirNames) {
         for (int y = 0; y < image.Height(); y += 4) {
             for (int x = 0; x < image.Width(); x += 4) (image.GetPixel(x, y).a > 128 ? opaque : clear)++;
         }
-        EXPECT_GT(opaque, 20) << decal;  // stripes to see
+        EXPECT_GT(opaque, 20) << decal;     // stripes to see
         EXPECT_GT(clear, opaque) << decal;  // and the paint between them
     }
     EXPECT_EQ(Resources().TryLoad<Material>("Modification/CarWheelsMaterial/MAT_Wheel9"), nullptr);
@@ -68,17 +69,21 @@ TEST_F(GeneratedAssetsTest, WelcomeSignsForEveryStageNumber) {
     }
     EXPECT_EQ(Resources().TryLoad<Material>("Materials/Props/Welcomes/MAT_8"), nullptr);
     // Stage numbers and cities agree: stage 302 plays in the fourth city, 905 in the fifth.
-    struct Case { int stage; int city; };
-    for (const Case c : {Case{1, 0}, Case{103, 1}, Case{302, 3}, Case{603, 6}, Case{901, 0}, Case{905, 4}, Case{907, 6}, Case{1001, 0}}) {
+    struct Case {
+        int stage;
+        int city;
+    };
+    for (const Case c : {Case{1, 0}, Case{103, 1}, Case{302, 3}, Case{603, 6}, Case{901, 0}, Case{905, 4}, Case{907, 6},
+                         Case{1001, 0}}) {
         EXPECT_EQ(CityMonuments::CityIndexOfStage(c.stage), c.city) << c.stage;
     }
 }
 
 TEST_F(GeneratedAssetsTest, CourseTemplatesBuildTheirParts) {
-    for (const char* path : {"Prefabs/M_Start", "Prefabs/RoadHelper", "Generated/M_Finish", "Generated/Cone",
-                             "Generated/WelcomeSign", "Generated/SkidMarkLine", "Generated/CarModel/QuenXR",
-                             "Generated/CarModel/QuenLumo", "Generated/CarModel/QuenTovanel", "Generated/Monuments/Jakarta",
-                             "Generated/Monuments/Makassar"}) {
+    for (const char* path :
+         {"Prefabs/M_Start", "Prefabs/RoadHelper", "Generated/M_Finish", "Generated/Cone", "Generated/WelcomeSign",
+          "Generated/SkidMarkLine", "Generated/CarModel/QuenXR", "Generated/CarModel/QuenLumo",
+          "Generated/CarModel/QuenTovanel", "Generated/Monuments/Jakarta", "Generated/Monuments/Makassar"}) {
         auto t = Resources().Load<Engine::ObjectTemplate>(path);
         ASSERT_NE(t, nullptr) << path;
         Engine::GameObject& o = Engine::Instantiate(*t);
@@ -101,7 +106,8 @@ TEST_F(GeneratedAssetsTest, ConeAndFinishGateParts) {
     finishRoot.transform().SetPosition({10, 0, 20});
     const FinishGateParts gate = CourseModels::BuildFinishGate(finishRoot);
     ASSERT_TRUE(gate.origin && gate.end);
-    EXPECT_NEAR(Engine::Vector3::Distance(gate.origin->Position(), gate.end->Position()), 2 * CourseModels::kGateHalfWidth, 1e-4f);
+    EXPECT_NEAR(Engine::Vector3::Distance(gate.origin->Position(), gate.end->Position()),
+                2 * CourseModels::kGateHalfWidth, 1e-4f);
     EXPECT_GT(gate.origin->Position().y, 0.2f);  // at the height of a car's body
 
     // Walls fade on their own: each has its own paint.
@@ -120,7 +126,10 @@ TEST_F(GeneratedAssetsTest, CarVariantsShareTheirPartsAndDiffer) {
         const CarModelParts car = CarModels::Build(root, variant);
         const CarDimensions d = CarModels::Dimensions(variant);
         ASSERT_TRUE(car.frontLeftWheel && car.frontRightWheel && car.rearLeftWheel && car.rearRightWheel) << variant;
-        struct Wheel { Engine::Transform* t; float side, end; };
+        struct Wheel {
+            Engine::Transform* t;
+            float side, end;
+        };
         for (const Wheel w : {Wheel{car.frontLeftWheel, -1, 1}, Wheel{car.frontRightWheel, 1, 1},
                               Wheel{car.rearLeftWheel, -1, -1}, Wheel{car.rearRightWheel, 1, -1}}) {
             const Engine::Vector3 p = w.t->LocalPosition();
@@ -136,7 +145,8 @@ TEST_F(GeneratedAssetsTest, CarVariantsShareTheirPartsAndDiffer) {
         EXPECT_FALSE(car.rearLight->GetComponentsInChildren<Engine::Renderer>().empty());
         ASSERT_EQ(car.numberTexts.size(), 2u);
         ASSERT_EQ(car.wheels.size(), 4u);
-        EXPECT_EQ(car.wheels[0].first->GetSharedMaterials()[static_cast<std::size_t>(car.wheels[0].second)]->Name(), "MAT_Wheel1");
+        EXPECT_EQ(car.wheels[0].first->GetSharedMaterials()[static_cast<std::size_t>(car.wheels[0].second)]->Name(),
+                  "MAT_Wheel1");
         ASSERT_EQ(car.body.size(), 1u);
         const auto& paint = car.body[0].first->GetSharedMaterials()[static_cast<std::size_t>(car.body[0].second)];
         EXPECT_EQ(paint->Name(), "MAT_" + std::string(Palette::DefaultBodyColor(variant)));
@@ -174,7 +184,7 @@ TEST_F(GeneratedAssetsTest, SevenDistinctMonuments) {
             }
         }
         ASSERT_FALSE(first) << i;
-        EXPECT_GT(all.Size().y, 15.0f) << i;   // towers over the course
+        EXPECT_GT(all.Size().y, 15.0f) << i;         // towers over the course
         EXPECT_NEAR(all.Min().y, 0.0f, 0.01f) << i;  // stands on the ground
         for (const Engine::Bounds& other : shapes) EXPECT_FALSE(other == all) << i;
         shapes.push_back(all);

@@ -42,8 +42,8 @@ TEST(GeneratedSoundsTest, EveryEffectIsAudibleAndTidy) {
         EXPECT_EQ(clip->Name(), name);
         EXPECT_GT(clip->Length(), 0.05f) << name;
         EXPECT_LE(clip->Length(), 1.5f) << name;
-        EXPECT_GT(Peak(*clip), 0.5f) << name;   // not near silence
-        EXPECT_LE(Peak(*clip), 0.9f) << name;   // headroom for the mix
+        EXPECT_GT(Peak(*clip), 0.5f) << name;  // not near silence
+        EXPECT_LE(Peak(*clip), 0.9f) << name;  // headroom for the mix
     }
     EXPECT_EQ(GeneratedSounds::Make("SFX.NoSuchSound"), nullptr);
 }
@@ -73,7 +73,8 @@ TEST(GeneratedMusicTest, TenDistinctLoops) {
         EXPECT_LE(Peak(*clip), 0.8f) << name;
         // Sound all the way through: every bar carries music.
         const std::size_t barSamples = clip->SampleCount() / 8;
-        for (int bar = 0; bar < 8; ++bar) EXPECT_GT(Rms(*clip, barSamples * bar, barSamples), 0.03f) << name << " bar " << bar;
+        for (int bar = 0; bar < 8; ++bar)
+            EXPECT_GT(Rms(*clip, barSamples * bar, barSamples), 0.03f) << name << " bar " << bar;
         const auto [inside, seam] = Jumps(*clip);
         EXPECT_LE(seam, inside + 1e-3f) << name;
         fingerprints.insert(static_cast<int>(Rms(*clip, 0, clip->SampleCount()) * 1e4f) * 1000 +

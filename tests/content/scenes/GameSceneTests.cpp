@@ -5,8 +5,8 @@
 
 #include "content/scenes/GameAudio.h"
 #include "content/scenes/GameScene.h"
-#include "driving/audio/AudioManager.h"
 #include "content/scenes/GameScenes.h"
+#include "driving/audio/AudioManager.h"
 #include "driving/camera/CameraController.h"
 #include "driving/core/GameManager.h"
 #include "driving/core/ResetManager.h"
@@ -115,8 +115,9 @@ TEST(GameAudio, EverySoundNameOfTheGameIsInThePlayersTemplate) {
     Zorvik::Content::GameAudio::Register(rt->Resources());
     Zorvik::AudioManager* player = Zorvik::AudioManager::Instance();
     ASSERT_NE(player, nullptr);
-    std::vector<std::string> names{"BGM.Login", "BGM.MainMenu", "BGM.Modification", "SFX.GenericButton",
-                                   "SFX.GameStartButton", "SFX.Countdown_Timer", "SFX.Countdown_Start"};
+    std::vector<std::string> names{"BGM.Login",          "BGM.MainMenu",        "BGM.Modification",
+                                   "SFX.GenericButton",  "SFX.GameStartButton", "SFX.Countdown_Timer",
+                                   "SFX.Countdown_Start"};
     for (int stage = 1; stage <= 7; ++stage) names.push_back("BGM.Stage_0" + std::to_string(stage));
     for (const std::string& name : names) {
         const Zorvik::Sound* sound = player->GetSound(name);

@@ -32,14 +32,16 @@ class Player : public ::testing::Test {
 protected:
     Player() {
         PersistentLocalData::ClearData();
-        Engine::RegisterTemplate("Prefabs/AudioManager", Engine::ObjectTemplate{"AudioManager", [](Engine::GameObject& root) {
-            auto& player = root.AddComponent<AudioManager>();
-            for (const char* name : {"BGM.MainMenu", "BGM.Modification", "BGM.Login", "SFX.GenericButton",
-                                     "SFX.Countdown_Timer"}) {
-                player.sounds.push_back(MakeSound(name));
-            }
-            player.sounds.push_back(MakeSound("BGM.Stage_02", false));
-        }});
+        Engine::RegisterTemplate(
+            "Prefabs/AudioManager",
+            Engine::ObjectTemplate{"AudioManager", [](Engine::GameObject& root) {
+                                       auto& player = root.AddComponent<AudioManager>();
+                                       for (const char* name : {"BGM.MainMenu", "BGM.Modification", "BGM.Login",
+                                                                "SFX.GenericButton", "SFX.Countdown_Timer"}) {
+                                           player.sounds.push_back(MakeSound(name));
+                                       }
+                                       player.sounds.push_back(MakeSound("BGM.Stage_02", false));
+                                   }});
         player = AudioManager::Instance();
         rt.Step();
     }

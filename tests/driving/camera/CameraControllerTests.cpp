@@ -25,10 +25,10 @@
 
 namespace {
 
+using Engine::Vector3;
 using Zorvik::CameraController;
 using Zorvik::CameraType;
 using Zorvik::Core::StartManager;
-using Engine::Vector3;
 
 TEST(CameraController, TheButtonCyclesChaseAndHoodAndLeavesBirdForChase) {
     struct Case {

@@ -4,5 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 
 namespace CameraTests {
-void AddBoxCollider(Engine::GameObject& object, Engine::Vector3 size) { object.AddComponent<Engine::BoxCollider>(size); }
+void AddBoxCollider(Engine::GameObject& object, Engine::Vector3 size) {
+    object.AddComponent<Engine::BoxCollider>(size);
+}
 }  // namespace CameraTests

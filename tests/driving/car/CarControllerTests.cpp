@@ -40,17 +40,23 @@ TEST_P(GearTableTest, RatiosAndShiftSpeedsForTopSpeed145) {
 INSTANTIATE_TEST_SUITE_P(
     OneToEightGears, GearTableTest,
     ::testing::Values(
-        GearTableCase{1, {1}, {108}, {145}},
-        GearTableCase{2, {2, 1}, {54, 108}, {72, 145}},
+        GearTableCase{1, {1}, {108}, {145}}, GearTableCase{2, {2, 1}, {54, 108}, {72, 145}},
         GearTableCase{3, {2, 1.5f, 1}, {36, 72, 108}, {48, 96, 145}},
         GearTableCase{4, {2.86f, 1.62f, 1, 0.72f}, {27, 54, 81, 108}, {36, 72, 108, 145}},
         GearTableCase{5, {4.23f, 2.52f, 1.66f, 1.22f, 1}, {21, 43, 65, 87, 108}, {29, 58, 87, 116, 145}},
         GearTableCase{6, {4.35f, 2.5f, 1.66f, 1.23f, 1, 0.85f}, {18, 36, 54, 72, 90, 108}, {24, 48, 72, 96, 120, 145}},
-        GearTableCase{7, {4.5f, 2.5f, 1.66f, 1.23f, 1, 0.9f, 0.8f}, {15, 31, 46, 62, 77, 93, 108}, {20, 41, 62, 82, 103, 124, 145}},
-        GearTableCase{8, {4.6f, 2.5f, 1.86f, 1.43f, 1.23f, 1.05f, 0.9f, 0.72f}, {13, 27, 40, 54, 67, 81, 95, 108},
+        GearTableCase{7,
+                      {4.5f, 2.5f, 1.66f, 1.23f, 1, 0.9f, 0.8f},
+                      {15, 31, 46, 62, 77, 93, 108},
+                      {20, 41, 62, 82, 103, 124, 145}},
+        GearTableCase{8,
+                      {4.6f, 2.5f, 1.86f, 1.43f, 1.23f, 1.05f, 0.9f, 0.72f},
+                      {13, 27, 40, 54, 67, 81, 95, 108},
                       {18, 36, 54, 72, 90, 108, 126, 145}},
         // Counts without a preset keep their shift speeds but every ratio is 0.
-        GearTableCase{9, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {12, 24, 36, 48, 60, 72, 84, 96, 108},
+        GearTableCase{9,
+                      {0, 0, 0, 0, 0, 0, 0, 0, 0},
+                      {12, 24, 36, 48, 60, 72, 84, 96, 108},
                       {16, 32, 48, 64, 80, 96, 112, 128, 145}}));
 
 TEST(GearTable, NoGearsGiveAnEmptyTable) {
@@ -67,8 +73,8 @@ protected:
         body = car->GetComponent<Engine::Rigidbody>();
         body->SetUseGravity(false);
         world.runtime.Step(kStep);  // every part has started
-        wheels = {car->FrontLeftWheelCollider.Get(), car->FrontRightWheelCollider.Get(), car->RearLeftWheelCollider.Get(),
-                  car->RearRightWheelCollider.Get()};
+        wheels = {car->FrontLeftWheelCollider.Get(), car->FrontRightWheelCollider.Get(),
+                  car->RearLeftWheelCollider.Get(), car->RearRightWheelCollider.Get()};
     }
 
     Engine::WheelCollider& Collider(int wheel) { return *wheels[static_cast<std::size_t>(wheel)]->wheelCollider(); }
@@ -107,26 +113,25 @@ TEST_P(InputMappingTest, VerticalBecomesThrottleAndBrake) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByGearboxDirectionAndVertical, InputMappingTest,
-    ::testing::Values(
-        InputCase{Gearbox::Automatic, 1, false, 0.6f, 0.6f, 0.0f},
-        InputCase{Gearbox::Automatic, 1, false, -0.7f, 0.0f, 0.7f},
-        InputCase{Gearbox::Automatic, 1, false, 1.5f, 1.0f, 0.0f},
-        InputCase{Gearbox::Automatic, -1, false, -0.7f, 0.7f, 0.0f},  // in reverse pulling back drives
-        InputCase{Gearbox::Automatic, -1, false, 0.5f, 0.0f, 0.5f},   // and pushing forward brakes
-        InputCase{Gearbox::Automatic, 0, false, 0.5f, 0.0f, 0.5f},
-        InputCase{Gearbox::Automatic, 1, true, 0.8f, 0.0f, 0.0f},     // no throttle during a shift
-        InputCase{Gearbox::Automatic, 1, true, -0.5f, 0.0f, 0.5f},    // but the brake acts
-        InputCase{Gearbox::SemiAutomatic, -1, false, 0.6f, 0.6f, 0.0f},
-        InputCase{Gearbox::SemiAutomatic, -1, false, -0.4f, -0.4f, 0.4f},
-        InputCase{Gearbox::Manual, 1, false, -0.7f, -0.7f, 0.7f},
-        InputCase{Gearbox::Manual, -1, false, 0.6f, 0.6f, 0.0f},
-        InputCase{Gearbox::Manual, 1, true, 0.8f, 0.0f, 0.0f}));
+    ::testing::Values(InputCase{Gearbox::Automatic, 1, false, 0.6f, 0.6f, 0.0f},
+                      InputCase{Gearbox::Automatic, 1, false, -0.7f, 0.0f, 0.7f},
+                      InputCase{Gearbox::Automatic, 1, false, 1.5f, 1.0f, 0.0f},
+                      InputCase{Gearbox::Automatic, -1, false, -0.7f, 0.7f, 0.0f},  // in reverse pulling back drives
+                      InputCase{Gearbox::Automatic, -1, false, 0.5f, 0.0f, 0.5f},   // and pushing forward brakes
+                      InputCase{Gearbox::Automatic, 0, false, 0.5f, 0.0f, 0.5f},
+                      InputCase{Gearbox::Automatic, 1, true, 0.8f, 0.0f, 0.0f},   // no throttle during a shift
+                      InputCase{Gearbox::Automatic, 1, true, -0.5f, 0.0f, 0.5f},  // but the brake acts
+                      InputCase{Gearbox::SemiAutomatic, -1, false, 0.6f, 0.6f, 0.0f},
+                      InputCase{Gearbox::SemiAutomatic, -1, false, -0.4f, -0.4f, 0.4f},
+                      InputCase{Gearbox::Manual, 1, false, -0.7f, -0.7f, 0.7f},
+                      InputCase{Gearbox::Manual, -1, false, 0.6f, 0.6f, 0.0f},
+                      InputCase{Gearbox::Manual, 1, true, 0.8f, 0.0f, 0.0f}));
 
 TEST_F(StillCarTest, ButtonsAndSteeringReachTheCarClamped) {
     car->useCounterSteering = false;
     car->ReceiveInput(0.3f, 0.0f, true, false);
     EXPECT_FLOAT_EQ(car->SteerInput(), 0.3f);
-    EXPECT_FLOAT_EQ(car->HandbrakeInput(), 1.0f);     // the scheme's brake button
+    EXPECT_FLOAT_EQ(car->HandbrakeInput(), 1.0f);  // the scheme's brake button
     EXPECT_FLOAT_EQ(car->HandBrakePlusInput(), 0.0f);
     car->ReceiveInput(0.0f, 0.0f, false, true);
     EXPECT_FLOAT_EQ(car->HandbrakeInput(), 0.0f);
@@ -211,14 +216,14 @@ TEST_P(BrakeRoutingTest, FirstMatchWins) {
     EXPECT_EQ(Collider(1).BrakeTorque(), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DefaultWheelRoles, BrakeRoutingTest,
-    ::testing::Values(BrakeCase{1, 0, 0, 0, 100000}, BrakeCase{0, 1, 0, 0, 10000}, BrakeCase{0, 0, 1, 0, 20000},
-                      BrakeCase{0, 0, 0.5f, 0, 10000}, BrakeCase{0, 0, 0, 1, 5000}, BrakeCase{1, 1, 1, 1, 100000},
-                      BrakeCase{0, 1, 1, 1, 10000}, BrakeCase{0, 0, 0.5f, 1, 10000},
-                      BrakeCase{0, 0, 0.04f, 0, 0},     // below 0.05 the foot brake is ignored
-                      BrakeCase{0, 0, 0.04f, 1, 5000},  // and coasting takes over
-                      BrakeCase{0.5f, 0.5f, 0, 0, 0}));  // the handbrakes count only above 0.5
+INSTANTIATE_TEST_SUITE_P(DefaultWheelRoles, BrakeRoutingTest,
+                         ::testing::Values(BrakeCase{1, 0, 0, 0, 100000}, BrakeCase{0, 1, 0, 0, 10000},
+                                           BrakeCase{0, 0, 1, 0, 20000}, BrakeCase{0, 0, 0.5f, 0, 10000},
+                                           BrakeCase{0, 0, 0, 1, 5000}, BrakeCase{1, 1, 1, 1, 100000},
+                                           BrakeCase{0, 1, 1, 1, 10000}, BrakeCase{0, 0, 0.5f, 1, 10000},
+                                           BrakeCase{0, 0, 0.04f, 0, 0},      // below 0.05 the foot brake is ignored
+                                           BrakeCase{0, 0, 0.04f, 1, 5000},   // and coasting takes over
+                                           BrakeCase{0.5f, 0.5f, 0, 0, 0}));  // the handbrakes count only above 0.5
 
 TEST_F(StillCarTest, AWheelWithoutTheMatchingFlagKeepsItsBrakeTorque) {
     wheels[2]->canHandbrake = false;
@@ -237,7 +242,8 @@ TEST_F(StillCarTest, TorquesOfOneOrLessAreAppliedAsZero) {
         float torque;
         float applied;
     };
-    for (const Case c : {Case{1.0f, 0.0f}, Case{-1.0f, 0.0f}, Case{0.5f, 0.0f}, Case{1.01f, 1.01f}, Case{-250.0f, -250.0f}}) {
+    for (const Case c :
+         {Case{1.0f, 0.0f}, Case{-1.0f, 0.0f}, Case{0.5f, 0.0f}, Case{1.01f, 1.01f}, Case{-250.0f, -250.0f}}) {
         wheels[0]->ApplyMotorTorque(c.torque);
         wheels[2]->ApplyBrakeTorque(c.torque);
         EXPECT_FLOAT_EQ(Collider(0).MotorTorque(), c.applied) << c.torque;
@@ -271,7 +277,8 @@ TEST_F(StillCarTest, FullLockTurnsTheInnerWheelFurther) {
         float left;
         float right;
     };
-    for (const Case c : {Case{1.0f, 36.84f, 46.12f}, Case{-1.0f, -46.12f, -36.84f}, Case{0.5f, 18.42f, 23.06f}, Case{0.0f, 0.0f, 0.0f}}) {
+    for (const Case c : {Case{1.0f, 36.84f, 46.12f}, Case{-1.0f, -46.12f, -36.84f}, Case{0.5f, 18.42f, 23.06f},
+                         Case{0.0f, 0.0f, 0.0f}}) {
         wheels[0]->ApplySteering(c.input, 40.0f);
         wheels[1]->ApplySteering(c.input, 40.0f);
         EXPECT_NEAR(Collider(0).SteerAngle(), c.left, 0.01f) << c.input;
@@ -288,7 +295,9 @@ TEST_F(StillCarTest, FullLockTurnsTheInnerWheelFurther) {
 }
 
 TEST_F(StillCarTest, OnlyTheHandbrakeButtonTakesRearGrip) {
-    const auto sideways = [&](int wheel) { return wheels[static_cast<std::size_t>(wheel)]->sidewaysFrictionCurve.stiffness; };
+    const auto sideways = [&](int wheel) {
+        return wheels[static_cast<std::size_t>(wheel)]->sidewaysFrictionCurve.stiffness;
+    };
     world.runtime.Step(kStep);
     EXPECT_FLOAT_EQ(sideways(0), 1.5f);
     EXPECT_FLOAT_EQ(sideways(2), 1.8f);

@@ -35,8 +35,8 @@ protected:
     // The variant's model with the stored record applied.
     CarCustomization& Model(CarId variant) {
         EXPECT_TRUE(PersistentLocalData::SetModel(variant).Ok());
-        const auto modelTemplate =
-            runtime->Resources().Load<Engine::ObjectTemplate>(CarPath::Modification::CarModel, CarData::IdName(variant));
+        const auto modelTemplate = runtime->Resources().Load<Engine::ObjectTemplate>(CarPath::Modification::CarModel,
+                                                                                     CarData::IdName(variant));
         EXPECT_TRUE(modelTemplate);
         auto& look = *Engine::Instantiate(*modelTemplate).GetComponent<CarCustomization>();
         look.SetCar();
@@ -80,7 +80,8 @@ TEST_P(DefaultLookTest, ANewPlayersCarWearsTheVariantsColourRim1AndStripes1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, DefaultLookTest,
-                         ::testing::Values(DefaultCase{CarId::QuenXR, "MAT_White"}, DefaultCase{CarId::QuenLumo, "MAT_White"},
+                         ::testing::Values(DefaultCase{CarId::QuenXR, "MAT_White"},
+                                           DefaultCase{CarId::QuenLumo, "MAT_White"},
                                            DefaultCase{CarId::QuenTovanel, "MAT_Orange"}));
 
 TEST_F(CustomizationTest, TheStoredChoicesAreApplied) {

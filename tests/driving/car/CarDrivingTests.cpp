@@ -65,8 +65,8 @@ TEST_P(CarDrivingTest, ReachesTopSpeedShiftingAtTheShiftPoints) {
     }
     std::string shifts;
     for (float s : shiftSpeeds) shifts += " " + std::to_string(s).substr(0, 5);
-    std::printf("[car] %s: 145 km/h after %.2f s on flat ground, shifts up at%s km/h, fastest %.1f km/h\n", Name(), reached,
-                shifts.c_str(), fastest);
+    std::printf("[car] %s: 145 km/h after %.2f s on flat ground, shifts up at%s km/h, fastest %.1f km/h\n", Name(),
+                reached, shifts.c_str(), fastest);
 
     EXPECT_GT(reached, 13.0f);
     EXPECT_LT(reached, 17.0f);
@@ -97,8 +97,10 @@ TEST_P(CarDrivingTest, CornersAt60WithoutRollingOver) {
     }
     const float speed = body->Velocity().Magnitude();
     const float radius = speed / std::max(YawRate(), 1e-3f);
-    std::printf("[car] %s: full lock at %.1f km/h: radius %.1f m, lateral %.1f m/s2, worst roll %.1f deg, turned %.0f deg in 5 s\n",
-                Name(), car->Speed(), radius, speed * speed / radius, worstRoll, turned);
+    std::printf(
+        "[car] %s: full lock at %.1f km/h: radius %.1f m, lateral %.1f m/s2, worst roll %.1f deg, turned %.0f deg in 5 "
+        "s\n",
+        Name(), car->Speed(), radius, speed * speed / radius, worstRoll, turned);
 
     EXPECT_GT(car->Speed(), 50.0f);
     EXPECT_GT(turned, 180.0f);
@@ -129,9 +131,10 @@ TEST_P(CarDrivingTest, DriftsInAHandbrakeTurnAt50AndRecovers) {
     float turned = Heading() - start;
     if (turned > 180.0f) turned -= 360.0f;
     if (turned < -180.0f) turned += 360.0f;
-    std::printf("[car] %s: handbrake turn at 50 km/h: rear slip up to %.2f rad, heading %+.0f deg, gripping again %.2f s after "
-                "letting go, now %.1f km/h\n",
-                Name(), peakSlip, turned, recovered, car->Speed());
+    std::printf(
+        "[car] %s: handbrake turn at 50 km/h: rear slip up to %.2f rad, heading %+.0f deg, gripping again %.2f s after "
+        "letting go, now %.1f km/h\n",
+        Name(), peakSlip, turned, recovered, car->Speed());
 
     EXPECT_GT(peakSlip, 0.2f);
     EXPECT_TRUE(drifting);
@@ -155,8 +158,8 @@ TEST_P(CarDrivingTest, StopsFrom100WithinAbout45Metres) {
     const float distance = Engine::Vector3::Distance(from, car->transform().Position());
     float swing = std::fabs(Heading() - heading);
     swing = std::min(swing, 360.0f - swing);
-    std::printf("[car] %s: stops from 100 km/h in %.1f m and %.2f s, heading kept within %.1f deg\n", Name(), distance, seconds,
-                swing);
+    std::printf("[car] %s: stops from 100 km/h in %.1f m and %.2f s, heading kept within %.1f deg\n", Name(), distance,
+                seconds, swing);
 
     EXPECT_LT(distance, 47.0f);
     EXPECT_LT(swing, 5.0f);
@@ -209,7 +212,9 @@ TEST(CarDeterminism, TwoRunsOfTheSameInputsEndOnTheSamePose) {
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, CarDrivingTest,
                          ::testing::Values(CarId::QuenXR, CarId::QuenLumo, CarId::QuenTovanel),
-                         [](const ::testing::TestParamInfo<CarId>& info) { return std::string(CarData::IdName(info.param)); });
+                         [](const ::testing::TestParamInfo<CarId>& info) {
+                             return std::string(CarData::IdName(info.param));
+                         });
 
 }  // namespace
 }  // namespace Zorvik::Car

@@ -39,7 +39,8 @@ protected:
         course = &Engine::GameObject::Create("TrackSpawner").AddComponent<Core::TrackSpawner>();
         course->SetStartTrack({{10.0f, 0.0f, -20.0f}, {0.0f, 90.0f, 0.0f}});
         spawner = &Engine::GameObject::Create("CarSpawner").AddComponent<CarSpawner>();
-        spawner->carTemplate = std::make_shared<Engine::ObjectTemplate>(Content::CarTemplate::ForVariant(CarId::QuenXR));
+        spawner->carTemplate =
+            std::make_shared<Engine::ObjectTemplate>(Content::CarTemplate::ForVariant(CarId::QuenXR));
         spawner->trackSpawner = course;
         world.Ground();
     }

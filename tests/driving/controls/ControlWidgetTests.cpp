@@ -193,7 +193,8 @@ protected:
     Engine::UI::Dropdown& MakeDropdown() {
         Engine::GameObject& object = Element("dropdown");
         auto& dropdown = object.AddComponent<Engine::UI::Dropdown>();
-        dropdown.captionText = &Engine::GameObject::Create("caption", &object.transform()).AddComponent<Engine::UI::Text>();
+        dropdown.captionText =
+            &Engine::GameObject::Create("caption", &object.transform()).AddComponent<Engine::UI::Text>();
         return dropdown;
     }
 };
@@ -236,7 +237,8 @@ TEST_F(Dropdowns, ASchemeThatCannotBeStoredIsLoggedAndStillTakesEffect) {
     auto& choice = dropdown.gameObject().AddComponent<ControllerTypeDropdown>();
     rt.Step();
     // A folder where the settings file belongs: every write of it fails.
-    const auto file = Engine::Paths::PersistentDataPath() / std::string(Zorvik::LocalData::PersistentLocalData::SettingsFile);
+    const auto file =
+        Engine::Paths::PersistentDataPath() / std::string(Zorvik::LocalData::PersistentLocalData::SettingsFile);
     std::filesystem::remove_all(file);
     std::filesystem::create_directories(file / "in the way");
     dropdown.SetValue(1);

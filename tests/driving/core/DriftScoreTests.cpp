@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, DriftStep,
 
 // Two drifts of 0.3 s with grip between: shorter than the stop delay they are one drift.
 struct GapCase {
-    float grip;                 // (s)
-    std::vector<float> paid;    // points paid out
+    float grip;               // (s)
+    std::vector<float> paid;  // points paid out
 };
 
 class DriftGap : public DriftScore, public ::testing::WithParamInterface<GapCase> {};
@@ -95,8 +95,7 @@ TEST_P(DriftGap, GripShorterThanHalfASecondJoinsTwoDrifts) {
     EXPECT_EQ(drift().TotalDiftScore(), total);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, DriftGap,
-                         ::testing::Values(GapCase{0.4f, {110.0f}}, GapCase{0.6f, {55.0f, 55.0f}}));
+INSTANTIATE_TEST_SUITE_P(Gaps, DriftGap, ::testing::Values(GapCase{0.4f, {110.0f}}, GapCase{0.6f, {55.0f, 55.0f}}));
 
 TEST_F(DriftScore, FinishingWhileDriftingPaysTheRunningPointsFirst) {
     std::vector<float> atFinish;

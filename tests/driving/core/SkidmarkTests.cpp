@@ -82,8 +82,9 @@ TEST_F(PathRecord, WrittenBeforeTheFinishAndReadBackAsSkidMarks) {
     }
 
     // The skid-mark reader takes the file as one of the stage's texts.
-    runtime->Resources().Register<Engine::TextAsset>("data/SkidMark/STG905_recorded",
-                                                     std::make_shared<Engine::TextAsset>(Engine::TextAsset{"STG905_recorded", *text}));
+    runtime->Resources().Register<Engine::TextAsset>(
+        "data/SkidMark/STG905_recorded",
+        std::make_shared<Engine::TextAsset>(Engine::TextAsset{"STG905_recorded", *text}));
     Stage::StageData::ClearData();
     const auto marks = Stage::StageData::GetSkidMarkData(Stage::StageId::STG905);
     ASSERT_EQ(marks.size(), 1u);

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, LightsLength, ::testing::Values(0.0625f, 
 
 TEST_F(StartSequence, PauseStretchesTheLightsByItsLength) {
     EndGlide();
-    Step(0.25f);  // the cue: 0.25 s
+    Step(0.25f);       // the cue: 0.25 s
     Frames(7, 0.25f);  // 2 s
     Engine::Time::SetTimeScale(0.0f);
     Frames(40, 0.25f);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "content/course/CourseTemplates.h"
-#include "driving/course/Cone.h"
 #include "driving/core/GameLayers.h"
+#include "driving/course/Cone.h"
 #include "driving/course/MonumentManager.h"
 #include "driving/course/TransparentWall.h"
 #include "engine/core/ResourceRegistry.h"
@@ -43,11 +43,11 @@ void ExpectSameRotation(Quaternion actual, Quaternion expected) {
 struct TrackChoice {
     const char* name;
     bool useDefault;
-    int mode;                          // "GameModeNow"
-    std::optional<int> levelNow;       // "LevelNow"
-    std::optional<int> competitionNow; // "CompetitionLevelNow"
+    int mode;                           // "GameModeNow"
+    std::optional<int> levelNow;        // "LevelNow"
+    std::optional<int> competitionNow;  // "CompetitionLevelNow"
     int expected;
-    bool warning;                      // "Default Track" logged
+    bool warning;  // "Default Track" logged
 };
 
 class TrackSelection : public CourseScene, public ::testing::WithParamInterface<TrackChoice> {};
@@ -57,7 +57,8 @@ TEST_P(TrackSelection, PicksTheStageFromTheModeAndTheStoredIds) {
     Engine::Preferences& prefs = runtime->Prefs();
     (void)prefs.SetInt(PersistentLocalData::GameModeSelector::GameModeNow, c.mode);
     if (c.levelNow) (void)prefs.SetInt(PersistentLocalData::LevelSelector::LevelNow, *c.levelNow);
-    if (c.competitionNow) (void)prefs.SetInt(PersistentLocalData::GameModeSelector::CompetitionLevelNow, *c.competitionNow);
+    if (c.competitionNow)
+        (void)prefs.SetInt(PersistentLocalData::GameModeSelector::CompetitionLevelNow, *c.competitionNow);
     auto& spawner = Engine::GameObject::Create("Track").AddComponent<Core::TrackSpawner>();
     spawner.defaultTrack = StageId::STG203;
     spawner.isUseDefault = c.useDefault;
@@ -94,15 +95,18 @@ TEST_F(CourseBuild, Stage302GetsItsCityMonumentAndWelcomeSign) {
 
 TEST_F(CourseBuild, StartAndFinishGatesStandOnTheStagePoses) {
     Load(101);
-    const auto [startPosition, startRotation] = StageData::GetPositionRotation(StageId::STG101, StageParameter::StartPosition);
+    const auto [startPosition, startRotation] =
+        StageData::GetPositionRotation(StageId::STG101, StageParameter::StartPosition);
     EXPECT_EQ(track().StartTrack().first, startPosition);
     EXPECT_EQ(track().StartTrack().second, startRotation);
     const Quaternion q = Quaternion::Euler(startRotation);
     ASSERT_NE(track().StartPoint(), nullptr);
-    ExpectNear(track().StartPoint()->transform().Position(), startPosition + q * Vector3{0, 0, 3} + q * Vector3{0, 3, 0});
+    ExpectNear(track().StartPoint()->transform().Position(),
+               startPosition + q * Vector3{0, 0, 3} + q * Vector3{0, 3, 0});
     ExpectSameRotation(track().StartPoint()->transform().Rotation(), q * Quaternion::Euler(0, 180, 0));
 
-    const auto [finishPosition, finishRotation] = StageData::GetPositionRotation(StageId::STG101, StageParameter::FinishPosition);
+    const auto [finishPosition, finishRotation] =
+        StageData::GetPositionRotation(StageId::STG101, StageParameter::FinishPosition);
     const Quaternion f = Quaternion::Euler(finishRotation);
     Engine::GameObject* gate = track().FinishPoint();
     ASSERT_NE(gate, nullptr);

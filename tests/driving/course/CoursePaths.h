@@ -28,8 +28,6 @@ inline ConePass PassOf(const Core::IConeTransfrom& cone, float side = -3.0f, flo
 // The same pass on the cone's other side (where no line runs).
 inline ConePass WrongSideOf(const Core::IConeTransfrom& cone) { return PassOf(cone, 3.0f); }
 
-inline float YawOf(Engine::Vector3 direction) {
-    return std::atan2(direction.x, direction.z) * 57.29578f;
-}
+inline float YawOf(Engine::Vector3 direction) { return std::atan2(direction.x, direction.z) * 57.29578f; }
 
 }  // namespace Zorvik::Testing

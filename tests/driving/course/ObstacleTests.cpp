@@ -73,9 +73,9 @@ protected:
         const Vector3 p = cone.transform().Position();
         EXPECT_NEAR(p.x, cone.position().x, 1e-3f);
         EXPECT_NEAR(p.z, cone.position().z, 1e-3f);
-        EXPECT_NEAR(std::abs(Engine::Quaternion::Dot(cone.transform().Rotation(),
-                                                     Engine::Quaternion::Euler(cone.rotation()))),
-                    1.0f, 1e-4f);
+        EXPECT_NEAR(
+            std::abs(Engine::Quaternion::Dot(cone.transform().Rotation(), Engine::Quaternion::Euler(cone.rotation()))),
+            1.0f, 1e-4f);
         EXPECT_EQ(ConeBody().Mass(), cone.startMass);
         EXPECT_FALSE(cone.IsKnockBack());
     }

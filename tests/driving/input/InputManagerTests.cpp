@@ -48,13 +48,15 @@ protected:
 // A scheme template as the scene data builds them: the scheme sits on the root's first child.
 template <class Scheme>
 std::shared_ptr<const Engine::ObjectTemplate> SchemeTemplate(const char* name) {
-    return std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{name, [](Engine::GameObject& root) {
-        Engine::GameObject& body = Engine::GameObject::Create("scheme", &root.transform());
-        Scheme& scheme = body.AddComponent<Scheme>();
-        if constexpr (std::is_same_v<Scheme, DPadController>) {
-            scheme.pedalButton = &Engine::GameObject::Create("pedal", &body.transform()).AddComponent<ControlButton>();
-        }
-    }});
+    return std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{
+        name, [](Engine::GameObject& root) {
+            Engine::GameObject& body = Engine::GameObject::Create("scheme", &root.transform());
+            Scheme& scheme = body.AddComponent<Scheme>();
+            if constexpr (std::is_same_v<Scheme, DPadController>) {
+                scheme.pedalButton =
+                    &Engine::GameObject::Create("pedal", &body.transform()).AddComponent<ControlButton>();
+            }
+        }});
 }
 
 class Manager : public ::testing::Test {
@@ -71,7 +73,8 @@ protected:
         manager->dPadTemplate = SchemeTemplate<DPadController>("dpad");
         manager->joystickTemplate = SchemeTemplate<JoiningScheme>("joining");
         manager->controllerCanvasObj = canvas;
-        manager->UpdateInput.Subscribe([this](float h, float v, bool b, bool hb) { relayed.emplace_back(h, v, b, hb); });
+        manager->UpdateInput.Subscribe(
+            [this](float h, float v, bool b, bool hb) { relayed.emplace_back(h, v, b, hb); });
         manager->UpdateCameraHeight.Subscribe([this](int view) { views.push_back(view); });
     }
     ~Manager() override { DeviceTouch::SetOverride(std::nullopt); }

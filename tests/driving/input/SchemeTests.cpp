@@ -22,13 +22,11 @@ TEST(AcceleratorController, ThrottleAndBrakeFromTheThroughScreenTilt) {
         float vertical;
     };
     const Case cases[] = {
-        {-1.0f, 1.0f},   // lying flat, screen up: full throttle
-        {-0.2f, 1.0f},   // full from -0.2
-        {-0.1f, 0.5f},
-        {0.0f, 0.0f},    // upright
-        {0.1f, -0.5f},   // toward the ground: brake or back
-        {0.5f, -1.0f},
-        {1.0f, -1.0f},
+        {-1.0f, 1.0f},                // lying flat, screen up: full throttle
+        {-0.2f, 1.0f},                // full from -0.2
+        {-0.1f, 0.5f}, {0.0f, 0.0f},  // upright
+        {0.1f, -0.5f},                // toward the ground: brake or back
+        {0.5f, -1.0f}, {1.0f, -1.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(AcceleratorController::TiltVertical(c.z), c.vertical, 1e-6f) << c.z;
 }

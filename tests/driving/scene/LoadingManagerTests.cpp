@@ -31,17 +31,20 @@ TEST(LoadingManager, PercentIsTheFloorOfTheProgress) {
 class Loading : public ::testing::Test {
 protected:
     Loading() {
-        Engine::RegisterTemplate("Prefabs/LoadingManager", Engine::ObjectTemplate{"LoadingManager", [](Engine::GameObject& root) {
-            Engine::GameObject& screen = Engine::GameObject::Create("screen", &root.transform());
-            Engine::GameObject& label = Engine::GameObject::Create("label", &screen.transform());
-            Engine::GameObject& bar = Engine::GameObject::Create("bar", &screen.transform());
-            Engine::GameObject& spinner = Engine::GameObject::Create("spinner", &screen.transform());
-            auto& manager = root.AddComponent<LoadingManager>();
-            manager.loadingScreen = &screen;
-            manager.progressNumTxt = &label.AddComponent<Engine::UI::Text>();
-            manager.progressBar = &bar.AddComponent<Engine::UI::Image>();
-            manager.progressCircle = &Engine::UI::RectTransform::Of(spinner);
-        }});
+        Engine::RegisterTemplate(
+            "Prefabs/LoadingManager",
+            Engine::ObjectTemplate{
+                "LoadingManager", [](Engine::GameObject& root) {
+                    Engine::GameObject& screen = Engine::GameObject::Create("screen", &root.transform());
+                    Engine::GameObject& label = Engine::GameObject::Create("label", &screen.transform());
+                    Engine::GameObject& bar = Engine::GameObject::Create("bar", &screen.transform());
+                    Engine::GameObject& spinner = Engine::GameObject::Create("spinner", &screen.transform());
+                    auto& manager = root.AddComponent<LoadingManager>();
+                    manager.loadingScreen = &screen;
+                    manager.progressNumTxt = &label.AddComponent<Engine::UI::Text>();
+                    manager.progressBar = &bar.AddComponent<Engine::UI::Image>();
+                    manager.progressCircle = &Engine::UI::RectTransform::Of(spinner);
+                }});
         for (std::string_view name : {Zorvik::SceneList::Game, Zorvik::SceneList::MainMenu}) {
             rt->Scenes().Register(std::string(name), [this, name](Engine::Scene&) {
                 ++builds;
@@ -112,10 +115,12 @@ TEST_F(Loading, ASecondRequestWhileLoadingIsIgnored) {
 
 TEST(LoadingManagerWithoutTheScene, ALoadThatFailsRunsNoCompletionActionAndLeavesNothingStuck) {
     Engine::Testing::TestRuntime rt;  // its scenes know no "MainMenu"
-    Engine::RegisterTemplate("Prefabs/LoadingManager", Engine::ObjectTemplate{"LoadingManager", [](Engine::GameObject& root) {
-        Engine::GameObject& screen = Engine::GameObject::Create("screen", &root.transform());
-        root.AddComponent<LoadingManager>().loadingScreen = &screen;
-    }});
+    Engine::RegisterTemplate("Prefabs/LoadingManager",
+                             Engine::ObjectTemplate{"LoadingManager", [](Engine::GameObject& root) {
+                                                        Engine::GameObject& screen =
+                                                            Engine::GameObject::Create("screen", &root.transform());
+                                                        root.AddComponent<LoadingManager>().loadingScreen = &screen;
+                                                    }});
     LoadingManager& manager = *LoadingManager::Instance();
     int done = 0;
     manager.LoadMainMenu([&] { ++done; });

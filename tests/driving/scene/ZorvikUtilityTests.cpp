@@ -36,8 +36,8 @@ TEST(ZorvikUtility, Md5OfTextMatchesTheRfcVectors) {
 
 TEST(ZorvikUtility, Md5OfTextUsesItsUtf8Bytes) {
     // "é" is the two bytes C3 A9.
-    EXPECT_EQ(ZorvikUtility::CalculateMD5("\xC3\xA9"), ZorvikUtility::CalculateRawBytesMD5(std::array<std::byte, 2>{
-                                                              std::byte{0xC3}, std::byte{0xA9}}));
+    EXPECT_EQ(ZorvikUtility::CalculateMD5("\xC3\xA9"),
+              ZorvikUtility::CalculateRawBytesMD5(std::array<std::byte, 2>{std::byte{0xC3}, std::byte{0xA9}}));
     EXPECT_NE(ZorvikUtility::CalculateMD5("\xC3\xA9"), ZorvikUtility::CalculateMD5("\xE9"));
 }
 

@@ -19,7 +19,8 @@ constexpr int kRate = 22050;
 // A clip holding one value throughout (easy to recognise in the mix).
 std::shared_ptr<AudioClip> Constant(float value, float seconds, int channels = 1) {
     const auto frames = static_cast<std::size_t>(seconds * kRate);
-    return AudioClip::Create("constant", channels, kRate, std::vector<float>(frames * static_cast<std::size_t>(channels), value));
+    return AudioClip::Create("constant", channels, kRate,
+                             std::vector<float>(frames * static_cast<std::size_t>(channels), value));
 }
 
 // A ramp 0..1 over the clip (the position can be read from the sample).
@@ -70,7 +71,10 @@ TEST_F(AudioTest, NullDeviceConsumesTimeWithoutSound) {
 }
 
 TEST_F(AudioTest, PitchTwoPlaysTheClipInHalfTheTime) {
-    struct Case { float pitch; float endsAfter; };
+    struct Case {
+        float pitch;
+        float endsAfter;
+    };
     for (const Case c : {Case{1.0f, 1.0f}, Case{2.0f, 0.5f}, Case{0.5f, 2.0f}}) {
         AudioSource& s = NewSource(Constant(0.5f, 1.0f));
         s.SetPitch(c.pitch);
@@ -105,7 +109,10 @@ TEST_F(AudioTest, PitchResamplesTheClip) {
 
 TEST_F(AudioTest, VolumeIsClampedAndScalesTheMix) {
     AudioSource& s = NewSource(Constant(0.8f, 1.0f));
-    struct Case { float set; float expected; };
+    struct Case {
+        float set;
+        float expected;
+    };
     for (const Case c : {Case{2.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{0.25f, 0.25f}, Case{NAN, 0.0f}, Case{1.0f, 1.0f}}) {
         s.SetVolume(c.set);
         EXPECT_EQ(s.Volume(), c.expected) << c.set;
@@ -173,16 +180,21 @@ TEST_F(AudioTest, LoopingWrapsAndNeverEnds) {
 // Advancing without making the sound lands where mixing the same frames does: the same end of a
 // clip, the same loop wrap, at every pitch, whatever the stretch of frames at a time.
 TEST(AudioMixerTest, AdvanceMovesVoicesAsMixingDoes) {
-    struct Case { float pitch; bool loop; float clipSeconds; std::size_t chunk; int chunks; };
+    struct Case {
+        float pitch;
+        bool loop;
+        float clipSeconds;
+        std::size_t chunk;
+        int chunks;
+    };
     const Case cases[] = {
-        {1.0f, false, 0.1f, 512, 6},     // ends part way through a stretch
-        {1.0f, false, 0.1f, 2202, 1},    // reaches the very end, still playing until the next frame
-        {1.0f, false, 0.1f, 2202, 2},    // and ends at that next frame
-        {2.5f, false, 0.3f, 800, 5},
-        {0.7f, true, 0.05f, 4096, 3},    // wraps several times within one stretch
-        {3.0f, true, 0.001f, 700, 4},    // a clip of a few samples
-        {1.3f, true, 0.2f, 1, 900},      // one frame at a time
-        {0.0f, false, 0.1f, 1000, 2},    // pitch 0 holds the place
+        {1.0f, false, 0.1f, 512, 6},   // ends part way through a stretch
+        {1.0f, false, 0.1f, 2202, 1},  // reaches the very end, still playing until the next frame
+        {1.0f, false, 0.1f, 2202, 2},  // and ends at that next frame
+        {2.5f, false, 0.3f, 800, 5},  {0.7f, true, 0.05f, 4096, 3},  // wraps several times within one stretch
+        {3.0f, true, 0.001f, 700, 4},                                // a clip of a few samples
+        {1.3f, true, 0.2f, 1, 900},                                  // one frame at a time
+        {0.0f, false, 0.1f, 1000, 2},                                // pitch 0 holds the place
     };
     for (const Case& c : cases) {
         const auto clip = Constant(0.5f, c.clipSeconds);

@@ -14,7 +14,8 @@ TEST(Animator, BoolParametersAnnounceOnlyChanges) {
     Engine::Testing::TestRuntime rt;
     auto& animator = Engine::GameObject::Create("button").AddComponent<Engine::Animator>();
     std::vector<std::pair<std::string, bool>> changes;
-    animator.ParameterChanged.Subscribe([&](const std::string& name, bool value) { changes.emplace_back(name, value); });
+    animator.ParameterChanged.Subscribe(
+        [&](const std::string& name, bool value) { changes.emplace_back(name, value); });
 
     EXPECT_FALSE(animator.GetBool("Input"));
     animator.SetBool("Input", false);  // reads false already

@@ -71,14 +71,38 @@ TEST_F(TransformCacheTest, WritesAnywhereInTheChainReachWhatWasReadBefore) {
         std::function<void()> write;
     };
     const std::vector<Case> cases = {
-        {"grandparent moved", [this] { root.transform().SetLocalPosition({9, -1, 2}); }},
-        {"grandparent turned", [this] { root.transform().SetLocalEulerAngles({0, 0, 75}); }},
-        {"grandparent scaled", [this] { root.transform().SetLocalScale({1, 4, 0.5f}); }},
-        {"parent set in world space", [this] { parent.transform().SetPosition({0, 0, 0}); }},
-        {"parent rotated in world space", [this] { parent.transform().Rotate({0, 90, 0}, true); }},
-        {"child translated", [this] { child.transform().Translate({0, 0, 2}); }},
-        {"child looks at a point", [this] { child.transform().LookAt({10, 10, 10}); }},
-        {"unrelated object moved", [this] { other.transform().SetLocalPosition({1, 1, 1}); }},
+        {"grandparent moved",
+         [this] {
+             root.transform().SetLocalPosition({9, -1, 2});
+         }},
+        {"grandparent turned",
+         [this] {
+             root.transform().SetLocalEulerAngles({0, 0, 75});
+         }},
+        {"grandparent scaled",
+         [this] {
+             root.transform().SetLocalScale({1, 4, 0.5f});
+         }},
+        {"parent set in world space",
+         [this] {
+             parent.transform().SetPosition({0, 0, 0});
+         }},
+        {"parent rotated in world space",
+         [this] {
+             parent.transform().Rotate({0, 90, 0}, true);
+         }},
+        {"child translated",
+         [this] {
+             child.transform().Translate({0, 0, 2});
+         }},
+        {"child looks at a point",
+         [this] {
+             child.transform().LookAt({10, 10, 10});
+         }},
+        {"unrelated object moved",
+         [this] {
+             other.transform().SetLocalPosition({1, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         ExpectAllCurrent(std::string("before ") + c.name);

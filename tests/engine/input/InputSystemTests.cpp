@@ -98,9 +98,12 @@ TEST_F(InputSystemTest, HorizontalAxisRampsAndSnapsThroughZero) {
 }
 
 TEST_F(InputSystemTest, VerticalAxisFollowsArrowAndLetterKeys) {
-    struct Case { KeyCode key; float sign; };
-    for (const Case c : {Case{KeyCode::UpArrow, 1}, Case{KeyCode::W, 1}, Case{KeyCode::DownArrow, -1},
-                         Case{KeyCode::S, -1}}) {
+    struct Case {
+        KeyCode key;
+        float sign;
+    };
+    for (const Case c :
+         {Case{KeyCode::UpArrow, 1}, Case{KeyCode::W, 1}, Case{KeyCode::DownArrow, -1}, Case{KeyCode::S, -1}}) {
         input.ResetAxes();
         input.QueueKeyDown(c.key);
         runtime.Step(0.2f);
@@ -204,7 +207,9 @@ TEST_F(InputSystemTest, TextArrivesOnlyWhileTextInputIsActive) {
     input.QueueText("d\xC3\xA9");
     input.QueueText("f");
     runtime.Step(kDt);
-    EXPECT_EQ(input.InputString(), "d\xC3\xA9" "f");
+    EXPECT_EQ(input.InputString(),
+              "d\xC3\xA9"
+              "f");
     runtime.Step(kDt);
     EXPECT_EQ(input.InputString(), "");
 }

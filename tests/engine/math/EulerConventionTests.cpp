@@ -124,8 +124,8 @@ TEST(EulerConvention, ReadingBackGivesEachAngleIn0To360) {
 
 TEST(EulerConvention, ReadBackRebuildsTheSameRotationNearGimbalLock) {
     // Pitches approaching +-90 from both sides, with yaw and roll that do not cancel.
-    const float pitches[] = {89.0f, 89.9f, 89.99f, 89.999f, 90.0f, 90.001f, 90.01f, 90.1f,
-                             -89.9f, -89.99f, -89.999f, -90.0f, -90.01f};
+    const float pitches[] = {89.0f, 89.9f,  89.99f,  89.999f,  90.0f,  90.001f, 90.01f,
+                             90.1f, -89.9f, -89.99f, -89.999f, -90.0f, -90.01f};
     for (float pitch : pitches) {
         for (float roll : {0.0f, 45.0f, 170.0f, -120.0f}) {
             SCOPED_TRACE(testing::Message() << "pitch " << pitch << " roll " << roll);
@@ -162,9 +162,11 @@ TEST(Quaternion, LookRotationPointsForwardAndKeepsUp) {
 }
 
 TEST(Quaternion, FromToRotationTurnsOneDirectionOntoTheOther) {
-    const std::pair<Vector3, Vector3> pairs[] = {
-        {{0, 0, 1}, {1, 0, 0}}, {{1, 2, 3}, {-2, 0.5f, 1}}, {{0, 1, 0}, {0, -1, 0}}, {{1, 0, 0}, {-1, 0, 0}},
-        {{0, 0, 2}, {0, 0, 5}}};
+    const std::pair<Vector3, Vector3> pairs[] = {{{0, 0, 1}, {1, 0, 0}},
+                                                 {{1, 2, 3}, {-2, 0.5f, 1}},
+                                                 {{0, 1, 0}, {0, -1, 0}},
+                                                 {{1, 0, 0}, {-1, 0, 0}},
+                                                 {{0, 0, 2}, {0, 0, 5}}};
     for (const auto& [from, to] : pairs) {
         ExpectNear(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized(), 1e-4f, "turned");
     }

@@ -16,11 +16,26 @@ TEST(MathfRounding, HalvesGoToTheEvenNeighbour) {
         float rounded;
     };
     const Case cases[] = {
-        {0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},     {3.5f, 4.0f},     {-0.5f, -0.0f},
-        {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4999998f, 2.0f}, {2.5000002f, 3.0f}, {0.49999997f, 0.0f},
-        {1.0f, 1.0f},   {-3.7f, -4.0f}, {3.2f, 3.0f},     {8388607.5f, 8388608.0f}, {16777216.0f, 16777216.0f},
+        {0.5f, 0.0f},
+        {1.5f, 2.0f},
+        {2.5f, 2.0f},
+        {3.5f, 4.0f},
+        {-0.5f, -0.0f},
+        {-1.5f, -2.0f},
+        {-2.5f, -2.0f},
+        {2.4999998f, 2.0f},
+        {2.5000002f, 3.0f},
+        {0.49999997f, 0.0f},
+        {1.0f, 1.0f},
+        {-3.7f, -4.0f},
+        {3.2f, 3.0f},
+        {8388607.5f, 8388608.0f},
+        {16777216.0f, 16777216.0f},
         // The car's flip check rounds to the nearest 1/180 degree: 180 x 180 stays, 179.999 x 180 lands on it.
-        {32400.0f, 32400.0f}, {32399.82f, 32400.0f}, {32399.5f, 32400.0f}, {32400.5f, 32400.0f},
+        {32400.0f, 32400.0f},
+        {32399.82f, 32400.0f},
+        {32399.5f, 32400.0f},
+        {32400.5f, 32400.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Round(c.value), c.rounded) << c.value;
@@ -56,19 +71,13 @@ TEST(MathfAngles, WrapAndTakeTheShortestWay) {
     struct Case {
         float a;
         float b;
-        float delta;        // DeltaAngle(a, b)
-        float lerpHalf;     // LerpAngle(a, b, 0.5)
-        float moveBy10;     // MoveTowardsAngle(a, b, 10)
+        float delta;     // DeltaAngle(a, b)
+        float lerpHalf;  // LerpAngle(a, b, 0.5)
+        float moveBy10;  // MoveTowardsAngle(a, b, 10)
     };
     const Case cases[] = {
-        {10, 30, 20, 20, 20},
-        {350, 10, 20, 360, 360},
-        {10, 350, -20, 0, 0},
-        {0, 180, 180, 90, 10},
-        {0, 190, -170, -85, -10},
-        {720, 5, 5, 722.5f, 5},
-        {-30, 30, 60, 0, -20},
-        {0, 3, 3, 1.5f, 3},
+        {10, 30, 20, 20, 20},     {350, 10, 20, 360, 360}, {10, 350, -20, 0, 0},  {0, 180, 180, 90, 10},
+        {0, 190, -170, -85, -10}, {720, 5, 5, 722.5f, 5},  {-30, 30, 60, 0, -20}, {0, 3, 3, 1.5f, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " -> " << c.b);
@@ -77,7 +86,7 @@ TEST(MathfAngles, WrapAndTakeTheShortestWay) {
         EXPECT_NEAR(Mathf::MoveTowardsAngle(c.a, c.b, 10.0f), c.moveBy10, 1e-4f);
     }
     EXPECT_NEAR(Mathf::LerpAngle(350, 10, 3.0f), 370.0f, 1e-4f);  // t clamped
-    EXPECT_EQ(Mathf::MoveTowardsAngle(0, 3, 10), 3.0f);            // lands exactly on the target
+    EXPECT_EQ(Mathf::MoveTowardsAngle(0, 3, 10), 3.0f);           // lands exactly on the target
 }
 
 TEST(MathfRepeatAndPingPong, WrapIntoTheirRanges) {
@@ -125,7 +134,7 @@ TEST(MathfSmoothDamp, ReachesTheTargetWithoutOvershoot) {
     };
     const Case cases[] = {
         {0, 10, 0.3f, 0.02f}, {10, 0, 0.3f, 0.02f}, {0, 10, 0.1f, 0.5f},  // large steps
-        {-5, 5, 0.0f, 0.02f},                                              // smoothTime floored
+        {-5, 5, 0.0f, 0.02f},                                             // smoothTime floored
         {3, 3, 0.2f, 0.02f},
     };
     for (const Case& c : cases) {
@@ -195,7 +204,8 @@ TEST(MathfDampedApproach, IsOneSmoothDampStepFromRest) {
         float smoothTime;
         float dt;
     };
-    const Case cases[] = {{1000, 5000, 0.15f, 0.02f}, {7000, 1000, 0.4f, 0.02f}, {0, 1, 0.0f, 0.02f}, {3, 3, 0.1f, 0.02f}};
+    const Case cases[] = {
+        {1000, 5000, 0.15f, 0.02f}, {7000, 1000, 0.4f, 0.02f}, {0, 1, 0.0f, 0.02f}, {3, 3, 0.1f, 0.02f}};
     for (const Case& c : cases) {
         float velocity = 0.0f;
         const float expected = Mathf::SmoothDamp(c.current, c.target, velocity, c.smoothTime, Mathf::Infinity, c.dt);

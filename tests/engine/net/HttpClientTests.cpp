@@ -34,7 +34,8 @@ public:
             }
             res.set_content(out, "text/plain");
         };
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/elsewhere"); });
+        server_.Get("/redirect",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/elsewhere"); });
         server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             res.set_content("late", "text/plain");

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-#include "PhysicsScene.h"
 
 namespace Engine {
 namespace {
@@ -105,9 +105,9 @@ TEST_F(ContactTest, CollisionCallbacksCarryTheOtherObjectsTagOnBothSides) {
     ASSERT_FALSE(resting.contacts.empty());
     EXPECT_NEAR(resting.contacts[0].point.y, 0.0f, 0.01f);
     EXPECT_NEAR(resting.contacts[0].separation, 0.0f, 0.01f);
-    EXPECT_GT(hit.relativeVelocity.y, 3.0f);              // seen from the falling cone, the ground comes up
-    EXPECT_GT(hit.impulse.y, 0.0f);                       // the ground pushed the cone up
-    EXPECT_FALSE(hit.rigidbody);                          // the ground has no body
+    EXPECT_GT(hit.relativeVelocity.y, 3.0f);  // seen from the falling cone, the ground comes up
+    EXPECT_GT(hit.impulse.y, 0.0f);           // the ground pushed the cone up
+    EXPECT_FALSE(hit.rigidbody);              // the ground has no body
     EXPECT_EQ(groundLog.collisions.front().rigidbody.Get(), cone.GetComponent<Rigidbody>());
 
     // Lifting the cone off ends the contact once.

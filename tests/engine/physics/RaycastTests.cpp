@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PhysicsScene.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "PhysicsScene.h"
 
 namespace Engine {
 namespace {
@@ -66,8 +66,8 @@ TEST_F(RaycastTest, StopsAtItsLengthAndIgnoresTriggersUnlessAsked) {
     const auto far = Physics::Raycast({0, 0, 0}, Vector3::Forward(), 19.1f);
     ASSERT_TRUE(far);
     EXPECT_EQ(far->gameObject(), &wall);
-    const auto withTriggers = Physics::Raycast({0, 0, 0}, Vector3::Forward(), 100, Physics::kAllLayers,
-                                               QueryTriggerInteraction::Collide);
+    const auto withTriggers =
+        Physics::Raycast({0, 0, 0}, Vector3::Forward(), 100, Physics::kAllLayers, QueryTriggerInteraction::Collide);
     ASSERT_TRUE(withTriggers);
     EXPECT_EQ(withTriggers->gameObject(), &zone);
     EXPECT_NEAR(withTriggers->distance, 2.0f, 1e-3f);

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "PhysicsScene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-#include "PhysicsScene.h"
 
 namespace Engine {
 namespace {
@@ -33,9 +33,9 @@ std::shared_ptr<TriangleMesh> FloorMesh(float half) {
 
 struct RestCase {
     const char* name;
-    int shape;          // 0 box, 1 sphere, 2 capsule lying along X
+    int shape;  // 0 box, 1 sphere, 2 capsule lying along X
     bool meshGround;
-    float restCentre;   // expected height of the body's centre (m)
+    float restCentre;  // expected height of the body's centre (m)
 };
 
 TEST_F(RigidbodyTest, DroppedBodiesComeToRestOnTheirLowestPoint) {
@@ -117,9 +117,9 @@ TEST_F(RigidbodyTest, RotatedShapesLieWhereTheTransformSays) {
         float expectedDistance;  // to the rotated long box (4 × 0.2 × 0.2, long along local X)
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, -5}, {0, 0, 1}, 4.9f},   // thin along Z
-        {{0, 90, 0}, {0, 0, -5}, {0, 0, 1}, 3.0f},  // yawed: long along Z
-        {{0, 0, 90}, {0, 5, 0}, {0, -1, 0}, 3.0f},  // rolled: long along Y
+        {{0, 0, 0}, {0, 0, -5}, {0, 0, 1}, 4.9f},            // thin along Z
+        {{0, 90, 0}, {0, 0, -5}, {0, 0, 1}, 3.0f},           // yawed: long along Z
+        {{0, 0, 90}, {0, 5, 0}, {0, -1, 0}, 3.0f},           // rolled: long along Y
         {{0, 30, 0}, {-5, 0, 0.5f}, {1, 0, 0}, 3.9339746f},  // side face, long axis (0.87, 0, −0.5)
     };
     for (const Case& c : cases) {

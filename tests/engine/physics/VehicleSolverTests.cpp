@@ -28,7 +28,8 @@ Car MakeCar(Vector3 velocity, Vector3 angularVelocity) {
     car.body.inverseInertia[2] = {0.0f, 0.0f, 1.0f / 400.0f};
     car.body.velocity = velocity;
     car.body.angularVelocity = angularVelocity;
-    const Vector3 places[4] = {{-0.78f, -0.2f, 1.25f}, {0.78f, -0.2f, 1.25f}, {-0.78f, -0.2f, -1.25f}, {0.78f, -0.2f, -1.25f}};
+    const Vector3 places[4] = {
+        {-0.78f, -0.2f, 1.25f}, {0.78f, -0.2f, 1.25f}, {-0.78f, -0.2f, -1.25f}, {0.78f, -0.2f, -1.25f}};
     for (int k = 0; k < 4; ++k) {
         TyreContact& w = car.wheels[k];
         const bool front = k < 2;
@@ -40,8 +41,10 @@ Car MakeCar(Vector3 velocity, Vector3 angularVelocity) {
         w.radius = 0.19f;
         w.inertia = 0.5f * 20.0f * 0.19f * 0.19f;
         w.dampingRate = 0.25f;
-        w.forwardCurve = front ? WheelFrictionCurve{1.0f, 1.3f, 2.5f, 1.2f, 1.0f} : WheelFrictionCurve{1.0f, 1.2f, 2.5f, 1.1f, 1.0f};
-        w.sidewaysCurve = front ? WheelFrictionCurve{0.3f, 1.0f, 0.7f, 0.85f, 1.0f} : WheelFrictionCurve{0.1f, 1.0f, 0.3f, 0.8f, 1.0f};
+        w.forwardCurve =
+            front ? WheelFrictionCurve{1.0f, 1.3f, 2.5f, 1.2f, 1.0f} : WheelFrictionCurve{1.0f, 1.2f, 2.5f, 1.1f, 1.0f};
+        w.sidewaysCurve = front ? WheelFrictionCurve{0.3f, 1.0f, 0.7f, 0.85f, 1.0f}
+                                : WheelFrictionCurve{0.1f, 1.0f, 0.3f, 0.8f, 1.0f};
         w.spin = Vector3::Dot(velocity, w.forward) / w.radius;  // rolling with the body
     }
     return car;

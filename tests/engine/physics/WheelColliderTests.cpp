@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "PhysicsScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "PhysicsScene.h"
 
 namespace Engine {
 namespace {
@@ -85,7 +85,7 @@ TEST_P(VehicleSubstepTest, AcceleratesUnderMotorTorqueThenBrakesToAStop) {
     }
     const float speed = car.Speed();
     EXPECT_GT(speed, 5.0f);
-    EXPECT_LT(minSlip, -0.01f);  // the driven wheel turns faster than the ground passes
+    EXPECT_LT(minSlip, -0.01f);                           // the driven wheel turns faster than the ground passes
     EXPECT_GT(car.root->transform().Position().z, 5.0f);  // forward is +Z
     EXPECT_NEAR(car.root->transform().Position().x, 0.0f, 0.05f);
     // Rolling wheels: surface speed matches ground speed on the undriven rear.
@@ -100,9 +100,9 @@ TEST_P(VehicleSubstepTest, AcceleratesUnderMotorTorqueThenBrakesToAStop) {
         ++steps;
         maxSlip = std::max(maxSlip, car.wheels[2]->GetGroundHit()->forwardSlip);
     }
-    EXPECT_LT(steps, 150);       // 1500 N·m on each wheel stops it within 3 s
-    EXPECT_GT(maxSlip, 0.01f);   // the braked wheel turns slower than the ground passes
-    Steps(50);  // the nose dive settles
+    EXPECT_LT(steps, 150);      // 1500 N·m on each wheel stops it within 3 s
+    EXPECT_GT(maxSlip, 0.01f);  // the braked wheel turns slower than the ground passes
+    Steps(50);                  // the nose dive settles
     const Vector3 stopped = car.root->transform().Position();
     Steps(50);
     EXPECT_LT(Vector3::Distance(car.root->transform().Position(), stopped), 0.005f);
@@ -121,12 +121,13 @@ TEST_P(VehicleSubstepTest, SlidesWithLockedRearWheels) {
     for (int i = 0; i < 100; ++i) {
         runtime.Step(kStep);
         for (int r = 2; r < 4; ++r) {
-            if (auto hit = car.wheels[r]->GetGroundHit()) maxSideways = std::max(maxSideways, std::fabs(hit->sidewaysSlip));
+            if (auto hit = car.wheels[r]->GetGroundHit())
+                maxSideways = std::max(maxSideways, std::fabs(hit->sidewaysSlip));
         }
         ASSERT_LT(car.body->AngularVelocity().Magnitude(), 10.0f);  // no explosion
     }
     EXPECT_GT(maxSideways, 0.2f);
-    EXPECT_NEAR(car.wheels[2]->Rpm(), 0.0f, 1e-3f);  // locked
+    EXPECT_NEAR(car.wheels[2]->Rpm(), 0.0f, 1e-3f);           // locked
     EXPECT_GT(car.root->transform().EulerAngles().y, 10.0f);  // steered right: it turned right
     EXPECT_LT(car.root->transform().EulerAngles().y, 180.0f);
     EXPECT_NEAR(car.root->transform().Position().y, Vehicle::kRestHeight, 0.1f);

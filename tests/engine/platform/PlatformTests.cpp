@@ -24,10 +24,10 @@ TEST(PlatformEnvironmentTest, HeadlessReasonFollowsTheEnvironment) {
         bool expectHeadless;
     };
     const Case cases[] = {
-        {"1", ":5", nullptr, nullptr, true},        // forced, even with a display
-        {"0", ":5", nullptr, nullptr, false},       // "0" does not force
-        {nullptr, nullptr, nullptr, nullptr, true}, // nothing to show a window on
-        {nullptr, "", "", nullptr, true},           // empty counts as unset
+        {"1", ":5", nullptr, nullptr, true},         // forced, even with a display
+        {"0", ":5", nullptr, nullptr, false},        // "0" does not force
+        {nullptr, nullptr, nullptr, nullptr, true},  // nothing to show a window on
+        {nullptr, "", "", nullptr, true},            // empty counts as unset
         {nullptr, nullptr, "wayland-0", nullptr, false},
         {nullptr, nullptr, nullptr, "offscreen", false},
     };
@@ -83,11 +83,11 @@ TEST(FramePacerTest, DeadlinesFollowTheTargetRate) {
         Clock::time_point expected;
     };
     const Case cases[] = {
-        {Clock::time_point{}, t0, 50, t0},                     // first frame: due now
-        {t0, t0 + milliseconds(5), 50, t0 + period},           // on time: one period later
-        {t0, t0 + milliseconds(30), 50, t0 + period},          // late by less than a frame: keep the beat
+        {Clock::time_point{}, t0, 50, t0},                         // first frame: due now
+        {t0, t0 + milliseconds(5), 50, t0 + period},               // on time: one period later
+        {t0, t0 + milliseconds(30), 50, t0 + period},              // late by less than a frame: keep the beat
         {t0, t0 + milliseconds(100), 50, t0 + milliseconds(100)},  // far behind: count from now
-        {t0, t0 + milliseconds(5), 0, t0 + milliseconds(5)},   // no target
+        {t0, t0 + milliseconds(5), 0, t0 + milliseconds(5)},       // no target
         {t0, t0 + milliseconds(5), -1, t0 + milliseconds(5)},
     };
     for (const Case& c : cases) {

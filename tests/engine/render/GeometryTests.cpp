@@ -46,8 +46,8 @@ TEST(BoundsTest, EncapsulateContainAndTransform) {
     EXPECT_FALSE(b.Contains({3.5f, 0, 0}));
     EXPECT_TRUE(b.Intersects(Bounds({3.5f, 0, 0}, {1.2f, 1, 1})));
     EXPECT_FALSE(b.Intersects(Bounds({5, 0, 0}, {1, 1, 1})));
-    const Bounds turned =
-        TransformBounds(Bounds({0, 0, 0}, {2, 2, 4}), Matrix4x4::TRS({10, 0, 0}, Quaternion::Euler(0, 90, 0), {1, 1, 1}));
+    const Bounds turned = TransformBounds(Bounds({0, 0, 0}, {2, 2, 4}),
+                                          Matrix4x4::TRS({10, 0, 0}, Quaternion::Euler(0, 90, 0), {1, 1, 1}));
     ExpectNear(turned.center, {10, 0, 0});
     ExpectNear(turned.extents, {2, 1, 1});
 }
@@ -106,7 +106,8 @@ TEST(MeshFactoryTest, SizesAndBounds) {
 
 TEST(MeshFactoryTest, TriangulatesConcaveOutlinesInEitherWinding) {
     // An arrow: seven corners, concave at the shaft.
-    std::vector<Vector2> arrow{{0, 2}, {-1.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -2}, {0.5f, -2}, {0.5f, 0.5f}, {1.5f, 0.5f}};
+    std::vector<Vector2> arrow{{0, 2},     {-1.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -2},
+                               {0.5f, -2}, {0.5f, 0.5f},  {1.5f, 0.5f}};
     const float area = 3.0f * 1.5f / 2.0f + 1.0f * 2.5f;
     for (int pass = 0; pass < 2; ++pass) {
         const auto tris = MeshFactory::Triangulate(arrow);

@@ -30,7 +30,8 @@ std::shared_ptr<Material> Unlit(const char* name, Color color, RenderMode mode =
     return m;
 }
 
-MeshRenderer& AddShape(const char* name, std::shared_ptr<Mesh> mesh, Vector3 position, std::shared_ptr<Material> material) {
+MeshRenderer& AddShape(const char* name, std::shared_ptr<Mesh> mesh, Vector3 position,
+                       std::shared_ptr<Material> material) {
     GameObject& o = GameObject::Create(name);
     o.transform().SetPosition(position);
     o.AddComponent<MeshFilter>(std::move(mesh));
@@ -41,9 +42,9 @@ MeshRenderer& AddShape(const char* name, std::shared_ptr<Mesh> mesh, Vector3 pos
 ::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected, int tolerance = 6) {
     const auto off = [&](int a, int e) { return std::abs(a - e) > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
-        return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                             << int(actual.b) << "), expected (" << int(expected.r) << ", "
-                                             << int(expected.g) << ", " << int(expected.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << "), expected ("
+               << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -104,7 +105,8 @@ TEST_F(GlRenderTest, NearerOpaqueHidesFartherWhateverTheOrder) {
 
 TEST_F(GlRenderTest, TransparentMaterialBlendsOverWhatIsBehind) {
     AddShape("wall", MeshFactory::Box({6, 6, 0.5f}), {0, 0, 10}, Unlit("red", Color::Red()));
-    AddShape("glass", MeshFactory::Quad(2, 2), {0, 0, 5}, Unlit("glass", Color(0, 0, 1, 0.5f), RenderMode::Transparent));
+    AddShape("glass", MeshFactory::Quad(2, 2), {0, 0, 5},
+             Unlit("glass", Color(0, 0, 1, 0.5f), RenderMode::Transparent));
     const Image image = Draw();
     EXPECT_TRUE(Near(PixelAt(image, {0, 0, 5}), {128, 0, 127}));
     EXPECT_TRUE(Near(PixelAt(image, {1.2f, 0, 5}), {255, 0, 0}));  // beside the glass, on the wall
@@ -222,8 +224,8 @@ TEST_F(GlRenderTest, SkyAndFogFollowTheRenderSettings) {
     const Image image = Draw();
     const Rgba8 top = image.GetPixel(kWidth / 2, 0);
     const Rgba8 horizon = PixelAt(image, {0, 0, 500});
-    EXPECT_GT(top.b, top.r + 30);  // bluer up high
-    EXPECT_GT(horizon.r, top.r);   // paler toward the horizon
+    EXPECT_GT(top.b, top.r + 30);                                       // bluer up high
+    EXPECT_GT(horizon.r, top.r);                                        // paler toward the horizon
     EXPECT_TRUE(Near(PixelAt(image, {-1.5f, 0, 4.5f}), {255, 0, 0}));   // before the fog starts
     EXPECT_TRUE(Near(PixelAt(image, {6, 0, 39.5f}), {200, 200, 200}));  // past its end
 }

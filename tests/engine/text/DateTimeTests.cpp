@@ -37,9 +37,9 @@ TEST_F(DateTimeTest, CalendarComponents) {
         int dayOfYear;
     };
     const Case cases[] = {
-        {1, 1, 1, 1, 1},        {1970, 1, 1, 4, 1},     {2000, 2, 29, 2, 60},  {2024, 2, 29, 4, 60},
-        {2024, 3, 5, 2, 65},    {2023, 12, 31, 0, 365}, {2024, 12, 31, 2, 366}, {9999, 12, 31, 5, 365},
-        {1900, 3, 1, 4, 60},
+        {1, 1, 1, 1, 1},        {1970, 1, 1, 4, 1},     {2000, 2, 29, 2, 60},
+        {2024, 2, 29, 4, 60},   {2024, 3, 5, 2, 65},    {2023, 12, 31, 0, 365},
+        {2024, 12, 31, 2, 366}, {9999, 12, 31, 5, 365}, {1900, 3, 1, 4, 60},
     };
     for (const Case& c : cases) {
         const DateTime d(c.year, c.month, c.day, 13, 5, 9, 123);
@@ -123,8 +123,8 @@ TEST_F(DateTimeTest, CustomAndStandardFormats) {
 
 TEST_F(DateTimeTest, RoundTripTextReadsBackExactly) {
     const DateTime samples[] = {
-        DateTime(2024, 3, 5, 14, 7, 9).AddTicks(451234), DateTime(1, 1, 1), DateTime::MaxValue(),
-        DateTime(2000, 2, 29, 23, 59, 59, 999), DateTime(2024, 3, 5),
+        DateTime(2024, 3, 5, 14, 7, 9).AddTicks(451234), DateTime(1, 1, 1),    DateTime::MaxValue(),
+        DateTime(2000, 2, 29, 23, 59, 59, 999),          DateTime(2024, 3, 5),
     };
     for (const DateTime& d : samples) {
         const std::string text = d.ToRoundTripText();

@@ -27,7 +27,8 @@ TEST(StringFormat, ItemsAndTheirFormats) {
     EXPECT_EQ(StringFormat::Format("{0,5}|{0,-5}|{1,2}", 42, "abc"), "   42|42   |abc");
     EXPECT_EQ(StringFormat::Format("no items"), "no items");
     // The clock: whole seconds (at least two digits) and the millisecond part.
-    for (const auto& [seconds, text] : {std::pair{83.456, "83.456"}, std::pair{5.007, "05.007"}, std::pair{0.0, "00.000"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{83.456, "83.456"}, std::pair{5.007, "05.007"}, std::pair{0.0, "00.000"}}) {
         const TimeSpan t = TimeSpan::FromSeconds(seconds);
         EXPECT_EQ(StringFormat::Format("{0:D2}.{1:D3}", static_cast<int>(t.TotalSeconds()), t.Milliseconds()), text);
     }

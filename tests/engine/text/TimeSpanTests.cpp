@@ -67,7 +67,7 @@ TEST(TimeSpanCustomFormat, Table) {
         {run, R"(mm\:ss)", "01:23"},
         {-run, R"(mm\:ss\.fff)", "01:23.456"},  // custom forms show no sign
         {1 * kHour + 2 * kMinute + 3 * kSecond + 45 * kMs, R"(hh\:mm\:ss\.fff)", "01:02:03.045"},
-        {61 * kMinute, R"(mm\:ss)", "01:00"},  // minutes of the hour
+        {61 * kMinute, R"(mm\:ss)", "01:00"},             // minutes of the hour
         {5 * kSecond + 678 * kMs, R"(ss\.ff)", "05.67"},  // fractions are cut, not rounded
         {5 * kSecond + 678 * kMs, R"(ss\.f)", "05.6"},
         {5 * kSecond + 500 * kMs, R"(ss\.FFF)", "05.5"},
@@ -170,10 +170,24 @@ TEST(TimeSpanParse, GeneralFormsTable) {
         ASSERT_TRUE(parsed.has_value()) << c.text;
         EXPECT_EQ(parsed->Ticks(), c.ticks) << c.text;
     }
-    const char* rejected[] = {"",         "   ",        "24:00:00",   "00:60:00",           "00:00:60",
-                              "1:2:3:4:5", "00:00:00.12345678", "10675199.02:48:05.4775808", "abc",
-                              "1::2",     "00:00:",     "-",          "1.2.3",              "00:01:30x",
-                              "123:00",   "+00:01:30",  "10675200",   "00.00:00:00.1.2"};
+    const char* rejected[] = {"",
+                              "   ",
+                              "24:00:00",
+                              "00:60:00",
+                              "00:00:60",
+                              "1:2:3:4:5",
+                              "00:00:00.12345678",
+                              "10675199.02:48:05.4775808",
+                              "abc",
+                              "1::2",
+                              "00:00:",
+                              "-",
+                              "1.2.3",
+                              "00:01:30x",
+                              "123:00",
+                              "+00:01:30",
+                              "10675200",
+                              "00.00:00:00.1.2"};
     for (const char* text : rejected) EXPECT_FALSE(TimeSpan::Parse(text).has_value()) << '"' << text << '"';
 }
 
@@ -250,8 +264,9 @@ TEST(TimeSpanValue, ServerTimeTextFromParts) {
     };
     for (const Case& c : cases) {
         const TimeSpan t(c.ticks);
-        EXPECT_EQ(StringFormat::Format("{0:D2}:{1:D2}:{2:D2}.{3:D3}", t.Hours(), t.Minutes(), t.Seconds(), t.Milliseconds()),
-                  c.text);
+        EXPECT_EQ(
+            StringFormat::Format("{0:D2}:{1:D2}:{2:D2}.{3:D3}", t.Hours(), t.Minutes(), t.Seconds(), t.Milliseconds()),
+            c.text);
         // The same text reads back as hours, minutes, seconds and milliseconds.
         EXPECT_EQ(TimeSpan::ParseExact(c.text, R"(hh\:mm\:ss\.fff)")->Ticks(), c.ticks / kMs * kMs);
     }

@@ -108,7 +108,8 @@ const ChangeCase kChangeCases[] = {
          return group;
      },
      {{"Back", "Inner a=0.50"}, {"Back"}, {"Back"}, 300}},
-    {"RectMask2D", [](GameObject& box) -> Component& { return box.AddComponent<RectMask2D>(); },
+    {"RectMask2D",
+     [](GameObject& box) -> Component& { return box.AddComponent<RectMask2D>(); },
      {{"Back", "Inner clipped"}, {"Inner", "Back"}, {"Back"}, 300}},
     {"SortedCanvas",
      [](GameObject& box) -> Component& {

@@ -175,7 +175,7 @@ TEST_F(ScrollSnap, PagesAddedAndRemoved) {
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->Name(), "page2");
     EXPECT_EQ(snap->PageCount(), 2);
-    EXPECT_EQ(snap->CurrentPage(), 1);  // clamped to the last page
+    EXPECT_EQ(snap->CurrentPage(), 1);                             // clamped to the last page
     EXPECT_FLOAT_EQ(snap->Container()->GetRect().width, 2000.0f);  // the view and one page further
     EXPECT_FLOAT_EQ(Offset(), -1000.0f);
     EXPECT_FALSE(next->Interactable());

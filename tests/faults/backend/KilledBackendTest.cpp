@@ -24,9 +24,9 @@ namespace Zorvik::Faults {
 namespace {
 
 constexpr int kRounds = 5;
-constexpr int kPosters = 4;            // clients posting at once
-constexpr int kMaxKillDelayMs = 400;   // the kill lands 0..400 ms after the first acknowledgement of a round
-constexpr int kPageRows = 50;          // rows per page of the record lists
+constexpr int kPosters = 4;           // clients posting at once
+constexpr int kMaxKillDelayMs = 400;  // the kill lands 0..400 ms after the first acknowledgement of a round
+constexpr int kPageRows = 50;         // rows per page of the record lists
 constexpr const char* kTrack = "101";
 
 std::string TimeText(long milliseconds) {
@@ -77,8 +77,8 @@ std::map<int, int> StoredRecords(int port, const std::string& token) {
     std::map<int, int> stored;
     auto client = ClientOf(port, token);
     for (int offset = 0;; offset += kPageRows) {
-        const auto page = Json(client.Get("/race/getRecordOnTrack?track=" + std::string(kTrack) +
-                                          "&offset=" + std::to_string(offset)));
+        const auto page = Json(
+            client.Get("/race/getRecordOnTrack?track=" + std::string(kTrack) + "&offset=" + std::to_string(offset)));
         EXPECT_TRUE(page.is_array()) << "offset " << offset;
         if (!page.is_array()) break;
         for (const auto& row : page) ++stored[row.value("zorvik_points", -1)];
@@ -88,7 +88,8 @@ std::map<int, int> StoredRecords(int port, const std::string& token) {
 }
 
 TEST(KilledBackend, EveryAcknowledgedRecordSurvivesKillsDuringWrites) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zorvik-faults-backend-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zorvik-faults-backend-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto database = folder / "backend.sqlite";
@@ -137,7 +138,8 @@ TEST(KilledBackend, EveryAcknowledgedRecordSurvivesKillsDuringWrites) {
                 }
             });
         }
-        while (roundAcks == 0 && !::testing::Test::HasFailure()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (roundAcks == 0 && !::testing::Test::HasFailure())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(killDelayMs(random)));
         const int ended = child.Kill(SIGKILL);
         for (auto& poster : posters) poster.join();

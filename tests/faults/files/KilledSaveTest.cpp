@@ -37,8 +37,8 @@ struct Ack {
     std::int64_t value = 0;  // the number the save wrote
 };
 
-constexpr std::int64_t kRoundSpan = 1'000'000;  // values of round r are r * kRoundSpan + 1, + 2, ...
-constexpr std::int64_t kSlowestMs = 100'000'000'000;  // best time of value v: kSlowestMs - v (ms), always shorter
+constexpr std::int64_t kRoundSpan = 1'000'000;         // values of round r are r * kRoundSpan + 1, + 2, ...
+constexpr std::int64_t kSlowestMs = 100'000'000'000;   // best time of value v: kSlowestMs - v (ms), always shorter
 constexpr auto kTotalTime = std::chrono::seconds(15);  // bound of the whole test
 constexpr int kMaxRounds = 400;
 constexpr int kMaxKillDelayUs = 30'000;  // the kill lands 0..30 ms after the child starts
@@ -147,8 +147,8 @@ TEST_F(KilledSaveTest, EveryFileHoldsItsLastAcknowledgedSaveOrTheNextAfterEachKi
         std::array<std::int64_t, 3> acked{0, 0, 0};
         Ack ack;
         while (::read(ends[0], &ack, sizeof ack) == static_cast<ssize_t>(sizeof ack)) {
-            ASSERT_NE(ack.file, SetterFailed) << "the " << kFileNames.at(static_cast<std::size_t>(ack.value))
-                                              << " setter failed in the child";
+            ASSERT_NE(ack.file, SetterFailed)
+                << "the " << kFileNames.at(static_cast<std::size_t>(ack.value)) << " setter failed in the child";
             acked.at(static_cast<std::size_t>(ack.file)) = ack.value;
             ++acknowledged;
         }
@@ -157,7 +157,7 @@ TEST_F(KilledSaveTest, EveryFileHoldsItsLastAcknowledgedSaveOrTheNextAfterEachKi
 
         const std::array<std::int64_t, 3> now = LoadAll();
         for (std::size_t f = 0; f < held.size(); ++f) {
-            const std::int64_t old = acked[f] ? acked[f] : held[f];  // the last content known to be saved
+            const std::int64_t old = acked[f] ? acked[f] : held[f];        // the last content known to be saved
             const std::int64_t next = acked[f] ? acked[f] + 1 : base + 1;  // the save that may have been under way
             EXPECT_TRUE(now[f] == old || now[f] == next)
                 << kFileNames[f] << " holds " << now[f] << ", expected " << old << " or " << next;

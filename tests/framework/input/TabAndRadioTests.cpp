@@ -42,26 +42,27 @@ public:
 class Tabs : public ::testing::Test {
 protected:
     Tabs() {
-        Engine::ObjectTemplate groupTemplate{"tabs", [this](Engine::GameObject& root) {
-            Engine::UI::RectTransform::Of(root).SetSizeDelta({800.0f, 100.0f});
-            float x = -200.0f;
-            for (const char* path : {"A", "B", "C"}) {
-                Engine::GameObject& tab = UiScene::Element(path, root.transform(), {x, 0});
-                x += 200.0f;
-                auto& view = tab.AddComponent<TabButtonView>();
-                view.image = tab.GetComponent<Engine::UI::Image>();
-                view.normalSprite = NamedSprite("normal");
-                view.pressedSprite = NamedSprite("pressed");
-                view.selectedSprite = NamedSprite("selected");
-                view.disabledSprite = NamedSprite("disabled");
-                tab.AddComponent<NoticingTab>().path = path;
-            }
-            Engine::GameObject& name = Engine::GameObject::Create("name", &root.transform());
-            auto& text = name.AddComponent<Engine::UI::Text>();
-            text.raycastTarget = false;
-            name.AddComponent<TabName>().nameText = &text;
-            root.AddComponent<TabGroup>();
-        }};
+        Engine::ObjectTemplate groupTemplate{
+            "tabs", [this](Engine::GameObject& root) {
+                Engine::UI::RectTransform::Of(root).SetSizeDelta({800.0f, 100.0f});
+                float x = -200.0f;
+                for (const char* path : {"A", "B", "C"}) {
+                    Engine::GameObject& tab = UiScene::Element(path, root.transform(), {x, 0});
+                    x += 200.0f;
+                    auto& view = tab.AddComponent<TabButtonView>();
+                    view.image = tab.GetComponent<Engine::UI::Image>();
+                    view.normalSprite = NamedSprite("normal");
+                    view.pressedSprite = NamedSprite("pressed");
+                    view.selectedSprite = NamedSprite("selected");
+                    view.disabledSprite = NamedSprite("disabled");
+                    tab.AddComponent<NoticingTab>().path = path;
+                }
+                Engine::GameObject& name = Engine::GameObject::Create("name", &root.transform());
+                auto& text = name.AddComponent<Engine::UI::Text>();
+                text.raycastTarget = false;
+                name.AddComponent<TabName>().nameText = &text;
+                root.AddComponent<TabGroup>();
+            }};
         group = Engine::Instantiate(groupTemplate, &ui.canvas->transform()).GetComponent<TabGroup>();
         group->TabPressed.Subscribe([this](const std::string& p) { events.push_back("pressed " + p); });
         group->TabSelected.Subscribe([this](const std::string& p) { events.push_back("selected " + p); });
@@ -83,9 +84,7 @@ protected:
         }
         return out;
     }
-    std::string Label() const {
-        return group->GetComponentInChildren<TabName>()->nameText->GetText();
-    }
+    std::string Label() const { return group->GetComponentInChildren<TabName>()->nameText->GetText(); }
     Strings Take() { return std::exchange(events, {}); }
 
     Engine::Testing::TestRuntime rt;
@@ -138,9 +137,9 @@ TEST_F(Tabs, TheLabelMovesRightAfterTheSelectedTab) {
         const char* select;
         Strings order;
     };
-    for (const Case& c : {Case{"A", {"A", "name", "B", "C"}}, Case{"C", {"A", "B", "C", "name"}},
-                          Case{"B", {"A", "B", "name", "C"}}, Case{"A", {"A", "name", "B", "C"}},
-                          Case{"A", {"A", "name", "B", "C"}}}) {
+    for (const Case& c :
+         {Case{"A", {"A", "name", "B", "C"}}, Case{"C", {"A", "B", "C", "name"}}, Case{"B", {"A", "B", "name", "C"}},
+          Case{"A", {"A", "name", "B", "C"}}, Case{"A", {"A", "name", "B", "C"}}}) {
         group->SetSelected(c.select);
         EXPECT_EQ(Order(), c.order) << c.select;
         EXPECT_EQ(Label(), c.select);
@@ -169,19 +168,20 @@ protected:
     // Options side by side; the one given as hidden is inactive (not an option).
     RadioButton& Make(int preset, int options, int hidden = -1) {
         Engine::ObjectTemplate groupTemplate{"radio", [=](Engine::GameObject& root) {
-            RadioButton& radio = root.AddComponent<RadioButton>();
-            radio.SetValue(preset);
-            for (int i = 0; i < options; ++i) {
-                Engine::GameObject& option = UiScene::Element("option" + std::to_string(i), root.transform(),
-                                                              {-300.0f + 150.0f * i, 0});
-                auto& view = option.AddComponent<RadioToggleButtonView>();
-                view.image = option.GetComponent<Engine::UI::Image>();
-                view.trueSprite = NamedSprite("on");
-                view.falseSprite = NamedSprite("off");
-                option.AddComponent<RadioToggleButton>();
-                if (i == hidden) option.SetActive(false);
-            }
-        }};
+                                                 RadioButton& radio = root.AddComponent<RadioButton>();
+                                                 radio.SetValue(preset);
+                                                 for (int i = 0; i < options; ++i) {
+                                                     Engine::GameObject& option =
+                                                         UiScene::Element("option" + std::to_string(i),
+                                                                          root.transform(), {-300.0f + 150.0f * i, 0});
+                                                     auto& view = option.AddComponent<RadioToggleButtonView>();
+                                                     view.image = option.GetComponent<Engine::UI::Image>();
+                                                     view.trueSprite = NamedSprite("on");
+                                                     view.falseSprite = NamedSprite("off");
+                                                     option.AddComponent<RadioToggleButton>();
+                                                     if (i == hidden) option.SetActive(false);
+                                                 }
+                                             }};
         RadioButton& radio = *Engine::Instantiate(groupTemplate, &ui.canvas->transform()).GetComponent<RadioButton>();
         radio.ValueChanged.Subscribe([this](int v) { changes.push_back(v); });
         return radio;

@@ -262,8 +262,8 @@ TEST_F(MenuStack, BackLoopClosesEverythingAndStopsWhenBackClosesNothing) {
     (void)MenuManager::ShowPopup<int>("error");
     TakeMenus();
     MenuManager::BackLoop();
-    EXPECT_EQ(TakeMenus(), (Strings{"Close error", "Enable settings", "Close settings", "Unhide stageselect",
-                                    "Close stageselect"}));
+    EXPECT_EQ(TakeMenus(),
+              (Strings{"Close error", "Enable settings", "Close settings", "Unhide stageselect", "Close stageselect"}));
     EXPECT_EQ(manager->PopupCount(), 0u);
     EXPECT_TRUE(Stack().empty());
 

@@ -50,8 +50,8 @@ protected:
 
 TEST_F(Popups, PriorityOrderAndVisibilityAfterEachClose) {
     struct Case {
-        std::vector<std::string> open;            // in this order
-        std::vector<std::string> closeOrder;      // paths of the shown popup before each close
+        std::vector<std::string> open;        // in this order
+        std::vector<std::string> closeOrder;  // paths of the shown popup before each close
     };
     const std::vector<Case> cases = {
         {{"confirmation", "error"}, {"confirmation", "error"}},
@@ -170,8 +170,8 @@ TEST_F(Popups, APopupThatCannotOpenLeavesTheTopMenuTakingTouches) {
     EXPECT_TRUE(Take().empty());
 
     Engine::RegisterTemplate("menu/textPopup", Engine::ObjectTemplate{"textPopup", [](Engine::GameObject& o) {
-                                                                         o.AddComponent<TextPopup>();
-                                                                     }});
+                                                                          o.AddComponent<TextPopup>();
+                                                                      }});
     EXPECT_FALSE(MenuManager::ShowPopup<int>("text").Valid());
     EXPECT_EQ(Take(), (Strings{"Disable stageselect", "Enable stageselect"}));
     EXPECT_EQ(manager->PopupCount(), 0u);

@@ -54,7 +54,10 @@ private:
 class StubbornMenu : public RecordingMenu, public Quillfen::Menu::IBackOverride {
 public:
     using RecordingMenu::RecordingMenu;
-    void Back(const std::string& path) override { ++backs; lastPath = path; }
+    void Back(const std::string& path) override {
+        ++backs;
+        lastPath = path;
+    }
     int backs = 0;
     std::string lastPath;
 };

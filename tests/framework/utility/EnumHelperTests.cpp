@@ -56,9 +56,9 @@ TEST(EnumHelper, ConvertAcceptsNamesAndDecimalNumbers) {
         int value;
     };
     const std::vector<Case> cases = {
-        {"stg101", 101}, {"STG002", 2}, {"sTg001", 1}, {"101", 101}, {"901", 901},
-        {"5", 5},  // no name: the number still converts, as the enumeration's own parser does
-        {"-3", -3}, {"+7", 7}, {"0", 0},
+        {"stg101", 101}, {"STG002", 2}, {"sTg001", 1}, {"101", 101},
+        {"901", 901},    {"5", 5},  // no name: the number still converts, as the enumeration's own parser does
+        {"-3", -3},      {"+7", 7},     {"0", 0},
     };
     for (const Case& c : cases) {
         auto result = EnumHelper<Stage>::Convert(c.text);
@@ -80,8 +80,8 @@ TEST(EnumHelper, ConvertCachesParsedNumbersUnderTheirText) {
 
 TEST(EnumHelper, ConvertRejectsOtherTextWithoutCachingIt) {
     auto& dict = EnumHelper<Stage>::Dict();
-    const std::vector<std::string> bad = {"", "STG", "stg1011", " 101", "101 ", "1e2", "0x65", "+", "-",
-                                          "10.5", "STG101,STG002", "99999999999"};
+    const std::vector<std::string> bad = {"",     "STG", "stg1011", " 101", "101 ",          "1e2",
+                                          "0x65", "+",   "-",       "10.5", "STG101,STG002", "99999999999"};
     for (const std::string& text : bad) {
         const std::size_t before = dict.size();
         auto result = EnumHelper<Stage>::Convert(text);

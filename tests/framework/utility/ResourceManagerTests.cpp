@@ -23,7 +23,8 @@ using Source = ResourceManager::AssetSource;
 
 void AddText(Engine::Runtime& runtime, const std::string& path) {
     const std::string name = path.substr(path.rfind('/') + 1);
-    runtime.Resources().Register<Engine::TextAsset>(path, std::make_shared<Engine::TextAsset>(Engine::TextAsset{name, "{}"}));
+    runtime.Resources().Register<Engine::TextAsset>(path,
+                                                    std::make_shared<Engine::TextAsset>(Engine::TextAsset{name, "{}"}));
 }
 
 TEST(ResourceManager, LoadReadsTheResourcesWhateverTheSource) {

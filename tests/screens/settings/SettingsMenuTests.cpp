@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "localdata/DeviceTouch.h"
 #include "content/screens/settings/SettingsTemplates.h"
 #include "driving/camera/CameraHeightDropdown.h"
 #include "driving/controls/ControllerTypeDropdown.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/input/ToggleButton.h"
+#include "localdata/DeviceTouch.h"
 #include "localdata/PersistentLocalData.h"
 #include "screens/settings/ControlsController.h"
 #include "screens/settings/SettingController.h"

@@ -15,9 +15,9 @@ TEST(CommandLine, ReadsTheOptionsWithTheirDefaults) {
     EXPECT_EQ(plain->tokenLifetimeSeconds, 3600);
     EXPECT_TRUE(plain->stagesFolder.empty());
 
-    const auto full = CommandLine::Parse({"--host", "0.0.0.0", "--port", "0", "--gamecenter-port", "6000", "--db", "x.db",
-                                          "--stages", "assets/data/Stage", "--daily-chances", "5", "--token-lifetime",
-                                          "60", "--code-lifetime", "30"});
+    const auto full = CommandLine::Parse({"--host", "0.0.0.0", "--port", "0", "--gamecenter-port", "6000", "--db",
+                                          "x.db", "--stages", "assets/data/Stage", "--daily-chances", "5",
+                                          "--token-lifetime", "60", "--code-lifetime", "30"});
     ASSERT_TRUE(full.Ok()) << full.ErrorMessage();
     EXPECT_EQ(full->host, "0.0.0.0");
     EXPECT_EQ(full->port, 0);
@@ -30,8 +30,8 @@ TEST(CommandLine, ReadsTheOptionsWithTheirDefaults) {
 
 TEST(CommandLine, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
-        {},                                           // no database
-        {"--db"},                                     // value missing
+        {},        // no database
+        {"--db"},  // value missing
         {"--db", "x.db", "--port", "65536"},
         {"--db", "x.db", "--port", "-1"},
         {"--db", "x.db", "--port", "5000x"},

@@ -35,12 +35,14 @@ std::vector<std::pair<std::string, std::string>> Expected(const std::vector<Post
     for (const auto& run : runs) {
         if (track != 0 && run.track != track) continue;
         auto [it, added] = best.try_emplace({run.player, run.track}, run);
-        if (!added && std::tie(run.finalMs, run.order) < std::tie(it->second.finalMs, it->second.order)) it->second = run;
+        if (!added && std::tie(run.finalMs, run.order) < std::tie(it->second.finalMs, it->second.order))
+            it->second = run;
     }
     std::vector<Posted> picks;
     for (const auto& [key, run] : best) picks.push_back(run);
-    std::sort(picks.begin(), picks.end(),
-              [](const Posted& a, const Posted& b) { return std::tie(a.finalMs, a.order) < std::tie(b.finalMs, b.order); });
+    std::sort(picks.begin(), picks.end(), [](const Posted& a, const Posted& b) {
+        return std::tie(a.finalMs, a.order) < std::tie(b.finalMs, b.order);
+    });
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& pick : picks) rows.emplace_back(pick.player, FinalText(pick.finalMs));
     return rows;
@@ -70,11 +72,12 @@ protected:
         for (int round = 0; round < 4; ++round) {
             for (const auto& [name, token] : tokens) {
                 const int quick = 60000 + static_cast<int>(next() % 5) * 250;
-                ASSERT_EQ(backend.PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "0", "0", "0",
-                                                                            "00:" + FinalText(quick)),
-                                                token)
-                              .status,
-                          200);
+                ASSERT_EQ(
+                    backend
+                        .PostMultipart("/race/addRecord",
+                                       RaceForm("101", "00:01:00.000", "0", "0", "0", "00:" + FinalText(quick)), token)
+                        .status,
+                    200);
                 races.push_back({name, 101, quick, order++});
                 const int track = next() % 2 == 0 ? 901 : 902;
                 const int comp = 50000 + static_cast<int>(next() % 4) * 500;
@@ -105,10 +108,14 @@ protected:
 
     std::vector<std::pair<std::string, std::string>> ExpectedFor(std::size_t path) const {
         switch (path) {
-            case 0: return Expected(races, 101);
-            case 1: return Expected(competitionRuns, 901);
-            case 2: return Expected(competitionRuns, 902);
-            default: return Expected(competitionRuns, 0);
+            case 0:
+                return Expected(races, 101);
+            case 1:
+                return Expected(competitionRuns, 901);
+            case 2:
+                return Expected(competitionRuns, 902);
+            default:
+                return Expected(competitionRuns, 0);
         }
     }
 
@@ -143,8 +150,9 @@ TEST_F(RankingTest, EveryRankingFollowsTheRuleAndItsPagesCountPlacesOnFromTheOff
         auto [it, added] = othersBest.try_emplace(r.player, r);
         if (!added && std::tie(r.finalMs, r.order) < std::tie(it->second.finalMs, it->second.order)) it->second = r;
     }
-    std::sort(mine.begin(), mine.end(),
-              [](const Posted& a, const Posted& b) { return std::tie(a.finalMs, a.order) < std::tie(b.finalMs, b.order); });
+    std::sort(mine.begin(), mine.end(), [](const Posted& a, const Posted& b) {
+        return std::tie(a.finalMs, a.order) < std::tie(b.finalMs, b.order);
+    });
     const json own = backend.Get("/race/getRecordOnTrack?track=101&offset=0", token).json;
     ASSERT_EQ(own.size(), mine.size());
     for (std::size_t i = 0; i < mine.size(); ++i) {
@@ -170,10 +178,10 @@ TEST_F(RankingTest, AFileWrittenBeforeBestRecordsWereKeptIsRankedAfterOpening) {
 
     // Kept from then on: a new best moves its player up.
     const auto& [name, token] = *tokens.begin();
-    ASSERT_EQ(backend.PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "0", "0", "0", "00:00:30.000"),
-                                    token)
-                  .status,
-              200);
+    ASSERT_EQ(
+        backend.PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "0", "0", "0", "00:00:30.000"), token)
+            .status,
+        200);
     races.push_back({name, 101, 30000, static_cast<int>(races.size() + competitionRuns.size())});
     EXPECT_EQ(Read(paths[0], 0, 1), Expected(races, 101));
 }
