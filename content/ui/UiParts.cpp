@@ -9,10 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIStyle.h"
 
@@ -179,6 +182,31 @@ Engine::UI::Text& UiParts::TextAt(Engine::GameObject& parent, const std::string&
     label.alignment = AnchorOf(align);
     label.color = color;
     label.raycastTarget = false;
+    return label;
+}
+
+Engine::UI::Text& UiParts::ScrollingText(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                                         Engine::Vector2 offset, Engine::Vector2 size, const std::string& text) {
+    Engine::GameObject& viewport = Box(parent, name, anchor, offset, size, ScreenPalette::kRowAlt);
+    viewport.AddComponent<Engine::UI::RectMask2D>();
+    Engine::GameObject& content = Engine::GameObject::Create("Content", &viewport.transform());
+    auto& contentRect = Engine::UI::RectTransform::Of(content);
+    contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetSizeDelta({-40.0f, 600.0f});
+    contentRect.SetAnchoredPosition({0.0f, -20.0f});
+    auto& label = content.AddComponent<Engine::UI::Text>();
+    label.SetText(text);
+    label.fontSize = 32.0f;
+    label.color = ScreenPalette::kText;
+    label.raycastTarget = false;
+    // The content grows with its text, so the scroll view can clamp to it.
+    content.AddComponent<Engine::UI::ContentSizeFitter>().verticalFit =
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = viewport.AddComponent<Engine::UI::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.horizontal = false;
+    scroll.movementType = Engine::UI::ScrollRect::MovementType::Clamped;
     return label;
 }
 

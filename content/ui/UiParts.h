@@ -114,6 +114,9 @@ public:
                                     Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
                                     float fontSize, Align align = Align::Center,
                                     Engine::Color color = ScreenPalette::kText);
+    // A clipped box of the given size whose text scrolls vertically inside it (terms, help).
+    static Engine::UI::Text& ScrollingText(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                                           Engine::Vector2 offset, Engine::Vector2 size, const std::string& text);
 };
 
 }  // namespace Zorvik::Content

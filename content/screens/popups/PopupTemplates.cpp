@@ -9,12 +9,9 @@
 #include "engine/core/ResourceRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/input/Button.h"
 #include "screens/popups/ConfirmationPopup.h"
@@ -118,27 +115,8 @@ Engine::ObjectTemplate PopupTemplates::Terms() {
         "termsandconditionsPopup", [](Engine::GameObject& root) {
             Engine::GameObject& panel = PopupFrame(root, std::string(kTermsTitle), {1400.0f, 900.0f});
             auto& popup = root.AddComponent<Menu::Login::TermsAndConditionsPopup>();
-            // The text scrolls inside a clipped viewport.
-            Engine::GameObject& viewport =
-                UiParts::Box(panel, "Viewport", kCentre, {0.0f, 30.0f}, {1280.0f, 580.0f}, ScreenPalette::kRowAlt);
-            viewport.AddComponent<Engine::UI::RectMask2D>();
-            Engine::GameObject& content = Engine::GameObject::Create("Content", &viewport.transform());
-            auto& contentRect = Engine::UI::RectTransform::Of(content);
-            contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-            contentRect.SetPivot({0.5f, 1.0f});
-            contentRect.SetSizeDelta({-40.0f, 600.0f});
-            contentRect.SetAnchoredPosition({0.0f, -20.0f});
-            auto& text = content.AddComponent<Engine::UI::Text>();
-            text.SetText(std::string(kTermsText));
-            text.fontSize = 32.0f;
-            text.color = ScreenPalette::kText;
-            text.raycastTarget = false;
-            content.AddComponent<Engine::UI::ContentSizeFitter>().verticalFit =
-                Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
-            auto& scroll = viewport.AddComponent<Engine::UI::ScrollRect>();
-            scroll.content = &contentRect;
-            scroll.horizontal = false;
-            scroll.movementType = Engine::UI::ScrollRect::MovementType::Clamped;
+            UiParts::ScrollingText(panel, "Viewport", kCentre, {0.0f, 30.0f}, {1280.0f, 580.0f},
+                                   std::string(kTermsText));
             popup.closeButton = MakeButton(panel, "CloseButton", "TUTUP", {0.5f, 0.0f}, {0.0f, 100.0f}, true).button;
         }};
 }
