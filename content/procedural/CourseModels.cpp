@@ -233,25 +233,6 @@ Engine::MeshRenderer& CourseModels::BuildWelcomeSign(Engine::GameObject& root) {
     return ModelKit::AddPart(t, "Face", face, {blank}, {0, 5.6f, -0.14f});
 }
 
-Engine::ParticleSystem& CourseModels::AddTyreSmoke(Engine::Transform& parent) {
-    Engine::GameObject& o = ModelKit::AddEmpty(parent, "Smoke");
-    Engine::ParticleSystem& p = o.AddComponent<Engine::ParticleSystem>();
-    p.emissionRate = 28.0f;
-    p.startLifetime = 1.6f;
-    p.startSpeed = 0.8f;
-    p.startSize = 0.5f;
-    p.endSize = 2.4f;
-    p.startColor = Color(0.93f, 0.93f, 0.93f, 0.5f);
-    p.endColor = Color(0.9f, 0.9f, 0.92f, 0.0f);
-    p.direction = {0, 1, -0.3f};
-    p.spreadAngle = 35.0f;
-    p.shapeRadius = 0.25f;
-    p.gravity = {0, 0.5f, 0};
-    p.drag = 1.2f;
-    p.maxParticles = 96;
-    return p;
-}
-
 Engine::ParticleSystem& CourseModels::AddExhaustPuff(Engine::Transform& parent, std::string name) {
     Engine::GameObject& o = ModelKit::AddEmpty(parent, std::move(name));
     Engine::ParticleSystem& p = o.AddComponent<Engine::ParticleSystem>();

@@ -44,8 +44,6 @@ public:
     static void BuildGround(Engine::GameObject& root, float width, float depth);
     // A billboard on two posts facing -Z; its face is slot 0 of the returned renderer.
     static Engine::MeshRenderer& BuildWelcomeSign(Engine::GameObject& root);
-    // A child "Smoke": white tyre smoke, off until played.
-    static Engine::ParticleSystem& AddTyreSmoke(Engine::Transform& parent);
     // A child exhaust puff (a short grey burst when played) blowing along the parent's -Z.
     static Engine::ParticleSystem& AddExhaustPuff(Engine::Transform& parent, std::string name);
     // A line renderer that draws tyre marks lying on the road.
