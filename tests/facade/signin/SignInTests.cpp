@@ -12,7 +12,7 @@
 #include "services/Credential.h"
 #include "services/ServiceConnections.h"
 #include "services/localdata/ServicePersistentLocalData.h"
-#include "tools/backend/BackendServer.h"
+#include "tests/tools/backend/LoggedBackend.h"
 
 namespace Zorvik {
 namespace {
@@ -23,39 +23,16 @@ using ::Service::LocalData::ServicePersistentLocalData;
 // clock the test moves to expire tokens.
 struct Backend {
     std::atomic<std::int64_t> now{1'800'000'000};
-    std::mutex logMutex;
-    std::vector<std::string> requestLog;
-    std::unique_ptr<Zorvik::Backend::BackendServer> server;
-    std::filesystem::path folder;
+    Zorvik::Backend::Test::LoggedBackend logged{"facade", [this](Zorvik::Backend::BackendOptions& options) {
+                                                    options.tokenLifetimeSeconds = 60;
+                                                    options.clock = [this] { return now.load(); };
+                                                }};
 
     Backend() {
-        folder = std::filesystem::temp_directory_path() / ("zorvik-facade-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        Zorvik::Backend::BackendOptions options;
-        options.port = 0;
-        options.gameCenterPort = 0;
-        options.databasePath = (folder / "backend.sqlite").string();
-        options.tokenLifetimeSeconds = 60;
-        options.clock = [this] { return now.load(); };
-        options.requestLog = [this](const std::string& line) {
-            std::lock_guard lock(logMutex);
-            requestLog.push_back(line);
-        };
-        std::vector<std::string> warnings;
-        auto started = Zorvik::Backend::BackendServer::Start(options, warnings);
-        if (!started.Ok()) throw std::runtime_error(started.ErrorMessage());
-        server = std::move(started).Value();
-        Services::ServiceConnections::Configure({"127.0.0.1", server->Port(), server->GameCenterPort()});
+        Services::ServiceConnections::Configure(
+            {"127.0.0.1", logged.Server().Port(), logged.Server().GameCenterPort()});
     }
-    ~Backend() {
-        server.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::vector<std::string> Log() {
-        std::lock_guard lock(logMutex);
-        return requestLog;
-    }
+    std::vector<std::string> Log() { return logged.Log(); }
 };
 
 Backend& TheBackend() {

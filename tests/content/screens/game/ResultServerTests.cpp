@@ -19,7 +19,7 @@
 #include "services/Credential.h"
 #include "services/localdata/ServicePersistentLocalData.h"
 #include "tests/screens/game/GameSceneFixture.h"
-#include "tools/backend/BackendServer.h"
+#include "tests/tools/backend/LoggedBackend.h"
 
 namespace Zorvik::ScreenTests {
 namespace {
@@ -27,42 +27,10 @@ namespace {
 using Menu::ResultUIManager;
 using ::Service::LocalData::ServicePersistentLocalData;
 
-struct Backend {
-    std::mutex logMutex;
-    std::vector<std::string> requestLog;
-    std::unique_ptr<Zorvik::Backend::BackendServer> server;
-    std::filesystem::path folder;
-
-    Backend() {
-        folder = std::filesystem::temp_directory_path() / ("zorvik-result-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        Zorvik::Backend::BackendOptions options;
-        options.port = 0;
-        options.gameCenterPort = 0;
-        options.databasePath = (folder / "backend.sqlite").string();
+Zorvik::Backend::Test::LoggedBackend& TheBackend() {
+    static Zorvik::Backend::Test::LoggedBackend backend("result", [](Zorvik::Backend::BackendOptions& options) {
         options.stagesFolder = (std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/data/Stage").string();
-        options.requestLog = [this](const std::string& line) {
-            std::lock_guard lock(logMutex);
-            requestLog.push_back(line);
-        };
-        std::vector<std::string> warnings;
-        auto started = Zorvik::Backend::BackendServer::Start(options, warnings);
-        if (!started.Ok()) throw std::runtime_error(started.ErrorMessage());
-        server = std::move(started).Value();
-    }
-    ~Backend() {
-        server.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::vector<std::string> Log() {
-        std::lock_guard lock(logMutex);
-        return requestLog;
-    }
-};
-
-Backend& TheBackend() {
-    static Backend backend;
+    });
     return backend;
 }
 
@@ -71,7 +39,7 @@ protected:
     ResultServer() : backend(TheBackend()) {
         // The service clients keep the first address of the process: this program only has this one.
         Services::ServiceConnections::Configure(
-            {"127.0.0.1", backend.server->Port(), backend.server->GameCenterPort()});
+            {"127.0.0.1", backend.Server().Port(), backend.Server().GameCenterPort()});
         ServicePersistentLocalData::ClearData();
         const std::string address = Services::ServiceConnections::Current().LoginServiceUrl;
         SessionData::SetAuthService(std::make_shared<Engine::Identity::BackendAuthService>(address));
@@ -112,7 +80,7 @@ protected:
             .value_or(Engine::TimeSpan::MinValue());
     }
 
-    Backend& backend;
+    Zorvik::Backend::Test::LoggedBackend& backend;
 };
 
 TEST_F(ResultServer, AQuickRunReadsAndUpdatesThePlayTimeThenPostsItsRecordAndOnlyThenOffersNext) {
