@@ -56,14 +56,16 @@ constexpr std::int64_t kMaxDeviceNumber = 1'000'000'000'000;
 struct Reply {
     int status = 200;  // HTTP status
     Json body;         // JSON answer
+    std::string text;  // the answer already written as JSON text; used instead of body when set
 };
 
-Reply Answer(Json body) { return Reply{200, std::move(body)}; }
+Reply Answer(Json body) { return Reply{200, std::move(body), {}}; }
+Reply AnswerText(std::string text) { return Reply{200, {}, std::move(text)}; }
 
 Reply Refuse(int status, std::string_view message) {
     Json body;
     body["errorMessage"] = message;
-    return Reply{status, std::move(body)};
+    return Reply{status, std::move(body), {}};
 }
 
 Json Message(std::string_view text) {
@@ -230,7 +232,9 @@ void BackendServer::State::Serve(Router& server, Verb verb, const std::string& p
             reply = Refuse(500, "INTERNAL SERVER ERROR");
         }
         response.status = reply.status;
-        response.set_content(reply.body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+        response.body = reply.text.empty() ? reply.body.dump(-1, ' ', false, Json::error_handler_t::replace)
+                                           : std::move(reply.text);
+        response.set_header("Content-Type", "application/json");
         // Written before the answer leaves, so a caller that has its answer finds the line.
         LogRequest(request, reply.status);
     };
@@ -441,7 +445,7 @@ void BackendServer::State::AddRaceRoutes() {
         const auto track = values.Integer("track", INT_MIN, INT_MAX);
         const auto offset = values.Integer("offset", 0, kMaxOffset);
         if (!values.Ok()) return Refuse(400, values.Error());
-        return Answer(records.Leaderboard(static_cast<int>(track), static_cast<int>(offset)));
+        return AnswerText(records.Leaderboard(static_cast<int>(track), static_cast<int>(offset)));
     });
     ServePlayer(Verb::Get, "/race/getFavoriteCar",
                 [this](const httplib::Request&, std::int64_t player) { return Answer(records.FavoriteCar(player)); });
@@ -559,7 +563,7 @@ void BackendServer::State::AddCompetitionRoutes() {
         const auto comp = values.Integer("comp", INT_MIN, INT_MAX);
         const auto offset = values.Integer("offset", 0, kMaxOffset);
         if (!values.Ok()) return Refuse(400, values.Error());
-        return Answer(records.CompetitionRanks(comp, static_cast<int>(offset)));
+        return AnswerText(records.CompetitionRanks(comp, static_cast<int>(offset)));
     });
     ServePlayer(Verb::Get, "/competition/getAllRankByTrackId", [this](const httplib::Request& request, std::int64_t) {
         RequestValues values(request);
@@ -567,7 +571,7 @@ void BackendServer::State::AddCompetitionRoutes() {
         const auto offset = values.Integer("offset", 0, kMaxOffset);
         if (!values.Ok()) return Refuse(400, values.Error());
         const auto active = competitions.EnsureActive(Now());
-        return Answer(records.CompetitionTrackRanks(active.id, static_cast<int>(track), static_cast<int>(offset)));
+        return AnswerText(records.CompetitionTrackRanks(active.id, static_cast<int>(track), static_cast<int>(offset)));
     });
 }
 
@@ -575,7 +579,7 @@ void BackendServer::State::AddGameCenterRoutes() {
     // A game-center signature cannot be checked here, so that sign-in is refused, never trusted.
     Serve(gameCenter, Verb::Post, "/api/gamecenter", [](const httplib::Request& request) {
         const auto json = nlohmann::json::parse(request.body, nullptr, false);
-        if (!json.is_object()) return Reply{400, Message("invalid request")};
+        if (!json.is_object()) return Reply{400, Message("invalid request"), {}};
         return Answer(Message("game center sign-in is not available on this server"));
     });
 }

@@ -222,6 +222,20 @@ Database::Transaction::~Transaction() {
     }
 }
 
+Database::ReadTransaction::ReadTransaction(Database& db) : db_(db) { db_.Prepare("BEGIN").Run(); }
+
+Database::ReadTransaction::~ReadTransaction() {
+    try {
+        db_.Prepare("COMMIT").Run();
+    } catch (const DatabaseError&) {
+        // Nothing was written; left open, it would hold this connection to an old state.
+        try {
+            db_.Execute("ROLLBACK");
+        } catch (const DatabaseError&) {
+        }
+    }
+}
+
 void Database::Transaction::Commit() {
     db_.Execute("COMMIT");
     done_ = true;

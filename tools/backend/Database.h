@@ -41,6 +41,18 @@ public:
         bool done_ = false;  // committed already
     };
 
+    // Reads that must see one state of the file: no other connection's commit lands between them.
+    class ReadTransaction {
+    public:
+        explicit ReadTransaction(Database& db);
+        ~ReadTransaction();
+        ReadTransaction(const ReadTransaction&) = delete;
+        ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    private:
+        Database& db_;  // database the reads run on
+    };
+
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     void CreateSchema();

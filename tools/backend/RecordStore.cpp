@@ -1,47 +1,17 @@
 #include "tools/backend/RecordStore.h"
 
+#include "tools/backend/JsonText.h"
 #include "tools/backend/TimeText.h"
 
 namespace Zorvik::Backend {
 
 namespace {
-// Every ranking lists each player's best record (final time, then the earlier record) in the
-// same order; the best-record tables hold those picks, so a page is read straight from their
-// index and its places are the offset plus the row's position. Columns: track, user name, time,
-// penalty, points, final time.
-constexpr std::string_view kRaceLeaderboard = R"sql(
-SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
-FROM race_best b JOIN race_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
-WHERE b.track_id = ?1
-ORDER BY b.final_ms, b.record_id LIMIT ?2 OFFSET ?3)sql";
-
-// A deep page starts from its first row's key (an index seek) instead of skipping rows.
-constexpr std::string_view kRaceLeaderboardFrom = R"sql(
-SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
-FROM race_best b JOIN race_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
-WHERE b.track_id = ?1 AND (b.final_ms, b.record_id) >= (?2, ?3)
-ORDER BY b.final_ms, b.record_id LIMIT ?4 OFFSET ?5)sql";
-
-constexpr std::string_view kRaceBoardKeys = R"sql(
-SELECT final_ms, record_id FROM race_best WHERE track_id = ?1 ORDER BY final_ms, record_id)sql";
-
 // Changes when any connection (this one included) has written since the last look.
 constexpr std::string_view kDatabaseVersion = R"sql(
 SELECT (SELECT data_version FROM pragma_data_version), total_changes())sql";
 
-constexpr std::size_t kMaxKeyedBoards = 256;  // tracks whose page keys are kept
-
-constexpr std::string_view kCompetitionTrackRanks = R"sql(
-SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
-FROM competition_best b JOIN competition_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
-WHERE b.comp_id = ?1 AND b.track_id = ?2
-ORDER BY b.final_ms, b.record_id LIMIT ?3 OFFSET ?4)sql";
-
-constexpr std::string_view kCompetitionRanks = R"sql(
-SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
-FROM competition_best b JOIN competition_records r ON r.id = b.record_id JOIN players p ON p.id = b.player_id
-WHERE b.comp_id = ?1
-ORDER BY b.final_ms, b.record_id LIMIT ?2 OFFSET ?3)sql";
+constexpr std::size_t kMaxKeyedRankings = 256;  // rankings whose page keys are kept
+constexpr std::size_t kPageTextBytes = 8192;    // room reserved for a page's text (bytes)
 
 // Each of the player's records is placed among the other players' best records.
 constexpr std::string_view kOwnRecords = R"sql(
@@ -62,6 +32,50 @@ constexpr std::string_view kKeepCompetitionBest = R"sql(
 INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms) VALUES (?1, ?2, ?3, ?4, ?5)
 ON CONFLICT(comp_id, track_id, player_id) DO UPDATE SET record_id = excluded.record_id, final_ms = excluded.final_ms
 WHERE (excluded.final_ms, excluded.record_id) < (competition_best.final_ms, competition_best.record_id))sql";
+}  // namespace
+
+// Every ranking lists each player's best record (final time, then the earlier record) in the
+// same order; the best-record tables hold those picks, so a page is read straight from their
+// index and its places are the offset plus the row's position. A deep page starts from its first
+// row's key (an index seek) instead of skipping rows. The texts are fixed: every value is bound.
+namespace {
+struct Ranking {
+    Ranking(std::string_view best, std::string_view records, std::string_view where, int prefixValues)
+        : prefixValues(prefixValues) {
+        const std::string select =
+            "SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms "
+            "FROM " +
+            std::string(best) + " b JOIN " + std::string(records) +
+            " r ON r.id = b.record_id JOIN players p ON p.id = b.player_id WHERE " + std::string(where);
+        const std::string order = " ORDER BY b.final_ms, b.record_id";
+        auto parameter = [prefixValues](int k) { return "?" + std::to_string(prefixValues + k); };
+        fromOffset = select + order + " LIMIT " + parameter(1) + " OFFSET " + parameter(2);
+        fromKey = select + " AND (b.final_ms, b.record_id) >= (" + parameter(1) + ", " + parameter(2) + ")" + order +
+                  " LIMIT " + parameter(3) + " OFFSET " + parameter(4);
+        keys = "SELECT b.final_ms, b.record_id FROM " + std::string(best) + " b WHERE " + std::string(where) + order;
+    }
+
+    int prefixValues;        // values bound before the page's own (1 or 2)
+    std::string fromOffset;  // columns: track, user name, time, penalty, points, final time
+    std::string fromKey;     // the same from a row's key on
+    std::string keys;        // every row's (final ms, record id), in order
+};
+
+const Ranking& RankingOf(RecordStore::RankingKind kind) {
+    static const Ranking race("race_best", "race_records", "b.track_id = ?1", 1);
+    static const Ranking competitionTrack("competition_best", "competition_records",
+                                          "b.comp_id = ?1 AND b.track_id = ?2", 2);
+    static const Ranking competition("competition_best", "competition_records", "b.comp_id = ?1", 1);
+    switch (kind) {
+        case RecordStore::RankingKind::Race:
+            return race;
+        case RecordStore::RankingKind::CompetitionTrack:
+            return competitionTrack;
+        case RecordStore::RankingKind::Competition:
+            break;
+    }
+    return competition;
+}
 }  // namespace
 
 void RecordStore::AddRace(std::int64_t playerId, const Run& run, std::int64_t now) {
@@ -86,35 +100,54 @@ void RecordStore::AddCompetition(std::int64_t playerId, std::int64_t compId, con
     transaction.Commit();
 }
 
-nlohmann::ordered_json RecordStore::RankRows(Statement& query, int offset, bool trackKeyIsTrackName) {
-    auto rows = nlohmann::ordered_json::array();
+std::string RecordStore::RankRows(Statement& query, int offset) {
+    std::string out;
+    out.reserve(kPageTextBytes);
+    out += '[';
     std::int64_t place = offset;
+    int track = 0;
+    std::string trackName;  // of `track`, as JSON
     while (query.Step()) {
-        nlohmann::ordered_json row;
-        row["rank"] = ++place;
-        row[trackKeyIsTrackName ? "track_name" : "track"] = stages_.TrackName(static_cast<int>(query.Int(0)));
-        row["username"] = query.Text(1);
-        row["time"] = TimeText::FormatClock(query.Int(2));
-        row["penalty"] = query.Int(3);
-        row["zorvik_points"] = query.Int(4);
-        row["final_points"] = TimeText::FormatMinutes(query.Int(5));
-        rows.push_back(std::move(row));
+        if (place != offset) out += ',';
+        if (trackName.empty() || query.Int(0) != track) {
+            track = static_cast<int>(query.Int(0));
+            trackName.clear();
+            JsonText::AppendString(trackName, stages_.TrackName(track));
+        }
+        out += R"({"rank":)";
+        JsonText::AppendInteger(out, ++place);
+        out += R"(,"track_name":)";
+        out += trackName;
+        out += R"(,"username":)";
+        JsonText::AppendString(out, query.TextView(1));
+        out += R"(,"time":")";
+        TimeText::AppendClock(out, query.Int(2));
+        out += R"(","penalty":)";
+        JsonText::AppendInteger(out, query.Int(3));
+        out += R"(,"zorvik_points":)";
+        JsonText::AppendInteger(out, query.Int(4));
+        out += R"(,"final_points":")";
+        TimeText::AppendMinutes(out, query.Int(5));
+        out += R"("})";
     }
-    return rows;
+    out += ']';
+    return out;
 }
 
-const RecordStore::PageKeys& RecordStore::RaceBoardKeys(int trackId) {
+const RecordStore::PageKeys& RecordStore::KeysOf(const RankingKey& key) {
     auto version = db_.Prepare(kDatabaseVersion);
     version.Step();
     const std::pair<std::int64_t, std::int64_t> now{version.Int(0), version.Int(1)};
-    if (now != keysVersion_ || raceBoardKeys_.size() > kMaxKeyedBoards) {
-        raceBoardKeys_.clear();
+    if (now != keysVersion_ || pageKeys_.size() > kMaxKeyedRankings) {
+        pageKeys_.clear();
         keysVersion_ = now;
     }
-    auto [entry, added] = raceBoardKeys_.try_emplace(trackId);
+    auto [entry, added] = pageKeys_.try_emplace(key);
     if (added) {
-        auto scan = db_.Prepare(kRaceBoardKeys);
-        scan.Bind(trackId);
+        const Ranking& ranking = RankingOf(std::get<0>(key));
+        auto scan = db_.Prepare(ranking.keys);
+        scan.BindOne(1, std::get<1>(key));
+        if (ranking.prefixValues == 2) scan.BindOne(2, std::get<2>(key));
         while (scan.Step()) {
             if (entry->second.rows % kPageSize == 0) entry->second.pageStarts.emplace_back(scan.Int(0), scan.Int(1));
             ++entry->second.rows;
@@ -123,30 +156,40 @@ const RecordStore::PageKeys& RecordStore::RaceBoardKeys(int trackId) {
     return entry->second;
 }
 
-nlohmann::ordered_json RecordStore::Leaderboard(int trackId, int offset) {
+std::string RecordStore::RankPage(const RankingKey& key, int offset) {
+    const Ranking& ranking = RankingOf(std::get<0>(key));
+    const int n = ranking.prefixValues;
+    auto bindPrefix = [&](Statement& query) {
+        query.BindOne(1, std::get<1>(key));
+        if (n == 2) query.BindOne(2, std::get<2>(key));
+    };
     if (offset < kPageSize) {
-        auto query = db_.Prepare(kRaceLeaderboard);
-        query.Bind(trackId, kPageSize, offset);
-        return RankRows(query, offset, true);
+        auto query = db_.Prepare(ranking.fromOffset);
+        bindPrefix(query);
+        query.BindOne(n + 1, kPageSize).BindOne(n + 2, offset);
+        return RankRows(query, offset);
     }
-    const PageKeys& keys = RaceBoardKeys(trackId);
-    if (offset >= keys.rows) return nlohmann::ordered_json::array();
+    // Keys and page from one snapshot: a post landing between them cannot shift the page.
+    Database::ReadTransaction snapshot(db_);
+    const PageKeys& keys = KeysOf(key);
+    if (offset >= keys.rows) return "[]";
     const auto& [finalMs, recordId] = keys.pageStarts[static_cast<std::size_t>(offset / kPageSize)];
-    auto query = db_.Prepare(kRaceLeaderboardFrom);
-    query.Bind(trackId, finalMs, recordId, kPageSize, offset % kPageSize);
-    return RankRows(query, offset, true);
+    auto query = db_.Prepare(ranking.fromKey);
+    bindPrefix(query);
+    query.BindOne(n + 1, finalMs).BindOne(n + 2, recordId).BindOne(n + 3, kPageSize).BindOne(n + 4, offset % kPageSize);
+    return RankRows(query, offset);
 }
 
-nlohmann::ordered_json RecordStore::CompetitionTrackRanks(std::int64_t compId, int trackId, int offset) {
-    auto query = db_.Prepare(kCompetitionTrackRanks);
-    query.Bind(compId, trackId, kPageSize, offset);
-    return RankRows(query, offset, true);
+std::string RecordStore::Leaderboard(int trackId, int offset) {
+    return RankPage({RankingKind::Race, trackId, 0}, offset);
 }
 
-nlohmann::ordered_json RecordStore::CompetitionRanks(std::int64_t compId, int offset) {
-    auto query = db_.Prepare(kCompetitionRanks);
-    query.Bind(compId, kPageSize, offset);
-    return RankRows(query, offset, true);
+std::string RecordStore::CompetitionTrackRanks(std::int64_t compId, int trackId, int offset) {
+    return RankPage({RankingKind::CompetitionTrack, compId, trackId}, offset);
+}
+
+std::string RecordStore::CompetitionRanks(std::int64_t compId, int offset) {
+    return RankPage({RankingKind::Competition, compId, 0}, offset);
 }
 
 nlohmann::ordered_json RecordStore::OwnRecords(std::int64_t playerId, int trackId, int offset) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,10 @@ namespace Zorvik::Backend {
 class RecordStore {
 public:
     static constexpr int kPageSize = 50;  // rows per page of every list; offset counts rows
+
+    // The rankings: a best-record table's rows under a prefix of one or two values (track;
+    // competition and track; competition), in (final time, record id) order.
+    enum class RankingKind { Race, CompetitionTrack, Competition };
 
     struct Run {
         int trackId = 0;           // stage id
@@ -34,12 +40,13 @@ public:
     // The player's own records on a track, best first; rank is each record's place among the
     // other players' best records.
     nlohmann::ordered_json OwnRecords(std::int64_t playerId, int trackId, int offset);
-    // Each player's best record on the track, ranked by final time (earlier record first on a tie).
-    nlohmann::ordered_json Leaderboard(int trackId, int offset);
+    // Rankings, as JSON text (an array of rows): each player's best record on the track, ranked
+    // by final time (earlier record first on a tie).
+    std::string Leaderboard(int trackId, int offset);
     // The same within one competition and track.
-    nlohmann::ordered_json CompetitionTrackRanks(std::int64_t compId, int trackId, int offset);
+    std::string CompetitionTrackRanks(std::int64_t compId, int trackId, int offset);
     // Each player's best record per track of one competition, ranked by final time.
-    nlohmann::ordered_json CompetitionRanks(std::int64_t compId, int offset);
+    std::string CompetitionRanks(std::int64_t compId, int offset);
 
     // Newest first.
     nlohmann::ordered_json PersonalHistory(std::int64_t playerId, int offset);
@@ -48,21 +55,24 @@ public:
     nlohmann::ordered_json FavoriteCar(std::int64_t playerId);
 
 private:
-    // Rows of a ranking page; places count on from the page's offset (rows before it).
-    nlohmann::ordered_json RankRows(Statement& query, int offset, bool trackKeyIsTrackName);
+    // Where every page of one ranking starts, while the database is unchanged.
+    struct PageKeys {
+        std::vector<std::pair<std::int64_t, std::int64_t>> pageStarts;  // (final ms, record id) of rows 0, 50, ...
+        std::int64_t rows = 0;                                          // rows in the ranking
+    };
+    // One ranking: its kind and its prefix values (the second is 0 when there is one).
+    using RankingKey = std::tuple<RankingKind, std::int64_t, std::int64_t>;
+
+    std::string RankPage(const RankingKey& ranking, int offset);
+    const PageKeys& KeysOf(const RankingKey& ranking);
+    // Rows of a ranking page, written as JSON; places count on from the page's offset.
+    std::string RankRows(Statement& query, int offset);
     // A history row's first four columns: date, track, raw time, final time.
     nlohmann::ordered_json HistoryRow(const Statement& query) const;
 
-    // Where every page of one leaderboard starts, while the database is unchanged.
-    struct PageKeys {
-        std::vector<std::pair<std::int64_t, std::int64_t>> pageStarts;  // (final ms, record id) of rows 0, 50, ...
-        std::int64_t rows = 0;                                          // rows on the board
-    };
-    const PageKeys& RaceBoardKeys(int trackId);
-
     Database& db_;                                               // the backend's database
     const StageCatalog& stages_;                                 // track names
-    std::map<int, PageKeys> raceBoardKeys_;                      // by track, for the version below
+    std::map<RankingKey, PageKeys> pageKeys_;                    // by ranking, for the version below
     std::pair<std::int64_t, std::int64_t> keysVersion_{-1, -1};  // data version, own changes
 };
 

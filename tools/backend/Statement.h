@@ -54,6 +54,8 @@ public:
 
     std::int64_t Int(int column) const;
     std::string Text(int column) const;
+    // The text without a copy, valid until the next Step.
+    std::string_view TextView(int column) const;
     std::vector<unsigned char> Blob(int column) const;
     bool IsNull(int column) const;
 

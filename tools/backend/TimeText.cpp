@@ -93,33 +93,56 @@ std::optional<std::int64_t> TimeText::ParseSpan(std::string_view text) {
     return days * kMsPerDay + hours * kMsPerHour + *minutes * kMsPerMinute + *seconds * kMsPerSecond + millis;
 }
 
-std::string TimeText::FormatClock(std::int64_t milliseconds) {
+namespace {
+// value as at least `width` decimal digits, zero-padded.
+void AppendPadded(std::string& out, std::int64_t value, int width) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (count < width) digits[count++] = '0';
+    while (count > 0) out += digits[--count];
+}
+}  // namespace
+
+void TimeText::AppendClock(std::string& out, std::int64_t milliseconds) {
     if (milliseconds < 0) milliseconds = 0;
     const std::int64_t days = milliseconds / kMsPerDay;
-    char buffer[64];
-    const auto h = (milliseconds % kMsPerDay) / kMsPerHour;
-    const auto m = (milliseconds % kMsPerHour) / kMsPerMinute;
-    const auto s = (milliseconds % kMsPerMinute) / kMsPerSecond;
-    const auto f = milliseconds % kMsPerSecond;
     if (days > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld.%02lld:%02lld:%02lld.%03lld", static_cast<long long>(days),
-                      static_cast<long long>(h), static_cast<long long>(m), static_cast<long long>(s),
-                      static_cast<long long>(f));
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld.%03lld", static_cast<long long>(h),
-                      static_cast<long long>(m), static_cast<long long>(s), static_cast<long long>(f));
+        AppendPadded(out, days, 1);
+        out += '.';
     }
-    return buffer;
+    AppendPadded(out, (milliseconds % kMsPerDay) / kMsPerHour, 2);
+    out += ':';
+    AppendPadded(out, (milliseconds % kMsPerHour) / kMsPerMinute, 2);
+    out += ':';
+    AppendPadded(out, (milliseconds % kMsPerMinute) / kMsPerSecond, 2);
+    out += '.';
+    AppendPadded(out, milliseconds % kMsPerSecond, 3);
+}
+
+void TimeText::AppendMinutes(std::string& out, std::int64_t milliseconds) {
+    if (milliseconds < 0) milliseconds = 0;
+    if (milliseconds >= kMsPerHour) return AppendClock(out, milliseconds);
+    AppendPadded(out, milliseconds / kMsPerMinute, 2);
+    out += ':';
+    AppendPadded(out, (milliseconds % kMsPerMinute) / kMsPerSecond, 2);
+    out += '.';
+    AppendPadded(out, milliseconds % kMsPerSecond, 3);
+}
+
+std::string TimeText::FormatClock(std::int64_t milliseconds) {
+    std::string text;
+    AppendClock(text, milliseconds);
+    return text;
 }
 
 std::string TimeText::FormatMinutes(std::int64_t milliseconds) {
-    if (milliseconds < 0) milliseconds = 0;
-    if (milliseconds >= kMsPerHour) return FormatClock(milliseconds);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld.%03lld", static_cast<long long>(milliseconds / kMsPerMinute),
-                  static_cast<long long>((milliseconds % kMsPerMinute) / kMsPerSecond),
-                  static_cast<long long>(milliseconds % kMsPerSecond));
-    return buffer;
+    std::string text;
+    AppendMinutes(text, milliseconds);
+    return text;
 }
 
 std::string TimeText::FormatSeconds(std::int64_t seconds) {

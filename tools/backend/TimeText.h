@@ -17,6 +17,9 @@ public:
     static std::string FormatClock(std::int64_t milliseconds);
     // "mm:ss.fff" below an hour; from an hour on the clock form, since minutes stop at 59.
     static std::string FormatMinutes(std::int64_t milliseconds);
+    // The same two forms appended to a text (answers of many rows write them without a copy).
+    static void AppendClock(std::string& out, std::int64_t milliseconds);
+    static void AppendMinutes(std::string& out, std::int64_t milliseconds);
     // "hh:mm:ss" of whole seconds (the unlock time of a track).
     static std::string FormatSeconds(std::int64_t seconds);
 
