@@ -23,6 +23,7 @@
 #include "tools/backend/RequestValues.h"
 #include "tools/backend/StageCatalog.h"
 #include "tools/backend/TimeText.h"
+#include "tools/backend/VerifiedTokens.h"
 
 namespace Zorvik::Backend {
 
@@ -180,8 +181,9 @@ struct BackendServer::State {
     RecordStore records;
     CompetitionStore competitions;
     ChanceStore chances;
-    Router api;         // the game's API, as this worker serves it
-    Router gameCenter;  // the game-center login
+    VerifiedTokens verifiedTokens;  // bearers this worker has checked
+    Router api;                     // the game's API, as this worker serves it
+    Router gameCenter;              // the game-center login
 };
 
 struct BackendServer::Running {
@@ -258,10 +260,15 @@ void BackendServer::State::ServePlayer(Verb verb, const std::string& pattern, Pl
         if (header.size() <= kScheme.size() || header.compare(0, kScheme.size(), kScheme) != 0) {
             return Refuse(401, kMalformedToken);
         }
-        const auto verdict = identity.Verify(std::string_view(header).substr(kScheme.size()), Now());
+        const std::string_view token = std::string_view(header).substr(kScheme.size());
+        const std::int64_t now = Now();
+        if (const auto player = verifiedTokens.Find(token, now, db->DataVersion())) return handler(request, *player);
+        const auto verdict = identity.Verify(token, now);
         if (verdict.check == TokenSigner::Check::Malformed) return Refuse(401, kMalformedToken);
         if (verdict.check == TokenSigner::Check::Expired) return Refuse(401, kExpiredToken);
-        return handler(request, players.Resolve(verdict.subject, Now()));
+        const std::int64_t player = players.Resolve(verdict.subject, now);
+        verifiedTokens.Keep(token, verdict.expiresAt, player);
+        return handler(request, player);
     });
 }
 

@@ -196,6 +196,12 @@ void Database::Execute(std::string_view sql) {
 
 std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
+Database::Version Database::DataVersion() {
+    auto version = Prepare("SELECT (SELECT data_version FROM pragma_data_version), total_changes()");
+    version.Step();
+    return {version.Int(0), version.Int(1)};
+}
+
 void Database::CreateSchema() {
     Transaction transaction(*this);
     Execute(kSchema);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Result.h"
 #include "tools/backend/Statement.h"
@@ -26,6 +27,11 @@ public:
     // Runs SQL without parameters (schema, pragmas, transaction control).
     void Execute(std::string_view sql);
     std::int64_t LastInsertId() const;
+
+    // Changes whenever any connection (this one included) has committed a write since the last
+    // call: (the file's data version, this connection's changes). Opens and ends a read of its own.
+    using Version = std::pair<std::int64_t, std::int64_t>;
+    Version DataVersion();
 
     // Commits on Commit(), rolls back when left without it (an exception on the way).
     class Transaction {

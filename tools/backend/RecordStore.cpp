@@ -6,10 +6,6 @@
 namespace Zorvik::Backend {
 
 namespace {
-// Changes when any connection (this one included) has written since the last look.
-constexpr std::string_view kDatabaseVersion = R"sql(
-SELECT (SELECT data_version FROM pragma_data_version), total_changes())sql";
-
 constexpr std::size_t kMaxKeyedRankings = 256;  // rankings whose page keys are kept
 constexpr std::size_t kPageTextBytes = 8192;    // room reserved for a page's text (bytes)
 
@@ -135,9 +131,7 @@ std::string RecordStore::RankRows(Statement& query, int offset) {
 }
 
 const RecordStore::PageKeys& RecordStore::KeysOf(const RankingKey& key) {
-    auto version = db_.Prepare(kDatabaseVersion);
-    version.Step();
-    const std::pair<std::int64_t, std::int64_t> now{version.Int(0), version.Int(1)};
+    const Database::Version now = db_.DataVersion();
     if (now != keysVersion_ || pageKeys_.size() > kMaxKeyedRankings) {
         pageKeys_.clear();
         keysVersion_ = now;

@@ -70,10 +70,10 @@ private:
     // A history row's first four columns: date, track, raw time, final time.
     nlohmann::ordered_json HistoryRow(const Statement& query) const;
 
-    Database& db_;                                               // the backend's database
-    const StageCatalog& stages_;                                 // track names
-    std::map<RankingKey, PageKeys> pageKeys_;                    // by ranking, for the version below
-    std::pair<std::int64_t, std::int64_t> keysVersion_{-1, -1};  // data version, own changes
+    Database& db_;                             // the backend's database
+    const StageCatalog& stages_;               // track names
+    std::map<RankingKey, PageKeys> pageKeys_;  // by ranking, for the version below
+    Database::Version keysVersion_{-1, -1};    // data version, own changes
 };
 
 }  // namespace Zorvik::Backend

@@ -50,7 +50,8 @@ TokenSigner::Verdict TokenSigner::Verify(std::string_view token, std::int64_t no
     if (const auto sid = payload.find("sid"); sid != payload.end() && sid->is_string()) {
         verdict.session = sid->get<std::string>();
     }
-    verdict.check = now >= exp->get<std::int64_t>() ? Check::Expired : Check::Valid;
+    verdict.expiresAt = exp->get<std::int64_t>();
+    verdict.check = now >= verdict.expiresAt ? Check::Expired : Check::Valid;
     return verdict;
 }
 

@@ -15,8 +15,9 @@ public:
 
     struct Verdict {
         Check check = Check::Malformed;
-        std::string subject;  // the signed-in user's id, when valid
-        std::string session;  // the sign-in session the token was issued for (may be empty)
+        std::string subject;         // the signed-in user's id, when valid
+        std::string session;         // the sign-in session the token was issued for (may be empty)
+        std::int64_t expiresAt = 0;  // Unix time from which the token is expired (s)
     };
 
     explicit TokenSigner(Bytes key) : key_(std::move(key)) {}

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "RawSocket.h"
 #include "TestBackend.h"
+#include "tools/backend/Database.h"
 
 namespace Zorvik::Backend::Test {
 namespace {
@@ -153,6 +155,38 @@ TEST(Hardening, LogoutEndsThatSessionsIdTokensButNotALaterSignIn) {
     EXPECT_EQ(backend.Get("/profile/getProfile", first.idToken).status, 401);
 }
 
+TEST(Hardening, AWorkerThatCheckedATokenBeforeLogoutRefusesItAfterAndFromItsExpiry) {
+    constexpr int kWorkers = 4;
+    TestBackend backend(true, [](BackendOptions& options) { options.workers = kWorkers; });
+    const auto signedOut = backend.SignIn("rina");
+    const auto stays = backend.SignIn("adi");
+    auto ask = [](RawSocket& socket, const std::string& token) {
+        socket.Send("GET /profile/getProfile HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token + "\r\n\r\n");
+        return socket.ReceiveAnswer();
+    };
+    // Connections go to the workers in turn: one kept-alive connection on each, and each worker
+    // has checked both tokens once.
+    std::vector<std::unique_ptr<RawSocket>> sockets;
+    for (int i = 0; i < kWorkers; ++i) {
+        sockets.push_back(std::make_unique<RawSocket>(backend.Port()));
+        for (const auto& token : {signedOut.idToken, stays.idToken})
+            ASSERT_EQ(StatusOf(ask(*sockets.back(), token)), "HTTP/1.1 200 OK") << "worker " << i;
+    }
+    ASSERT_EQ(backend.PostForm("/api/account/Logout", {}, signedOut.idToken).status, 200);
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        const std::string answer = ask(*sockets[i], signedOut.idToken);
+        EXPECT_EQ(StatusOf(answer), "HTTP/1.1 401 Unauthorized") << "worker " << i;
+        EXPECT_NE(answer.find("MALFORMED TOKEN"), std::string::npos) << answer;
+        EXPECT_EQ(StatusOf(ask(*sockets[i], stays.idToken)), "HTTP/1.1 200 OK") << "worker " << i;
+    }
+    backend.now += BackendOptions{}.tokenLifetimeSeconds;
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        const std::string answer = ask(*sockets[i], stays.idToken);
+        EXPECT_EQ(StatusOf(answer), "HTTP/1.1 401 Unauthorized") << "worker " << i;
+        EXPECT_NE(answer.find("ID TOKEN HAS EXPIRED"), std::string::npos) << answer;
+    }
+}
+
 TEST(Hardening, AnOffsetBeyondTheRowsGivesAnEmptyPage) {
     TestBackend backend;
     const std::string token = backend.SignInAndRegister("rina");
@@ -215,6 +249,84 @@ TEST(Hardening, DeepLeaderboardPagesMatchTheRankingAndFollowNewRecords) {
                   .status,
               200);
     check(finals);
+}
+
+TEST(Hardening, DeepCompetitionRankingPagesMatchTheRankingAndFollowNewRecords) {
+    TestBackend backend;
+    const std::string token = backend.SignInAndRegister("rina");
+    const int compId = backend.Get("/event/getActiveCompetition", token).json["id"];
+    struct Best {
+        std::int64_t player;
+        int track;
+        int finalMs;
+        std::int64_t record;
+    };
+    constexpr int kPlayers = 130;  // half on each competition track
+    std::vector<Best> bests;
+    auto write = [&](const Best& best) {
+        auto db = Database::Open(backend.DatabasePath().string());
+        ASSERT_TRUE(db.Ok()) << db.ErrorMessage();
+        Database::Transaction transaction(**db);
+        (*db)
+            ->Prepare("INSERT OR IGNORE INTO players(id, firebase_uid, username, created_at) VALUES (?, ?, ?, 0)")
+            .Bind(best.player, "seed-" + std::to_string(best.player), "pemain" + std::to_string(best.player))
+            .Run();
+        (*db)
+            ->Prepare(
+                "INSERT INTO competition_records(id, player_id, comp_id, track_id, time_ms, zorvik_points, car_id, "
+                "penalty, final_ms, created_at) VALUES (?, ?, ?, ?, ?, 0, 0, 0, ?, 0)")
+            .Bind(best.record, best.player, compId, best.track, best.finalMs, best.finalMs)
+            .Run();
+        (*db)
+            ->Prepare(
+                "INSERT OR REPLACE INTO competition_best(comp_id, track_id, player_id, record_id, final_ms) "
+                "VALUES (?, ?, ?, ?, ?)")
+            .Bind(compId, best.track, best.player, best.record, best.finalMs)
+            .Run();
+        transaction.Commit();
+    };
+    // Written straight into the file: each a player's best, the times all different.
+    backend.Stop();
+    for (int i = 0; i < kPlayers; ++i) {
+        bests.push_back({1000 + i, i % 2 == 0 ? 901 : 902, 50000 + (i * 37 % kPlayers) * 10, 5000 + i});
+        write(bests.back());
+    }
+    backend.Start();
+
+    auto check = [&](const std::string& path, int track) {
+        std::vector<Best> expected;
+        for (const auto& best : bests)
+            if (track == 0 || best.track == track) expected.push_back(best);
+        std::sort(expected.begin(), expected.end(), [](const Best& a, const Best& b) {
+            return std::tie(a.finalMs, a.record) < std::tie(b.finalMs, b.record);
+        });
+        const int count = static_cast<int>(expected.size());
+        for (const int offset : {0, 49, 50, 64, 65, 99, 100, 129, 130, 500, 1000000}) {
+            const auto page = backend.Get(path + "&offset=" + std::to_string(offset), token);
+            ASSERT_EQ(page.status, 200) << path << offset;
+            const int rows = offset >= count ? 0 : std::min(50, count - offset);
+            ASSERT_EQ(page.json.size(), static_cast<std::size_t>(rows)) << path << " offset " << offset;
+            for (int k = 0; k < rows; ++k) {
+                const auto& want = expected[static_cast<std::size_t>(offset + k)];
+                EXPECT_EQ(page.json[k]["rank"], offset + k + 1) << path;
+                EXPECT_EQ(page.json[k]["username"], "pemain" + std::to_string(want.player)) << path << offset;
+                EXPECT_EQ(page.json[k]["final_points"], Clock(want.finalMs).substr(3)) << path << offset;
+            }
+        }
+    };
+    const std::string all = "/competition/getAllRankByCompId?comp=" + std::to_string(compId);
+    check("/competition/getAllRankByTrackId?track=901", 901);
+    check("/competition/getAllRankByTrackId?track=902", 902);
+    check(all, 0);
+    // A new best written by another connection while the server runs moves the deep pages on.
+    auto slowest = bests.begin();
+    for (auto it = bests.begin(); it != bests.end(); ++it)
+        if (it->track == 901 && (slowest->track != 901 || it->finalMs > slowest->finalMs)) slowest = it;
+    slowest->finalMs = 1000;
+    slowest->record = 9000;
+    write(*slowest);
+    check("/competition/getAllRankByTrackId?track=901", 901);
+    check(all, 0);
 }
 
 // The machine's own address that is not loopback, when it has one.
