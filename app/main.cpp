@@ -13,12 +13,11 @@
 #include <thread>
 
 #include "app/CoursePilot.h"
+#include "app/GameStart.h"
 #include "app/MenuOpener.h"
-#include "app/RunReport.h"
 #include "content/scenes/GameScenes.h"
 #include "driving/scene/LoadingManager.h"
 #include "driving/scene/SceneList.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -26,10 +25,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderModule.h"
-#include "engine/ui/UISystem.h"
 #include "framework/menu/MenuManager.h"
 #include "localdata/DataFolderLock.h"
 #include "localdata/stage/StageData.h"
@@ -184,12 +181,10 @@ int main(int argc, char** argv) {
     const std::optional<std::string> environmentHeadless = Engine::Platform::EnvironmentHeadlessReason();
     Engine::RuntimeOptions options;
     options.headless = args.headless || environmentHeadless.has_value();
-    Engine::Runtime runtime(options);
+    const std::unique_ptr<Engine::Runtime> game = Zorvik::App::GameStart::Build(options);
+    Engine::Runtime& runtime = *game;
     auto& platform = runtime.Module<Engine::Platform>();
-    runtime.Module<Engine::InputSystem>();
     auto& render = runtime.Module<Engine::RenderModule>();
-    runtime.Module<Engine::UI::UISystem>();
-    runtime.Module<Engine::AudioSystem>();
     if (platform.IsHeadless()) {
         const std::string why = args.headless         ? "asked for with --headless"
                                 : environmentHeadless ? *environmentHeadless
@@ -203,10 +198,6 @@ int main(int argc, char** argv) {
     // Without a window nothing paces the frames; a real-time headless run keeps 60 a second.
     const bool paceHeadless = platform.IsHeadless() && !args.fixedStep;
 
-    Zorvik::Content::GameScenes::Register(runtime);
-    runtime.Scenes().sceneLoaded.Subscribe([](const std::string& name) {
-        if (name == Zorvik::SceneList::Game) Zorvik::App::RunReport::Watch();
-    });
     if (stage) {
         if (const Engine::Status readable = Zorvik::Stage::StageData::CheckStageData(*stage); !readable) {
             StartError(readable.ErrorMessage());

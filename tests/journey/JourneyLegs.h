@@ -1,0 +1,31 @@
+// The legs of the journey, each played in a life of the game as a player plays it and checking
+// what the screen shows on the way. A leg ends early on a failed check that leaves the player
+// stuck; the next leg then does not start.
+#pragma once
+
+#include "tests/journey/BackendRecords.h"
+#include "tests/journey/JourneyGame.h"
+#include "tests/journey/JourneyNotes.h"
+
+namespace Zorvik::Journey {
+
+// Everything a leg works with.
+struct Trip {
+    JourneyGame& game;
+    JourneyNotes& notes;
+    const BackendRecords& backend;
+    const JourneyPlace& place;
+};
+
+// A new player: the sign-in buttons, the terms notice and the full terms, the greeting, the
+// lobby's home screen.
+void SignInAsNewPlayer(Trip& trip);
+// A returning player: signed in by the game itself, greeted, into the lobby.
+void ComeBack(Trip& trip);
+
+// The quick race: stage select, the first stage's empty leaderboard, a run by the pilot, the
+// result posted, the post-result screen, a restart, the lobby from the pause menu, and the
+// leaderboard listing the run under the player's name.
+void QuickRace(Trip& trip);
+
+}  // namespace Zorvik::Journey

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "driving/scene/SceneList.h"
+#include "engine/core/Find.h"
+#include "engine/ui/Text.h"
+#include "screens/lobby/LeaderboardController.h"
+#include "screens/lobby/LeaderboardListItem.h"
+#include "screens/lobby/StageOverviewController.h"
+#include "screens/lobby/StageSelectController.h"
+#include "tests/journey/JourneyLegs.h"
+#include "tests/journey/RunWatch.h"
+
+namespace Zorvik::Journey {
+namespace {
+
+using Menu::StageOverviewController;
+
+constexpr const char* kFirstStage = "Jakarta Easy";
+
+// The rows the overview's leaderboard shows once it loaded: player, time.
+std::vector<std::pair<std::string, std::string>> LeaderboardRows(JourneyGame& game) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    auto* overview = Engine::FindObjectOfType<StageOverviewController>();
+    if (!game.Until(
+            [&] {
+                overview = Engine::FindObjectOfType<StageOverviewController>();
+                return overview && overview->leaderboard && !overview->leaderboard->IsLoading();
+            },
+            "the overview's leaderboard")) {
+        return rows;
+    }
+    for (const auto& item : overview->leaderboard->Items()) {
+        if (!item || !item->gameObject().ActiveInHierarchy()) continue;
+        rows.emplace_back(JourneyGame::Plain(item->text_UserName->GetText()),
+                          JourneyGame::Plain(item->text_TimeData->GetText()));
+    }
+    return rows;
+}
+
+// From the home screen: the quick race's first city, its easy stage's overview.
+void OpenTheFirstStage(Trip& trip) {
+    JourneyGame& game = trip.game;
+    ASSERT_TRUE(game.Press("ZORVIK"));
+    ASSERT_TRUE(game.UntilMenu("stageselect"));
+    ASSERT_TRUE(game.Until([&] { return game.Shows("JAKARTA"); }, "the first city's page"));
+    EXPECT_TRUE(game.Shows("Pilih Track"));
+    ASSERT_TRUE(game.PressNamed("Stage1"));
+    ASSERT_TRUE(game.UntilMenu("stageoverview"));
+    EXPECT_TRUE(game.Shows("Lobby Zorvik"));
+    EXPECT_TRUE(game.Until([&] { return game.Shows(kFirstStage); }, "the stage's name on its overview"));
+    EXPECT_TRUE(game.Shows("PAPAN PERINGKAT"));
+}
+
+}  // namespace
+
+void QuickRace(Trip& trip) {
+    JourneyGame& game = trip.game;
+    OpenTheFirstStage(trip);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_TRUE(LeaderboardRows(game).empty()) << "nobody drove the stage yet";
+
+    RunWatch::SeatPilot(game);
+    ASSERT_TRUE(game.Press("MAIN"));
+    const ResultSeen first = RunWatch::DriveToTheResult(game, kFirstStage);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(first.stage, kFirstStage);
+    EXPECT_FALSE(first.yourTime.empty());
+    trip.notes.Set("quick.time", first.yourTime);
+
+    // The post reached the backend before the next button opened.
+    EXPECT_EQ(trip.backend.Value("SELECT COUNT(*) FROM race_records WHERE track_id = 1"), "1");
+    EXPECT_NE(trip.backend.Value("SELECT playtime_ms FROM players"), "0") << "the run's time was added to play time";
+
+    ASSERT_TRUE(game.Press("Lanjut"));
+    ASSERT_TRUE(game.UntilMenu("postresult"));
+    for (const char* choice : {"Pilih Trek", "Ulangi", "Pengaturan", "Kembali ke Lobi"}) {
+        EXPECT_NE(game.ButtonLabelled(choice), nullptr) << "the post-result screen offers " << choice;
+    }
+
+    // Restart: the same stage from its start lights; then the lobby from the pause menu.
+    ASSERT_TRUE(game.Press("Ulangi"));
+    ASSERT_TRUE(game.Until([&] { return game.MenuPath() == ""; }, "the run restarted"));
+    ASSERT_TRUE(game.PressNamed("PauseButton"));
+    ASSERT_TRUE(game.UntilMenu("pause"));
+    EXPECT_TRUE(game.Shows("PERMAINAN DIJEDA"));
+    ASSERT_TRUE(game.Press("Kembali ke Lobi"));
+    ASSERT_TRUE(game.Until([&] { return game.SceneName() == SceneList::MainMenu; }, "the lobby again"));
+
+    // The stage's leaderboard now lists the run (under the name the player registers with later:
+    // an unregistered player has none on the server).
+    ASSERT_TRUE(game.Until([&] { return game.MenuPath() == "" || game.MenuPath() == "stageselect"; },
+                           "the lobby's home or stage select"));
+    if (game.MenuPath() == "") {
+        ASSERT_TRUE(game.UntilMenu(""));
+        OpenTheFirstStage(trip);
+    } else {
+        ASSERT_TRUE(game.UntilMenu("stageselect"));
+        ASSERT_TRUE(game.PressNamed("Stage1"));
+        ASSERT_TRUE(game.UntilMenu("stageoverview"));
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+    const auto rows = LeaderboardRows(game);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].first, "");
+    EXPECT_EQ(RunWatch::Digits(rows[0].second), RunWatch::Digits(first.yourTime)) << rows[0].second;
+}
+
+}  // namespace Zorvik::Journey
