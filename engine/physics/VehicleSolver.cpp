@@ -14,77 +14,80 @@ namespace {
 
 constexpr int kMaxRows = 2 * VehicleSolver::kMaxGroundedWheels;
 
+// atan(t) = t × Σ kAtan[i] × t^2i on 0 ≤ t ≤ 1, within 1e-5 rad.
+constexpr float kAtan[6] = {0.99997726f, -0.33262347f, 0.19354346f, -0.11643287f, 0.05265332f, -0.01172120f};
+constexpr float kHalfPi = 1.57079633f;
+
 Vector3 Apply(const Vector3 (&rows)[3], Vector3 v) {
     return {Vector3::Dot(rows[0], v), Vector3::Dot(rows[1], v), Vector3::Dot(rows[2], v)};
 }
 
-// atan within 1e-5 rad, without the library call (the loop runs it a few thousand times a step).
-float FastAtan(float x) {
-    const float a = std::fabs(x);
-    const bool wide = a > 1.0f;
-    const float t = wide ? 1.0f / a : a;
-    const float t2 = t * t;
-    float p = -0.01172120f;
-    p = p * t2 + 0.05265332f;
-    p = p * t2 - 0.11643287f;
-    p = p * t2 + 0.19354346f;
-    p = p * t2 - 0.33262347f;
-    p = p * t2 + 0.99997726f;
-    float r = p * t;
-    if (wide) r = 1.57079633f - r;
-    return std::copysign(r, x);
-}
-
-// Per wheel, what the grip computation needs, fixed for the whole step.
-struct GripConstants {
-    float inverseExtremumX, inverseExtremumY;  // 1 / extremum slip
-    float forceX, forceY;                      // stiffness × load (N per unit of curve)
-    // Both curves in units of their extremum slip: peak at 1, asymptote at end.
-    float peakX, fallX, endX,
-        tailX;  // extremum value, (asymptote − extremum) value, asymptote slip / extremum slip, asymptote value
-    float peakY, fallY, endY, tailY;
+// Per wheel, all the sub-step loop needs, fixed for the whole step. Forces are kept as the
+// impulse they give over one sub-step, and slips in units of their curve's extremum slip, so that
+// the loop multiplies where it would divide.
+struct TyreConstants {
+    float radius;     // m
+    float keep;       // part of the spin the damping leaves over a sub-step: 1 − h × damping / inertia
+    float drive;      // spin the motor adds in a sub-step (rad/s)
+    float turn;       // spin per unit of forward impulse: radius / inertia (rad/s per N·s)
+    float brakeStop;  // spin a sub-step of braking takes away (rad/s)
+    float invExX;     // 1 / extremum forward slip
+    float stopX;      // impulse per m/s of sliding that stops the contact and no more (N·s per m/s)
+    float stopY;
+    // The curves at sigma extremum slips, as impulses over a sub-step (N·s): up to the extremum
+    // peak × sigma × (2 − sigma); then peak + w² × (fall2 + fall3 × w) with w = sigma − 1, the
+    // smoothstep fall expanded; from the asymptote slip (end, in extremum slips) on tail.
+    float peakX, fall2X, fall3X, endX, tailX;
+    float peakY, fall2Y, fall3Y, endY, tailY;
+    float atanY[6];  // kAtan / extremum slip angle: the angle comes out in extremum slips
+    float halfPiY;   // π/2 / extremum slip angle
 };
 
-void Prepare(const WheelFrictionCurve& c, float load, float& inverseExtremum, float& force, float& peak, float& fall,
-             float& end, float& tail) {
+void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtremum, float& peak, float& fall2,
+                  float& fall3, float& end, float& tail) {
     const float e = std::max(c.extremumSlip, 1e-4f);
     inverseExtremum = 1.0f / e;
-    force = c.stiffness * load;
-    peak = c.extremumValue;
-    fall = c.asymptoteValue - c.extremumValue;
-    end = std::max(c.asymptoteSlip * inverseExtremum, 1.0f);
-    tail = c.asymptoteValue;
+    const float asymptote = std::max(c.asymptoteSlip * inverseExtremum, 1.0f);
+    const float span = asymptote > 1.0f ? 1.0f / (asymptote - 1.0f) : 0.0f;  // 1 / (end − 1)
+    const float fall = (c.asymptoteValue - c.extremumValue) * scale;
+    peak = c.extremumValue * scale;
+    fall2 = 3.0f * fall * span * span;
+    fall3 = -2.0f * fall * span * span * span;
+    // Exactly at the extremum with no fall the curve still gives its peak.
+    end = asymptote > 1.0f ? asymptote : std::nextafter(1.0f, 2.0f);
+    tail = c.asymptoteValue * scale;
 }
 
-// WheelFrictionCurve::Evaluate at sigma × extremum slip, without divisions.
-float Curve(float sigma, float peak, float fall, float end, float tail) {
-    if (sigma < 1.0f) return peak * sigma * (2.0f - sigma);
-    if (sigma >= end) return sigma > 1.0f || end > 1.0f ? tail : peak;
-    const float v = (sigma - 1.0f) / (end - 1.0f);
-    return peak + fall * v * v * (3.0f - 2.0f * v);
+// The slip angle over its extremum slip, from the sideways speed and the forward speed floor m:
+// the same atan as FastAtan's, as an Estrin polynomial (shorter chains than Horner's).
+float Angle(const TyreConstants& c, float sideways, float m) {
+    const bool wide = sideways > m;
+    const float t = std::min(sideways, m) / std::max(sideways, m);
+    const float u = t * t, u2 = u * u, u4 = u2 * u2;
+    const float q0 = c.atanY[0] + c.atanY[1] * u;
+    const float q1 = c.atanY[2] + c.atanY[3] * u;
+    const float q2 = c.atanY[4] + c.atanY[5] * u;
+    const float tp = t * ((q0 + u2 * q1) + u4 * q2);
+    return wide ? c.halfPiY - tp : tp;
 }
 
-// Tyre force magnitudes (N) under combined slip: the normalised slips share one curve position,
-// each direction gets its part of it. With one slip zero this is exactly the plain curve of the other.
-void CombinedGrip(const GripConstants& g, float slip, float angle, float& forceX, float& forceY) {
-    const float sx = std::fabs(slip) * g.inverseExtremumX;
-    const float sy = std::fabs(angle) * g.inverseExtremumY;
-    const float s2 = sx * sx + sy * sy;
-    if (s2 <= 0.0f) {
-        forceX = forceY = 0.0f;
+// Impulses (N·s) under combined slip: both normalised slips share one curve position sigma and
+// each direction takes its part of it. Below the extremum the curve over sigma is a line, so no
+// division is needed there.
+void CombinedGrip(const TyreConstants& c, float sx, float sy, float& jx, float& jy) {
+    const float sigma = std::sqrt(sx * sx + sy * sy);
+    if (sigma < 1.0f) {
+        const float rise = 2.0f - sigma;
+        jx = c.peakX * sx * rise;
+        jy = c.peakY * sy * rise;
         return;
     }
-    const float sigma = std::sqrt(s2);
     const float inv = 1.0f / sigma;
-    forceX = Curve(sigma, g.peakX, g.fallX, g.endX, g.tailX) * g.forceX * sx * inv;
-    forceY = Curve(sigma, g.peakY, g.fallY, g.endY, g.tailY) * g.forceY * sy * inv;
-}
-
-// The brake takes spin away but never turns the wheel the other way.
-float Brake(float spin, float brakeTorque, float h, float inverseInertia) {
-    const float stop = brakeTorque * h * inverseInertia;
-    if (std::fabs(spin) <= stop) return 0.0f;
-    return spin - std::copysign(stop, spin);
+    const float w = sigma - 1.0f, w2 = w * w;
+    const float gx = sigma >= c.endX ? c.tailX : c.peakX + w2 * (c.fall2X + c.fall3X * w);
+    const float gy = sigma >= c.endY ? c.tailY : c.peakY + w2 * (c.fall2Y + c.fall3Y * w);
+    jx = gx * (sx * inv);
+    jy = gy * (sy * inv);
 }
 
 // Sliding speeds decay towards zero geometrically; as subnormal floats every operation on them
@@ -102,16 +105,15 @@ private:
 };
 
 #if defined(__SSE2__)
-// The sub-step loop for exactly four grounded wheels, one wheel per SSE lane: the same arithmetic
-// as the generic loop, without its branches.
+// The sub-step loop for exactly four grounded wheels, one wheel per SSE lane: the generic loop's
+// arithmetic, without its branches, and with the contact-velocity update summed as a tree.
 struct FourWheels {
-    __m128 radius, invInertia, motor, damping, brakeStop;  // brakeStop: spin a sub-step of braking removes (rad/s)
-    __m128 stopX, stopY;                                   // see the generic loop
-    __m128 invExX, invExY, forceX, forceY;
-    __m128 peakX, fallX, endX, tailX, spanX;  // spanX: 1 / (end − 1), 0 when end is 1
-    __m128 peakY, fallY, endY, tailY, spanY;
-    __m128 kx[8], ky[8];  // column r of K for the forward rows and for the sideways rows
-    __m128 driftX, driftY;
+    __m128 radius, keep, drive, turn, brakeStop, invExX, stopX, stopY;
+    __m128 peakX, fall2X, fall3X, endX, tailX;
+    __m128 peakY, fall2Y, fall3Y, endY, tailY;
+    __m128 atanY[6], halfPiY;
+    __m128 kx[8], ky[8];    // column r of K for the forward rows and for the sideways rows
+    __m128 driftX, driftY;  // contact velocity change over a sub-step from the other forces (m/s)
 };
 
 inline __m128 Abs4(__m128 v) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), v); }
@@ -119,94 +121,110 @@ inline __m128 Select4(__m128 mask, __m128 a, __m128 b) {
     return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
 }
 
-inline __m128 Atan4(__m128 x) {  // |atan(x)|, as FastAtan
-    const __m128 a = Abs4(x);
-    const __m128 one = _mm_set1_ps(1.0f);
-    const __m128 wide = _mm_cmpgt_ps(a, one);
-    const __m128 t = Select4(wide, _mm_div_ps(one, _mm_max_ps(a, one)), a);
-    const __m128 t2 = _mm_mul_ps(t, t);
-    __m128 p = _mm_set1_ps(-0.01172120f);
-    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(0.05265332f));
-    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(-0.11643287f));
-    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(0.19354346f));
-    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(-0.33262347f));
-    p = _mm_add_ps(_mm_mul_ps(p, t2), _mm_set1_ps(0.99997726f));
-    const __m128 r = _mm_mul_ps(p, t);
-    return Select4(wide, _mm_sub_ps(_mm_set1_ps(1.57079633f), r), r);
-}
-
-inline __m128 Curve4(__m128 sigma, __m128 peak, __m128 fall, __m128 end, __m128 tail, __m128 span) {
-    const __m128 one = _mm_set1_ps(1.0f);
-    const __m128 rise = _mm_mul_ps(peak, _mm_mul_ps(sigma, _mm_sub_ps(_mm_set1_ps(2.0f), sigma)));
-    const __m128 v = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(sigma, one), span), _mm_setzero_ps()), one);
-    const __m128 smooth = _mm_mul_ps(_mm_mul_ps(v, v), _mm_sub_ps(_mm_set1_ps(3.0f), _mm_add_ps(v, v)));
-    const __m128 falling = _mm_add_ps(peak, _mm_mul_ps(fall, smooth));
-    const __m128 beyond = Select4(_mm_or_ps(_mm_cmpgt_ps(sigma, one), _mm_cmpgt_ps(end, one)), tail, peak);
-    return Select4(_mm_cmplt_ps(sigma, one), rise, Select4(_mm_cmpge_ps(sigma, end), beyond, falling));
-}
-
 template <int Lane>
 inline __m128 Broadcast(__m128 v) {
     return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane));
 }
 
-void RunFour(const FourWheels& c, int n, float h, float (&u)[16], float* spinOut, float* impulseXOut,
-             float* impulseYOut, float* slipOut, float* tanOut) {
+inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m) {  // as Angle
+    const __m128 wide = _mm_cmpgt_ps(sideways, m);
+    const __m128 t = _mm_div_ps(_mm_min_ps(sideways, m), _mm_max_ps(sideways, m));
+    const __m128 u = _mm_mul_ps(t, t);
+    const __m128 u2 = _mm_mul_ps(u, u);
+    const __m128 u4 = _mm_mul_ps(u2, u2);
+    const __m128 q0 = _mm_add_ps(c.atanY[0], _mm_mul_ps(c.atanY[1], u));
+    const __m128 q1 = _mm_add_ps(c.atanY[2], _mm_mul_ps(c.atanY[3], u));
+    const __m128 q2 = _mm_add_ps(c.atanY[4], _mm_mul_ps(c.atanY[5], u));
+    const __m128 tp = _mm_mul_ps(t, _mm_add_ps(_mm_add_ps(q0, _mm_mul_ps(u2, q1)), _mm_mul_ps(u4, q2)));
+    return Select4(wide, _mm_sub_ps(c.halfPiY, tp), tp);
+}
+
+// Curve beyond the extremum over sigma, as in CombinedGrip.
+inline __m128 Fall4(__m128 sigma, __m128 w, __m128 w2, __m128 peak, __m128 fall2, __m128 fall3, __m128 end,
+                    __m128 tail) {
+    const __m128 falling = _mm_add_ps(peak, _mm_mul_ps(w2, _mm_add_ps(fall2, _mm_mul_ps(fall3, w))));
+    return Select4(_mm_cmpge_ps(sigma, end), tail, falling);
+}
+
+// What changes from sub-step to sub-step, one wheel per lane.
+struct FourWheelState {
+    __m128 ux, uy;      // contact velocities, forward and sideways (m/s)
+    __m128 spin;        // rad/s
+    __m128 sumX, sumY;  // impulses so far (N·s)
+};
+
+// One sub-step; the last one also gives what the slips are made of.
+template <bool Last>
+[[gnu::always_inline]] inline void SubStepFour(const FourWheels& c, FourWheelState& s, __m128* sliding_, __m128* floor_,
+                                               __m128* sideways_) {
     const __m128 sign = _mm_set1_ps(-0.0f);
-    const __m128 hv = _mm_set1_ps(h);
-    const __m128 floor = _mm_set1_ps(VehicleSolver::kSlipSpeedFloor);
     const __m128 one = _mm_set1_ps(1.0f);
-    __m128 ux = _mm_setr_ps(u[0], u[2], u[4], u[6]);
-    __m128 uy = _mm_setr_ps(u[1], u[3], u[5], u[7]);
-    __m128 spin = _mm_loadu_ps(spinOut);
-    __m128 sumX = _mm_setzero_ps(), sumY = _mm_setzero_ps(), slip = _mm_setzero_ps(), tan = _mm_setzero_ps();
-    for (int s = 0; s < n; ++s) {
-        const __m128 omega = _mm_add_ps(
-            spin, _mm_mul_ps(_mm_mul_ps(hv, _mm_sub_ps(c.motor, _mm_mul_ps(c.damping, spin))), c.invInertia));
-        const __m128 inv = _mm_div_ps(one, _mm_max_ps(Abs4(ux), floor));
-        const __m128 sliding = _mm_sub_ps(ux, _mm_mul_ps(omega, c.radius));
-        slip = _mm_mul_ps(sliding, inv);
-        tan = _mm_mul_ps(uy, inv);
-        const __m128 sx = _mm_mul_ps(Abs4(slip), c.invExX);
-        const __m128 sy = _mm_mul_ps(Atan4(tan), c.invExY);
-        const __m128 s2 = _mm_add_ps(_mm_mul_ps(sx, sx), _mm_mul_ps(sy, sy));
-        const __m128 some = _mm_cmpgt_ps(s2, _mm_setzero_ps());
-        const __m128 sigma = _mm_sqrt_ps(s2);
-        const __m128 invSigma = _mm_and_ps(some, _mm_div_ps(one, _mm_max_ps(sigma, _mm_set1_ps(1e-30f))));
-        const __m128 fx = _mm_mul_ps(_mm_mul_ps(Curve4(sigma, c.peakX, c.fallX, c.endX, c.tailX, c.spanX), c.forceX),
-                                     _mm_mul_ps(sx, invSigma));
-        const __m128 fy = _mm_mul_ps(_mm_mul_ps(Curve4(sigma, c.peakY, c.fallY, c.endY, c.tailY, c.spanY), c.forceY),
-                                     _mm_mul_ps(sy, invSigma));
-        // Impulses oppose the sliding: −copysign(h × min(force, limit), velocity).
-        const __m128 jx = _mm_xor_ps(_mm_mul_ps(hv, _mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX))),
-                                     _mm_xor_ps(_mm_and_ps(sliding, sign), sign));
-        const __m128 jy = _mm_xor_ps(_mm_mul_ps(hv, _mm_min_ps(fy, _mm_mul_ps(Abs4(uy), c.stopY))),
-                                     _mm_xor_ps(_mm_and_ps(uy, sign), sign));
-        sumX = _mm_add_ps(sumX, jx);
-        sumY = _mm_add_ps(sumY, jy);
-        // Spin after the road's torque, then the brake, which never reverses it.
-        const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(_mm_mul_ps(jx, c.radius), c.invInertia));
-        const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
-        spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
-        // Contact velocities through the body.
-        __m128 dx = _mm_mul_ps(hv, c.driftX), dy = _mm_mul_ps(hv, c.driftY);
-        const __m128 b[8] = {Broadcast<0>(jx), Broadcast<0>(jy), Broadcast<1>(jx), Broadcast<1>(jy),
-                             Broadcast<2>(jx), Broadcast<2>(jy), Broadcast<3>(jx), Broadcast<3>(jy)};
-        for (int r = 0; r < 8; ++r) {
-            dx = _mm_add_ps(dx, _mm_mul_ps(c.kx[r], b[r]));
-            dy = _mm_add_ps(dy, _mm_mul_ps(c.ky[r], b[r]));
-        }
-        ux = _mm_add_ps(ux, dx);
-        uy = _mm_add_ps(uy, dy);
+    const __m128 omega = _mm_add_ps(_mm_mul_ps(s.spin, c.keep), c.drive);
+    const __m128 sliding = _mm_sub_ps(s.ux, _mm_mul_ps(omega, c.radius));  // patch speed over the ground
+    const __m128 m = _mm_max_ps(Abs4(s.ux), _mm_set1_ps(VehicleSolver::kSlipSpeedFloor));
+    const __m128 ay = Abs4(s.uy);
+    const __m128 sx = _mm_div_ps(_mm_mul_ps(Abs4(sliding), c.invExX), m);
+    const __m128 sy = Angle4(c, ay, m);
+    const __m128 sigma = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(sx, sx), _mm_mul_ps(sy, sy)));
+    const __m128 rise = _mm_sub_ps(_mm_set1_ps(2.0f), sigma);
+    __m128 fx = _mm_mul_ps(_mm_mul_ps(c.peakX, sx), rise);
+    __m128 fy = _mm_mul_ps(_mm_mul_ps(c.peakY, sy), rise);
+    const __m128 below = _mm_cmplt_ps(sigma, one);
+    if (_mm_movemask_ps(below) != 0xF) {
+        const __m128 inv = _mm_div_ps(one, _mm_max_ps(sigma, one));  // lanes below take the rise
+        const __m128 w = _mm_sub_ps(sigma, one);
+        const __m128 w2 = _mm_mul_ps(w, w);
+        const __m128 gx = Fall4(sigma, w, w2, c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
+        const __m128 gy = Fall4(sigma, w, w2, c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
+        fx = Select4(below, fx, _mm_mul_ps(gx, _mm_mul_ps(sx, inv)));
+        fy = Select4(below, fy, _mm_mul_ps(gy, _mm_mul_ps(sy, inv)));
     }
-    _mm_storeu_ps(spinOut, spin);
-    _mm_storeu_ps(impulseXOut, sumX);
-    _mm_storeu_ps(impulseYOut, sumY);
-    _mm_storeu_ps(slipOut, slip);
-    _mm_storeu_ps(tanOut, tan);
+    // Impulses oppose the sliding: −copysign(min(impulse, limit), velocity).
+    const __m128 jx =
+        _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_xor_ps(_mm_and_ps(sliding, sign), sign));
+    const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_xor_ps(_mm_and_ps(s.uy, sign), sign));
+    if constexpr (Last) {
+        *sliding_ = sliding;
+        *floor_ = m;
+        *sideways_ = s.uy;
+    }
+    s.sumX = _mm_add_ps(s.sumX, jx);
+    s.sumY = _mm_add_ps(s.sumY, jy);
+    // Spin after the road's torque, then the brake, which never reverses it.
+    const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
+    const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
+    s.spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
+    // Contact velocities through the body, the products summed pairwise.
+    const __m128 bx0 = Broadcast<0>(jx), by0 = Broadcast<0>(jy), bx1 = Broadcast<1>(jx), by1 = Broadcast<1>(jy);
+    const __m128 bx2 = Broadcast<2>(jx), by2 = Broadcast<2>(jy), bx3 = Broadcast<3>(jx), by3 = Broadcast<3>(jy);
+    const __m128 dx = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(c.kx[0], bx0), _mm_mul_ps(c.kx[1], by0)),
+                                            _mm_add_ps(_mm_mul_ps(c.kx[2], bx1), _mm_mul_ps(c.kx[3], by1))),
+                                 _mm_add_ps(_mm_add_ps(_mm_mul_ps(c.kx[4], bx2), _mm_mul_ps(c.kx[5], by2)),
+                                            _mm_add_ps(_mm_mul_ps(c.kx[6], bx3), _mm_mul_ps(c.kx[7], by3))));
+    const __m128 dy = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(c.ky[0], bx0), _mm_mul_ps(c.ky[1], by0)),
+                                            _mm_add_ps(_mm_mul_ps(c.ky[2], bx1), _mm_mul_ps(c.ky[3], by1))),
+                                 _mm_add_ps(_mm_add_ps(_mm_mul_ps(c.ky[4], bx2), _mm_mul_ps(c.ky[5], by2)),
+                                            _mm_add_ps(_mm_mul_ps(c.ky[6], bx3), _mm_mul_ps(c.ky[7], by3))));
+    s.ux = _mm_add_ps(_mm_add_ps(s.ux, c.driftX), dx);
+    s.uy = _mm_add_ps(_mm_add_ps(s.uy, c.driftY), dy);
+}
+
+void RunFour(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* impulseXOut, float* impulseYOut,
+             float* slidingOut, float* floorOut, float* sidewaysOut) {
+    FourWheelState s{_mm_setr_ps(u[0], u[2], u[4], u[6]), _mm_setr_ps(u[1], u[3], u[5], u[7]), _mm_loadu_ps(spinOut),
+                     _mm_setzero_ps(), _mm_setzero_ps()};
+    for (int i = 1; i < n; ++i) SubStepFour<false>(c, s, nullptr, nullptr, nullptr);
+    __m128 sliding, floor, sideways;
+    SubStepFour<true>(c, s, &sliding, &floor, &sideways);
+    _mm_storeu_ps(spinOut, s.spin);
+    _mm_storeu_ps(impulseXOut, s.sumX);
+    _mm_storeu_ps(impulseYOut, s.sumY);
+    _mm_storeu_ps(slidingOut, sliding);
+    _mm_storeu_ps(floorOut, floor);
+    _mm_storeu_ps(sidewaysOut, sideways);
     alignas(16) float x[4], y[4];
-    _mm_store_ps(x, ux);
-    _mm_store_ps(y, uy);
+    _mm_store_ps(x, s.ux);
+    _mm_store_ps(y, s.uy);
     for (int k = 0; k < 4; ++k) {
         u[2 * k] = x[k];
         u[2 * k + 1] = y[k];
@@ -245,7 +263,7 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
     // K[c][r]: change of contact velocity c per unit impulse on row r, through the body (symmetric).
     alignas(32) float K[kMaxRows][kMaxRows] = {};
     alignas(32) float u[kMaxRows] = {};      // contact velocities relative to the ground (m/s)
-    alignas(32) float drift[kMaxRows] = {};  // their change per second from the other forces
+    alignas(32) float drift[kMaxRows] = {};  // their change over a sub-step from the other forces (m/s)
     for (int r = 0; r < rows; ++r) {
         const Vector3 linR = Vector3::Scale(linear[r], body.linearFactor) * body.inverseMass;
         const Vector3 angR = Apply(body.inverseInertia, angular[r]);
@@ -253,45 +271,57 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         const TyreContact& w = wheels[index[r / 2]];
         u[r] =
             Vector3::Dot(linear[r], body.velocity - w.groundVelocity) + Vector3::Dot(angular[r], body.angularVelocity);
-        drift[r] = Vector3::Dot(linear[r], body.acceleration) + Vector3::Dot(angular[r], body.angularAcceleration);
+        drift[r] =
+            h * (Vector3::Dot(linear[r], body.acceleration) + Vector3::Dot(angular[r], body.angularAcceleration));
     }
 
-    // Per-wheel constants. Every row's force is limited so that, even with all rows pushing at
+    // Per-wheel constants. Every row's impulse is limited so that, even with all rows pushing at
     // once, no contact velocity is driven past zero: the limit divides by the row's absolute sum
     // through K (a Gershgorin bound, so the update never overshoots), plus the wheel's own spin
     // inertia on the forward row.
-    std::array<float, kMaxGroundedWheels> stopX{}, stopY{}, invInertia{};
-    std::array<GripConstants, kMaxGroundedWheels> grip{};
+    std::array<TyreConstants, kMaxGroundedWheels> tyre{};
     for (int k = 0; k < grounded; ++k) {
         const TyreContact& w = wheels[index[k]];
-        GripConstants& g = grip[k];
-        Prepare(w.forwardCurve, w.load, g.inverseExtremumX, g.forceX, g.peakX, g.fallX, g.endX, g.tailX);
-        Prepare(w.sidewaysCurve, w.load, g.inverseExtremumY, g.forceY, g.peakY, g.fallY, g.endY, g.tailY);
-        invInertia[k] = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
-        float sumX = w.radius * w.radius * invInertia[k], sumY = 0.0f;
-        for (int c = 0; c < rows; ++c) {
-            sumX += std::fabs(K[2 * k][c]);
-            sumY += std::fabs(K[2 * k + 1][c]);
+        TyreConstants& c = tyre[k];
+        const float invInertia = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
+        c.radius = w.radius;
+        c.keep = 1.0f - h * w.dampingRate * invInertia;
+        c.drive = h * w.motorTorque * invInertia;
+        c.turn = w.radius * invInertia;
+        c.brakeStop = w.brakeTorque * h * invInertia;
+        float invExY = 0.0f;
+        PrepareCurve(w.forwardCurve, h * w.forwardCurve.stiffness * w.load, c.invExX, c.peakX, c.fall2X, c.fall3X,
+                     c.endX, c.tailX);
+        PrepareCurve(w.sidewaysCurve, h * w.sidewaysCurve.stiffness * w.load, invExY, c.peakY, c.fall2Y, c.fall3Y,
+                     c.endY, c.tailY);
+        for (int i = 0; i < 6; ++i) c.atanY[i] = kAtan[i] * invExY;
+        c.halfPiY = kHalfPi * invExY;
+        float sumX = w.radius * w.radius * invInertia, sumY = 0.0f;
+        for (int r = 0; r < rows; ++r) {
+            sumX += std::fabs(K[2 * k][r]);
+            sumY += std::fabs(K[2 * k + 1][r]);
         }
-        stopX[k] = sumX > 1e-9f ? 1.0f / (h * sumX) : 0.0f;
-        stopY[k] = sumY > 1e-9f ? 1.0f / (h * sumY) : 0.0f;
+        c.stopX = sumX > 1e-9f ? 1.0f / sumX : 0.0f;
+        c.stopY = sumY > 1e-9f ? 1.0f / sumY : 0.0f;
     }
 
     // Wheels in the air only spin under their torques.
     for (TyreContact& w : wheels) {
         if (w.grounded) continue;
         const float invI = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
+        const float stop = w.brakeTorque * h * invI;
         float spin = w.spin;
         for (int s = 0; s < n; ++s) {
             spin += h * (w.motorTorque - w.dampingRate * spin) * invI;
-            spin = Brake(spin, w.brakeTorque, h, invI);
+            spin = std::fabs(spin) <= stop ? 0.0f : spin - std::copysign(stop, spin);
         }
         w.spin = spin;
         w.forwardSlip = w.sidewaysSlip = 0.0f;
     }
     if (grounded == 0) return;
 
-    std::array<float, kMaxGroundedWheels> spin{}, impulseX{}, impulseY{}, lastSlip{}, lastTan{};
+    // Out of the last sub-step, for the slips: patch speed, forward speed floor, sideways speed (m/s).
+    std::array<float, kMaxGroundedWheels> spin{}, impulseX{}, impulseY{}, lastSliding{}, lastFloor{}, lastSideways{};
     for (int k = 0; k < grounded; ++k) spin[k] = wheels[index[k]].spin;
 
     // The sub-step loop, with the row count fixed at compile time for the common four wheels.
@@ -303,72 +333,73 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         for (int s = 0; s < n; ++s) {
             // Every tyre from the same state (Jacobi): the wheels do not wait for each other.
             for (int k = 0; k < G; ++k) {
-                const TyreContact& w = wheels[index[k]];
+                const TyreConstants& c = tyre[k];
                 const int rx = 2 * k, ry = 2 * k + 1;
-                const float invI = invInertia[k];
-                const float omega = spin[k] + h * (w.motorTorque - w.dampingRate * spin[k]) * invI;
+                const float omega = spin[k] * c.keep + c.drive;
                 const float vx = u[rx];
                 const float vy = u[ry];
-                const float inv = 1.0f / std::max(std::fabs(vx), kSlipSpeedFloor);
-                const float sliding = vx - omega * w.radius;  // patch speed over the ground (m/s)
-                const float slip = sliding * inv;
-                const float tanAngle = vy * inv;
-                float forceX, forceY;
-                CombinedGrip(grip[k], slip, FastAtan(tanAngle), forceX, forceY);
-                lastSlip[k] = slip;
-                lastTan[k] = tanAngle;
-                const float jx = -h * std::copysign(std::min(forceX, std::fabs(sliding) * stopX[k]), sliding);
-                const float jy = -h * std::copysign(std::min(forceY, std::fabs(vy) * stopY[k]), vy);
+                const float sliding = vx - omega * c.radius;  // patch speed over the ground (m/s)
+                const float m = std::max(std::fabs(vx), kSlipSpeedFloor);
+                const float sx = std::fabs(sliding) * c.invExX / m;
+                const float sy = Angle(c, std::fabs(vy), m);
+                float fx, fy;
+                CombinedGrip(c, sx, sy, fx, fy);
+                lastSliding[k] = sliding;
+                lastFloor[k] = m;
+                lastSideways[k] = vy;
+                const float jx = -std::copysign(std::min(fx, std::fabs(sliding) * c.stopX), sliding);
+                const float jy = -std::copysign(std::min(fy, std::fabs(vy) * c.stopY), vy);
                 impulse[rx] = jx;
                 impulse[ry] = jy;
                 impulseX[k] += jx;
                 impulseY[k] += jy;
                 // The brake acts last, so a locked wheel stays locked whatever the road does to it.
-                spin[k] = Brake(omega - jx * w.radius * invI, w.brakeTorque, h, invI);
+                const float turned = omega - jx * c.turn;
+                spin[k] = std::fabs(turned) <= c.brakeStop ? 0.0f : turned - std::copysign(c.brakeStop, turned);
             }
             for (int c = 0; c < R; ++c) {
-                float du = h * drift[c];
+                float du = 0.0f;
                 for (int r = 0; r < R; ++r) du += K[c][r] * impulse[r];
-                u[c] += du;
+                u[c] = (u[c] + drift[c]) + du;
             }
         }
     };
 #if defined(__SSE2__)
     if (rows == 8 && path == Path::Fastest) {
-        FourWheels c;
+        FourWheels f;
         auto lanes = [&](auto field) {
             alignas(16) float v[4];
-            for (int k = 0; k < 4; ++k) v[k] = field(k);
+            for (int k = 0; k < 4; ++k) v[k] = field(tyre[k], k);
             return _mm_load_ps(v);
         };
-        c.radius = lanes([&](int k) { return wheels[index[k]].radius; });
-        c.invInertia = lanes([&](int k) { return invInertia[k]; });
-        c.motor = lanes([&](int k) { return wheels[index[k]].motorTorque; });
-        c.damping = lanes([&](int k) { return wheels[index[k]].dampingRate; });
-        c.brakeStop = lanes([&](int k) { return wheels[index[k]].brakeTorque * h * invInertia[k]; });
-        c.stopX = lanes([&](int k) { return stopX[k]; });
-        c.stopY = lanes([&](int k) { return stopY[k]; });
-        c.invExX = lanes([&](int k) { return grip[k].inverseExtremumX; });
-        c.invExY = lanes([&](int k) { return grip[k].inverseExtremumY; });
-        c.forceX = lanes([&](int k) { return grip[k].forceX; });
-        c.forceY = lanes([&](int k) { return grip[k].forceY; });
-        c.peakX = lanes([&](int k) { return grip[k].peakX; });
-        c.fallX = lanes([&](int k) { return grip[k].fallX; });
-        c.endX = lanes([&](int k) { return grip[k].endX; });
-        c.tailX = lanes([&](int k) { return grip[k].tailX; });
-        c.spanX = lanes([&](int k) { return grip[k].endX > 1.0f ? 1.0f / (grip[k].endX - 1.0f) : 0.0f; });
-        c.peakY = lanes([&](int k) { return grip[k].peakY; });
-        c.fallY = lanes([&](int k) { return grip[k].fallY; });
-        c.endY = lanes([&](int k) { return grip[k].endY; });
-        c.tailY = lanes([&](int k) { return grip[k].tailY; });
-        c.spanY = lanes([&](int k) { return grip[k].endY > 1.0f ? 1.0f / (grip[k].endY - 1.0f) : 0.0f; });
+        f.radius = lanes([](const TyreConstants& c, int) { return c.radius; });
+        f.keep = lanes([](const TyreConstants& c, int) { return c.keep; });
+        f.drive = lanes([](const TyreConstants& c, int) { return c.drive; });
+        f.turn = lanes([](const TyreConstants& c, int) { return c.turn; });
+        f.brakeStop = lanes([](const TyreConstants& c, int) { return c.brakeStop; });
+        f.invExX = lanes([](const TyreConstants& c, int) { return c.invExX; });
+        f.stopX = lanes([](const TyreConstants& c, int) { return c.stopX; });
+        f.stopY = lanes([](const TyreConstants& c, int) { return c.stopY; });
+        f.peakX = lanes([](const TyreConstants& c, int) { return c.peakX; });
+        f.fall2X = lanes([](const TyreConstants& c, int) { return c.fall2X; });
+        f.fall3X = lanes([](const TyreConstants& c, int) { return c.fall3X; });
+        f.endX = lanes([](const TyreConstants& c, int) { return c.endX; });
+        f.tailX = lanes([](const TyreConstants& c, int) { return c.tailX; });
+        f.peakY = lanes([](const TyreConstants& c, int) { return c.peakY; });
+        f.fall2Y = lanes([](const TyreConstants& c, int) { return c.fall2Y; });
+        f.fall3Y = lanes([](const TyreConstants& c, int) { return c.fall3Y; });
+        f.endY = lanes([](const TyreConstants& c, int) { return c.endY; });
+        f.tailY = lanes([](const TyreConstants& c, int) { return c.tailY; });
+        for (int i = 0; i < 6; ++i) f.atanY[i] = lanes([i](const TyreConstants& c, int) { return c.atanY[i]; });
+        f.halfPiY = lanes([](const TyreConstants& c, int) { return c.halfPiY; });
         for (int r = 0; r < 8; ++r) {
-            c.kx[r] = lanes([&](int k) { return K[2 * k][r]; });
-            c.ky[r] = lanes([&](int k) { return K[2 * k + 1][r]; });
+            f.kx[r] = lanes([&](const TyreConstants&, int k) { return K[2 * k][r]; });
+            f.ky[r] = lanes([&](const TyreConstants&, int k) { return K[2 * k + 1][r]; });
         }
-        c.driftX = lanes([&](int k) { return drift[2 * k]; });
-        c.driftY = lanes([&](int k) { return drift[2 * k + 1]; });
-        RunFour(c, n, h, u, spin.data(), impulseX.data(), impulseY.data(), lastSlip.data(), lastTan.data());
+        f.driftX = lanes([&](const TyreConstants&, int k) { return drift[2 * k]; });
+        f.driftY = lanes([&](const TyreConstants&, int k) { return drift[2 * k + 1]; });
+        RunFour(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
+                lastSideways.data());
     } else {
         run(std::integral_constant<int, 0>{});
     }
@@ -385,8 +416,8 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         w.spin = spin[k];
         w.forwardImpulse = impulseX[k];
         w.sidewaysImpulse = impulseY[k];
-        w.forwardSlip = lastSlip[k];
-        w.sidewaysSlip = std::atan(lastTan[k]);
+        w.forwardSlip = lastSliding[k] / lastFloor[k];
+        w.sidewaysSlip = std::atan(lastSideways[k] / lastFloor[k]);
     }
 }
 
