@@ -17,6 +17,7 @@
 #include "services/localdata/ServicePersistentLocalData.h"
 #include "services/login/LoginService.h"
 #include "services/profile/ProfileService.h"
+#include "tests/services/RunRecordForms.h"
 #include "tests/services/ServiceTestSupport.h"
 
 namespace Zorvik::Services {
@@ -28,6 +29,8 @@ using Competition::LevelSelector::CompLevelSelectorService;
 using Competition::TrackPeriod::TrackPeriodService;
 using Leaderboard::LeaderboardService;
 using ::Service::LocalData::ServicePersistentLocalData;
+using Testing::CompetitionRun;
+using Testing::QuickRun;
 
 class PlayerJourneyTest : public ::testing::Test {
 protected:
@@ -68,8 +71,7 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
     SignIn("budi", rivalToken);
     ASSERT_TRUE(Succeeded(
         Await(Profile::ProfileService::Instance().UpdateProfile({"Budi", "budi", "budi@example.com", 30, "male", 1}))));
-    ASSERT_TRUE(
-        Succeeded(Await(LeaderboardService::Instance().AddRecord({0, 101, "00:01:00.000", 90, 0, 0, "00:00:58.000"}))));
+    ASSERT_TRUE(Succeeded(Await(LeaderboardService::Instance().AddRecord(QuickRun(0, 101, "00:00:58.000", 90, 0, 0)))));
 
     std::string token;
     const int userId = SignIn("rina", token);
@@ -122,7 +124,7 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
 
     // A race record and its place behind the rival.
     auto& race = LeaderboardService::Instance();
-    ASSERT_TRUE(Succeeded(Await(race.AddRecord({userId, 101, "00:01:07.250", 182, 2, 5, "00:01:02.345"}))));
+    ASSERT_TRUE(Succeeded(Await(race.AddRecord(QuickRun(userId, 101, "00:01:02.345", 182, 2, 5)))));
     const auto board = Await(race.GetAllUserRecordOnTrack(101, 0));
     ASSERT_EQ(board.status, 200);
     ASSERT_TRUE(board.record && board.record->userRecordOnTrackItems);
@@ -133,7 +135,7 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
     EXPECT_EQ(rows[1].rank, 2);
     EXPECT_EQ(rows[1].username, "rina");
     EXPECT_EQ(rows[1].final_points, "01:02.345");
-    EXPECT_EQ(rows[1].time, "00:01:07.250");
+    EXPECT_EQ(rows[1].time, "00:00:57.800");  // 62.345 s less 5 s of hits, plus 182 / 400 s
     EXPECT_EQ(rows[1].penalty, 5);
     EXPECT_EQ(rows[1].driftScore, 182);
     EXPECT_EQ(rows[1].track, stage101->city.value_or("") + " Easy");
@@ -208,7 +210,7 @@ TEST_F(PlayerJourneyTest, RegisterPlayRaceCompeteAndKeepItAllOverARestart) {
 
     auto& ranks = CompLeaderboardService::Instance();
     ASSERT_TRUE(
-        Succeeded(Await(ranks.AddRecord({userId, compTrack, compId, "00:01:02.345", 120, 1, 5, "00:00:57.345"}))));
+        Succeeded(Await(ranks.AddRecord(CompetitionRun(userId, compTrack, compId, "00:00:57.345", 120, 1, 5)))));
     const auto trackRanks = Await(ranks.GetAllRankByTrackId(compTrack, 0));
     ASSERT_TRUE(trackRanks.record && trackRanks.record->userRecordOnCompetitionItems);
     ASSERT_EQ(trackRanks.record->userRecordOnCompetitionItems->size(), 1u);

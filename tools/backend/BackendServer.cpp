@@ -18,6 +18,7 @@
 #include "tools/backend/HttpServer.h"
 #include "tools/backend/IdentityService.h"
 #include "tools/backend/PlayerStore.h"
+#include "tools/backend/RecordRule.h"
 #include "tools/backend/RecordStore.h"
 #include "tools/backend/RequestLog.h"
 #include "tools/backend/RequestValues.h"
@@ -124,6 +125,11 @@ std::string EscapedForLog(std::string_view text) {
 std::int64_t SystemNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+// A well-formed run the game cannot have driven: 422, and nothing is stored.
+Reply RefuseRun(const Rules::RunRefusal& refusal) {
+    return Refuse(422, "record refused: " + refusal.reason + " (" + refusal.field + ")");
 }
 
 RecordStore::Run ReadRun(RequestValues& values) {
@@ -437,6 +443,7 @@ void BackendServer::State::AddRaceRoutes() {
             values.Reject("track_id");
         }
         if (!values.Ok()) return Refuse(400, values.Error());
+        if (const auto refusal = RecordRule::Check(run, stages)) return RefuseRun(*refusal);
         records.AddRace(player, run, Now());
         return Answer(Message(kSuccess));
     });
@@ -562,6 +569,7 @@ void BackendServer::State::AddCompetitionRoutes() {
             }
         }
         if (!values.Ok()) return Refuse(400, values.Error());
+        if (const auto refusal = RecordRule::Check(run, stages)) return RefuseRun(*refusal);
         records.AddCompetition(player, compId, run, Now());
         return Answer(Message(kSuccess));
     });

@@ -1,5 +1,7 @@
 #include "tools/backend/StageCatalog.h"
 
+#include "tools/backend/RecordRule.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -76,6 +78,7 @@ StageCatalog StageCatalog::Load(const std::filesystem::path& folder, std::vector
         stage.location = TextMember(json, "Description");
         stage.difficulty = *id % 10;
         stage.requiredSeconds = IntMember(json, "Minute") * 60 + IntMember(json, "Second");
+        stage.leastRawMs = RecordRule::LeastRawMs(json);
         catalog.stages_.push_back(std::move(stage));
     }
     std::sort(catalog.stages_.begin(), catalog.stages_.end(),

@@ -1,6 +1,7 @@
 // The tracks the backend serves, read from the game's stage definition files (one JSON per stage).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,12 +12,13 @@ namespace Zorvik::Backend {
 class StageCatalog {
 public:
     struct Stage {
-        int id = 0;               // stage id, also the server's track id
-        std::string name;         // display name ("Name")
-        std::string city;         // the name without its difficulty word
-        std::string location;     // "Description" when it is a text
-        int difficulty = 0;       // last digit of the id: 1 easy, 2 medium, 3 hard
-        int requiredSeconds = 0;  // "Minute" * 60 + "Second" (s)
+        int id = 0;                   // stage id, also the server's track id
+        std::string name;             // display name ("Name")
+        std::string city;             // the name without its difficulty word
+        std::string location;         // "Description" when it is a text
+        int difficulty = 0;           // last digit of the id: 1 easy, 2 medium, 3 hard
+        int requiredSeconds = 0;      // "Minute" * 60 + "Second" (s)
+        std::int64_t leastRawMs = 0;  // least time its course can be driven in (ms); 0 without a course
     };
 
     StageCatalog() = default;

@@ -39,7 +39,7 @@ std::string TimeText(long milliseconds) {
 // Record number id: its points are id, its final time unique too, so the list order is total.
 httplib::MultipartFormDataItems RaceForm(int id) {
     return {{"track_id", kTrack, "", ""},
-            {"time", "00:01:07.250", "", ""},
+            {"time", TimeText(60'000 + id + (id * 5 + 1) / 2), "", ""},  // the final plus id / 400 s of bonus
             {"zorvik_points", std::to_string(id), "", ""},
             {"car_id", "1", "", ""},
             {"penalty", "0", "", ""},

@@ -34,6 +34,7 @@
 #include "services/ServiceConnections.h"
 #include "services/localdata/ServicePersistentLocalData.h"
 #include "tests/services/BackendProcess.h"
+#include "tests/services/RunRecordForms.h"
 
 namespace LobbyTests {
 
@@ -128,8 +129,7 @@ protected:
     }
     // A quick-mode record of the signed-in player: final time "mm:ss.fff", drift points.
     void PostRecord(int track, const std::string& finalTime, int points) {
-        Zorvik::Services::Leaderboard::AddRecordFormData form(0, track, "00:" + finalTime, points, 0, 0,
-                                                              "00:" + finalTime);
+        auto form = Zorvik::Services::Testing::QuickRun(0, track, "00:" + finalTime, points, 0, 0);
         ASSERT_TRUE(Await(Zorvik::SessionData::AddRecord(std::move(form))).has_value());
     }
 

@@ -28,9 +28,9 @@ TEST_F(PlayThrough, FromTheHomeScreenThroughTheSecondCityToADrive) {
     SignIn("through-other");
     PostRecord(101, "00:27.500", 640);
     SignIn("through-me");
-    PostRecord(1, "00:01.000", 0);
-    PostRecord(2, "00:01.000", 1800);
-    PostRecord(3, "00:01.000", 3200);
+    PostRecord(1, "00:20.000", 0);
+    PostRecord(2, "00:20.000", 1800);
+    PostRecord(3, "00:20.000", 3200);
     OpenLobby();
     Tap("QuickRace");
     auto* select = FindComponent<StageSelectController>();

@@ -17,11 +17,10 @@ using Zorvik::Menu::StageSelectController;
 // A record's final time relative to the stage's required time (the stage files change as the
 // courses are tuned): kAt is exactly the required time.
 constexpr int kAt = 0;
-constexpr int kZero = -1000000;  // a final time of 0
 
 struct Record {
     int track;
-    int offsetMs;  // from the required time (ms); kZero: 00:00.000
+    int offsetMs;  // from the required time (ms)
     int points;
 };
 
@@ -36,7 +35,7 @@ int RequiredSeconds(int stage) {
 }
 
 std::string FinalTime(int stage, int offsetMs) {
-    const int ms = offsetMs == kZero ? 0 : RequiredSeconds(stage) * 1000 + offsetMs;
+    const int ms = RequiredSeconds(stage) * 1000 + offsetMs;
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d.%03d", ms / 60000, ms / 1000 % 60, ms % 1000);
     return text;
@@ -54,7 +53,6 @@ const std::vector<WalkCase> kWalks = {
     {"NoRecordsOpenOnlyTheFirstStage", {}, {1}, {2, 3, 101}},
     {"EasyOpensAtExactlyItsTime", {{1, kAt, 0}}, {1, 2}, {3}},
     {"EasyOneMillisecondOverStaysClosed", {{1, 1, 0}}, {1}, {2}},
-    {"ATimeOfZeroIsNoRecord", {{1, kZero, 900}}, {1}, {2}},
     {"TheBestOfSeveralRecordsCounts", {{1, 9000, 10}, {1, -500, 0}}, {2}, {3}},
     {"MediumOpensAtExactlyItsTarget", {{1, -1000, 0}, {2, 20000, 1800}}, {2, 3}, {101}},
     {"MediumOnePointShortStaysClosed", {{1, -1000, 0}, {2, -8000, 1799}}, {2}, {3}},
@@ -102,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Records, StageSelectWalk, ::testing::ValuesIn(kWalks),
 TEST_F(StageSelectWalk, EveryStageEarnedOpensTheLastCityAndTheWalkEndsAfter603) {
     SignIn("walk-all");
     for (int city = 0; city < 7; ++city) {
-        for (int n = 1; n <= 3; ++n) PostRecord(city * 100 + n, "00:01.000", 4000);
+        for (int n = 1; n <= 3; ++n) PostRecord(city * 100 + n, "00:20.000", 4000);
     }
     StageSelectController* screen = OpenStageSelect();
     ASSERT_NE(screen, nullptr);

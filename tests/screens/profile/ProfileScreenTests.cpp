@@ -28,6 +28,7 @@
 #include "services/localdata/ServicePersistentLocalData.h"
 #include "tests/screens/ScreenDriver.h"
 #include "tests/screens/profile/ProfileBackend.h"
+#include "tests/services/RunRecordForms.h"
 #include "tests/services/ScriptedServer.h"
 
 namespace Zorvik::ScreenTests {
@@ -97,8 +98,8 @@ protected:
     void PostRun(int track, const std::string& total, const std::string& lastPlay, const std::string& finalTime,
                  int car) {
         ASSERT_TRUE(Await(SessionData::UpdatePlaytime(total, lastPlay)).has_value());
-        const auto posted = Await(SessionData::AddRecord(
-            Services::Leaderboard::AddRecordFormData(0, track, "00:01:00.000", 120, car, 5, finalTime)));
+        const auto posted =
+            Await(SessionData::AddRecord(Services::Testing::QuickRun(0, track, finalTime, 120, car, 5)));
         ASSERT_TRUE(posted && posted->isSuccess);
     }
     std::vector<Menu::HistoryListItem*> ShownRows(Menu::HistoryListController& history) {
@@ -364,8 +365,8 @@ TEST_F(ProfileScreen, TheCompetitionHistoryListsTheCompetitionRuns) {
     ASSERT_TRUE(periods && periods->trackPeriodItems && !periods->trackPeriodItems->empty());
     const int track = periods->trackPeriodItems->front().track_id;
     for (const char* finalTime : {"00:00:58.000", "00:00:57.500"}) {
-        const auto posted = Await(SessionData::AddRecord(Services::Competition::Leaderboard::AddRecordFormData(
-            0, track, active->id, "00:01:00.000", 90, 0, 0, finalTime)));
+        const auto posted =
+            Await(SessionData::AddRecord(Services::Testing::CompetitionRun(0, track, active->id, finalTime, 90, 0, 0)));
         ASSERT_TRUE(posted && posted->isSuccess);
     }
     OpenProfile();

@@ -219,10 +219,7 @@ TEST(Hardening, DeepLeaderboardPagesMatchTheRankingAndFollowNewRecords) {
     for (int i = 0; i < kPlayers; ++i) {
         tokens.push_back(backend.SignInAndRegister("pemain" + std::to_string(i)));
         finals.push_back(60000 + (i * 37 % kPlayers) * 10);
-        ASSERT_EQ(backend
-                      .PostMultipart("/race/addRecord",
-                                     RaceForm("101", "00:01:00.000", "0", "0", "0", Clock(finals[i])), tokens[i])
-                      .status,
+        ASSERT_EQ(backend.PostMultipart("/race/addRecord", RunForm("101", Clock(finals[i]), 0, 0, 0), tokens[i]).status,
                   200);
     }
     auto check = [&](std::vector<int> expected) {
@@ -243,10 +240,7 @@ TEST(Hardening, DeepLeaderboardPagesMatchTheRankingAndFollowNewRecords) {
     // The slowest player's new best moves every deep page on by one.
     const auto slowest = std::max_element(finals.begin(), finals.end()) - finals.begin();
     finals[slowest] = 1000;
-    ASSERT_EQ(backend
-                  .PostMultipart("/race/addRecord", RaceForm("101", "00:00:59.000", "0", "0", "0", Clock(1000)),
-                                 tokens[slowest])
-                  .status,
+    ASSERT_EQ(backend.PostMultipart("/race/addRecord", RunForm("101", Clock(1000), 0, 0, 0), tokens[slowest]).status,
               200);
     check(finals);
 }

@@ -73,11 +73,10 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
 
     // A race record and its place: sari is faster, so rina is second.
     EXPECT_EQ(Body(backend.PostMultipart("/race/addRecord",
-                                         RaceForm("101", "00:01:07.250", "182", "2", "5", "00:01:02.345"), rina))
+                                         RaceForm("101", "00:01:07.250", "182", "2", "5", "00:01:11.795"), rina))
                   .value("message", ""),
               "SUCCESS");
-    Body(backend.PostMultipart("/race/addRecord", RaceForm("101", "00:00:58.000", "90", "0", "0", "00:00:57.800"),
-                               sari));
+    Body(backend.PostMultipart("/race/addRecord", RunForm("101", "00:57.800", 90, 0, 0), sari));
     const json board = Body(backend.Get("/race/getAllUserRecordOnTrack?track=101&offset=0", rina));
     ASSERT_EQ(board.size(), 2u);
     EXPECT_EQ(board[0]["username"], "sari");
@@ -87,7 +86,7 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
                               {"time", "00:01:07.250"},
                               {"penalty", 5},
                               {"zorvik_points", 182},
-                              {"final_points", "01:02.345"}}));
+                              {"final_points", "01:11.795"}}));
     const json own = Body(backend.Get("/race/getRecordOnTrack?track=101&offset=0", rina));
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0], json({{"rank", 2},
@@ -95,13 +94,13 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
                             {"time", "00:01:07.250"},
                             {"penalty", 5},
                             {"zorvik_points", 182},
-                            {"final_points", "01:02.345"}}));
+                            {"final_points", "01:11.795"}}));
     EXPECT_EQ(Body(backend.Get("/race/getFavoriteCar", rina)), json({{"carId", 2}, {"useCount", 1}}));
     EXPECT_EQ(Body(backend.Get("/history/getHistoryPersonal?offset=0", rina)),
               json::array({{{"race_date", "2025-03-05 10:00:00"},
                             {"track_name", "Lembah Easy"},
                             {"time", "00:01:07.250"},
-                            {"final_points", "01:02.345"}}}));
+                            {"final_points", "01:11.795"}}}));
 
     // Chances: three a day, spent to zero.
     EXPECT_EQ(Body(backend.Get("/chance/getChance", rina))["chance"], 3);
@@ -141,11 +140,11 @@ TEST(PlayerJourney, EveryOperationAnswersWhatTheGameReadsAndSurvivesARestart) {
     EXPECT_EQ(Body(backend.Get("/track/competition/getCompTrack?id=902", rina))["location"], "Sirkuit Dua");
 
     // A competition record, its ranking and the competition history.
-    auto compForm = RaceForm("901", "00:01:02.345", "120", "1", "5", "00:00:57.345");
+    auto compForm = RaceForm("901", "00:00:52.645", "120", "1", "5", "00:00:57.345");
     compForm.push_back({"comp_id", std::to_string(compId), "", ""});
     EXPECT_EQ(Body(backend.PostMultipart("/competition/addRecord", compForm, rina)).value("message", ""), "SUCCESS");
     const json compRow = {
-        {"rank", 1},    {"track_name", "Arena Satu"}, {"username", "rina"},         {"time", "00:01:02.345"},
+        {"rank", 1},    {"track_name", "Arena Satu"}, {"username", "rina"},         {"time", "00:00:52.645"},
         {"penalty", 5}, {"zorvik_points", 120},       {"final_points", "00:57.345"}};
     EXPECT_EQ(Body(backend.Get("/competition/getAllRankByTrackId?track=901&offset=0", rina)), json::array({compRow}));
     EXPECT_EQ(Body(backend.Get("/competition/getAllRankByCompId?comp=" + std::to_string(compId) + "&offset=0", rina)),
@@ -222,11 +221,7 @@ TEST(PlayerJourney, LeaderboardKeepsEachPlayersBestRankedByFinalTime) {
                 ProfileForm(run.player, run.player, std::string(run.player) + "@example.com", "20", "MALE", "1"),
                 token);
         }
-        ASSERT_EQ(
-            backend
-                .PostMultipart("/race/addRecord", RaceForm("102", "00:01:00.000", "0", "0", "0", run.finalTime), token)
-                .status,
-            200);
+        ASSERT_EQ(backend.PostMultipart("/race/addRecord", RunForm("102", run.finalTime, 0, 0, 0), token).status, 200);
     }
     const json board = backend.Get("/race/getAllUserRecordOnTrack?track=102&offset=0", tokens["adi"]).json;
     std::vector<std::pair<std::string, std::string>> order;

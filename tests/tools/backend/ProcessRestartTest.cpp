@@ -101,7 +101,7 @@ TEST(ProcessRestart, KilledProgramKeepsWhatItAcknowledged) {
                                                                                {"user_policy_accept", "1", "", ""}}))
                 .status,
             200);
-        ASSERT_EQ(Send(client.Post("/race/addRecord", RaceForm("101", "00:01:07.250", "182", "2", "5", "00:01:02.345")))
+        ASSERT_EQ(Send(client.Post("/race/addRecord", RaceForm("101", "00:01:07.250", "182", "2", "5", "00:01:11.795")))
                       .status,
                   200);
         before = Send(client.Get("/race/getAllUserRecordOnTrack?track=101&offset=0")).body;

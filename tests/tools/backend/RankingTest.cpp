@@ -73,15 +73,12 @@ protected:
             for (const auto& [name, token] : tokens) {
                 const int quick = 60000 + static_cast<int>(next() % 5) * 250;
                 ASSERT_EQ(
-                    backend
-                        .PostMultipart("/race/addRecord",
-                                       RaceForm("101", "00:01:00.000", "0", "0", "0", "00:" + FinalText(quick)), token)
-                        .status,
+                    backend.PostMultipart("/race/addRecord", RunForm("101", FinalText(quick), 0, 0, 0), token).status,
                     200);
                 races.push_back({name, 101, quick, order++});
                 const int track = next() % 2 == 0 ? 901 : 902;
                 const int comp = 50000 + static_cast<int>(next() % 4) * 500;
-                auto form = RaceForm(std::to_string(track), "00:00:50.000", "0", "0", "0", "00:" + FinalText(comp));
+                auto form = RunForm(std::to_string(track), FinalText(comp), 0, 0, 0);
                 form.push_back({"comp_id", std::to_string(compId), "", ""});
                 ASSERT_EQ(backend.PostMultipart("/competition/addRecord", form, token).status, 200);
                 competitionRuns.push_back({name, track, comp, order++});
@@ -178,10 +175,7 @@ TEST_F(RankingTest, AFileWrittenBeforeBestRecordsWereKeptIsRankedAfterOpening) {
 
     // Kept from then on: a new best moves its player up.
     const auto& [name, token] = *tokens.begin();
-    ASSERT_EQ(
-        backend.PostMultipart("/race/addRecord", RaceForm("101", "00:01:00.000", "0", "0", "0", "00:00:30.000"), token)
-            .status,
-        200);
+    ASSERT_EQ(backend.PostMultipart("/race/addRecord", RunForm("101", "00:00:30.000", 0, 0, 0), token).status, 200);
     races.push_back({name, 101, 30000, static_cast<int>(races.size() + competitionRuns.size())});
     EXPECT_EQ(Read(paths[0], 0, 1), Expected(races, 101));
 }

@@ -4,6 +4,10 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <stdexcept>
+
+#include "rules/RunRecordRule.h"
+#include "tools/backend/TimeText.h"
 
 namespace Zorvik::Backend::Test {
 
@@ -136,6 +140,21 @@ httplib::MultipartFormDataItems RaceForm(const std::string& track, const std::st
                                          const std::string& finalTime) {
     return {{"track_id", track, "", ""}, {"time", time, "", ""},       {"zorvik_points", points, "", ""},
             {"car_id", car, "", ""},     {"penalty", penalty, "", ""}, {"final_points", finalTime, "", ""}};
+}
+
+std::string RawTimeFor(const std::string& finalTime, int points, int penalty) {
+    auto finalMs = TimeText::ParseSpan(finalTime);
+    if (!finalMs) finalMs = TimeText::ParseSpan("00:" + finalTime);
+    if (!finalMs) throw std::invalid_argument("not a time: " + finalTime);
+    return TimeText::FormatClock(Rules::RunRecordRule::RawMsFor(*finalMs, penalty, points));
+}
+
+httplib::MultipartFormDataItems RunForm(const std::string& track, const std::string& finalTime, int points, int car,
+                                        int penalty) {
+    auto finalMs = TimeText::ParseSpan(finalTime);
+    const std::string finalText = finalMs ? finalTime : "00:" + finalTime;
+    return RaceForm(track, RawTimeFor(finalTime, points, penalty), std::to_string(points), std::to_string(car),
+                    std::to_string(penalty), finalText);
 }
 
 }  // namespace Zorvik::Backend::Test

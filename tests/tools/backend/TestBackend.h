@@ -82,5 +82,11 @@ private:
 httplib::MultipartFormDataItems RaceForm(const std::string& track, const std::string& time, const std::string& points,
                                          const std::string& car, const std::string& penalty,
                                          const std::string& finalTime);
+// The same for a run the game could have driven: the raw time is made from the final time
+// ("mm:ss.fff" or a clock text), the penalty (s) and the drift points.
+httplib::MultipartFormDataItems RunForm(const std::string& track, const std::string& finalTime, int points, int car,
+                                        int penalty);
+// The raw time text of such a run.
+std::string RawTimeFor(const std::string& finalTime, int points, int penalty);
 
 }  // namespace Zorvik::Backend::Test

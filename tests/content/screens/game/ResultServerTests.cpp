@@ -89,7 +89,8 @@ TEST_F(ResultServer, AQuickRunReadsAndUpdatesThePlayTimeThenPostsItsRecordAndOnl
     ASSERT_TRUE(driver.rt->Prefs().SetInt("user_id", 999).Ok());
     const Engine::TimeSpan before = PlayTime();
     PlayUntilRunning();
-    for (int i = 0; i < 90; ++i) PumpFrame();
+    // Longer than the course could be driven at top speed: the backend refuses shorter runs.
+    for (int i = 0; i < 300; ++i) PumpFrame();
     run->AddTime(5.0f);
     const std::size_t start = backend.Log().size();
     Finish();
@@ -146,15 +147,15 @@ TEST_F(ResultServer, ACompetitionRunPostsTheCompetitionFormFromThePreferences) {
     ASSERT_TRUE(prefs.SetInt("CompetitionLevelNow", period.track_id).Ok());
     ASSERT_TRUE(prefs.SetString("LevelNameNow", period.track_name.value_or("")).Ok());
     const std::size_t start = backend.Log().size();
-    Quillfen::Menu::MenuManager::Show("result", {Engine::TimeSpan::FromSeconds(83.456), Engine::TimeSpan::MaxValue(),
-                                                 true, 183.5f, 65.0f, Engine::TimeSpan::FromSeconds(59.999)});
+    Quillfen::Menu::MenuManager::Show("result", {Engine::TimeSpan::FromSeconds(124.449), Engine::TimeSpan::MaxValue(),
+                                                 true, 219.5f, 65.0f, Engine::TimeSpan::FromSeconds(59.999)});
     ResultUIManager* result = ResultUIManager::Instance();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->headerText->GetText(), "Hasil Kompetisi");
     EXPECT_EQ(result->trackNameTxt->GetText(), period.track_name.value_or(""));
-    EXPECT_EQ(result->yourTimeTxt->GetText(), "01:23:456");
+    EXPECT_EQ(result->yourTimeTxt->GetText(), "02:04:449");
     EXPECT_EQ(result->bestTimeTxt->GetText(), "No Best Time Yet");
-    EXPECT_EQ(result->totalDriftTimeTxt->GetText(), "184");
+    EXPECT_EQ(result->totalDriftTimeTxt->GetText(), "220");
     EXPECT_EQ(result->penaltyTimeTxt->GetText(), "1:05");
     for (int i = 0; i < 3000 && result->State() == ResultUIManager::PostState::Posting; ++i) PumpFrame();
     EXPECT_EQ(result->State(), ResultUIManager::PostState::Posted);
@@ -165,10 +166,10 @@ TEST_F(ResultServer, ACompetitionRunPostsTheCompetitionFormFromThePreferences) {
     ASSERT_TRUE(ranks && ranks->userRecordOnCompetitionItems);
     ASSERT_EQ(ranks->userRecordOnCompetitionItems->size(), 1u);
     const auto& row = ranks->userRecordOnCompetitionItems->front();
-    EXPECT_EQ(row.driftScore, 184);
+    EXPECT_EQ(row.driftScore, 220);
     EXPECT_EQ(row.penalty, 65);
     EXPECT_EQ(row.time.value_or(""), "00:00:59.999");
-    EXPECT_EQ(row.final_points.value_or(""), "01:23.456");
+    EXPECT_EQ(row.final_points.value_or(""), "02:04.449");
 
     // The post-result screen of a competition offers neither another track nor a restart.
     for (int i = 0; i < 40 && !result->TakesInput(); ++i) PumpFrame();
