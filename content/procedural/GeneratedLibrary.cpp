@@ -1,5 +1,7 @@
 #include "content/procedural/GeneratedLibrary.h"
 
+#include <mutex>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -41,16 +43,19 @@ std::shared_ptr<Engine::Material> GeneratedLibrary::Glow(const std::string& name
 }
 
 Engine::Font* GeneratedLibrary::SignFont() {
-    if (!fontTried_) {
-        fontTried_ = true;
+    // Read once per process: every runtime's signs share it (they are painted once, see
+    // GeneratedTextures), and reading the font file cost as much as a course's textures.
+    static std::once_flag once;
+    static std::shared_ptr<Engine::Font> font;
+    std::call_once(once, [] {
         auto loaded = Engine::Font::Load(kBoldFont);
         if (loaded) {
-            font_ = loaded.Value();
+            font = loaded.Value();
         } else {
             Engine::Log::Warning("Signs without lettering: " + loaded.ErrorMessage());
         }
-    }
-    return font_.get();
+    });
+    return font.get();
 }
 
 }  // namespace Zorvik::Content

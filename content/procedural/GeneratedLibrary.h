@@ -48,15 +48,14 @@ public:
         return slot;
     }
 
-    // The sign-writing font (none when the font package is missing: signs go without text).
+    // The sign-writing font, shared by the process (none when the font package is missing: signs
+    // go without text).
     Engine::Font* SignFont();
 
 private:
     std::map<std::string, std::shared_ptr<Engine::Material>, std::less<>> materials_;
     std::map<std::string, std::shared_ptr<Engine::Mesh>, std::less<>> meshes_;
     std::map<std::string, std::shared_ptr<Engine::Texture>, std::less<>> textures_;
-    std::shared_ptr<Engine::Font> font_;
-    bool fontTried_ = false;
 };
 
 }  // namespace Zorvik::Content

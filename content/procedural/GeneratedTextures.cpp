@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "content/procedural/Palette.h"
@@ -43,7 +46,7 @@ float GeneratedTextures::TiledNoise(float x, float y, int period, unsigned seed)
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::Asphalt() {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintAsphalt() {
     constexpr int kSize = 256;
     Image image(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -60,7 +63,7 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Asphalt() {
     return Make(std::move(image), "Asphalt");
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::Grass() {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintGrass() {
     constexpr int kSize = 128;
     Image image(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -75,7 +78,7 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Grass() {
     return Make(std::move(image), "Grass");
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::Concrete() {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintConcrete() {
     constexpr int kSize = 128;
     Image image(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -89,7 +92,7 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Concrete() {
     return Make(std::move(image), "Concrete");
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::BarrierStripes() {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintBarrierStripes() {
     constexpr int kSize = 128;
     Image image(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -102,7 +105,7 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::BarrierStripes() {
     return Make(std::move(image), "Barrier stripes");
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::Checker(int cells) {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintChecker(int cells) {
     cells = std::max(2, cells);
     const int size = cells * 16;
     Image image(size, size);
@@ -117,7 +120,7 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Checker(int cells) {
     return t;
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::SkidMark() {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintSkidMark() {
     constexpr int kWidth = 64, kHeight = 32;
     Image image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
@@ -132,7 +135,7 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::SkidMark() {
     return Make(std::move(image), "Skid mark");
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::Decal(int pattern) {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintDecal(int pattern) {
     constexpr int kWidth = 256, kHeight = 256;  // u along the car's length
     Image image(kWidth, kHeight, {255, 255, 255, 0});
     const Color white{0.97f, 0.97f, 0.97f, 1.0f};
@@ -185,8 +188,8 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Decal(int pattern) {
     return t;
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::Banner(std::string_view text, Color background,
-                                                           Engine::Font* font) {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintBanner(std::string_view text, Color background,
+                                                                Engine::Font* font) {
     constexpr int kWidth = 512, kHeight = 128;
     Image image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
@@ -210,8 +213,8 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::Banner(std::string_view text
     return t;
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::WelcomeSign(std::string_view city, Color accent,
-                                                                Engine::Font* font) {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintWelcomeSign(std::string_view city, Color accent,
+                                                                     Engine::Font* font) {
     constexpr int kWidth = 512, kHeight = 256;
     Image image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
@@ -242,7 +245,7 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::WelcomeSign(std::string_view
     return t;
 }
 
-std::shared_ptr<Engine::Texture> GeneratedTextures::PlateBlank() {
+std::shared_ptr<Engine::Texture> GeneratedTextures::PaintPlateBlank() {
     constexpr int kWidth = 128, kHeight = 32;
     Image image(kWidth, kHeight, {18, 18, 20, 255});
     for (int y = 0; y < kHeight; ++y) {
@@ -253,6 +256,64 @@ std::shared_ptr<Engine::Texture> GeneratedTextures::PlateBlank() {
     auto t = Make(std::move(image), "Plate");
     t->wrap = Engine::TextureWrap::Clamp;
     return t;
+}
+
+// Painted once per process and shared by every runtime: textures are not changed once made, and
+// painting them anew made up much of each scene load.
+std::shared_ptr<Engine::Texture> GeneratedTextures::Kept(
+    std::string key, const std::function<std::shared_ptr<Engine::Texture>()>& paint) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<Engine::Texture>, std::less<>> painted;
+    const std::lock_guard lock(mutex);
+    auto& texture = painted[std::move(key)];
+    if (!texture) texture = paint();
+    return texture;
+}
+
+std::shared_ptr<Engine::Texture> GeneratedTextures::Asphalt() {
+    return Kept("Asphalt", [] { return PaintAsphalt(); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::Grass() {
+    return Kept("Grass", [] { return PaintGrass(); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::Concrete() {
+    return Kept("Concrete", [] { return PaintConcrete(); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::BarrierStripes() {
+    return Kept("BarrierStripes", [] { return PaintBarrierStripes(); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::Checker(int cells) {
+    return Kept("Checker " + std::to_string(cells), [cells] { return PaintChecker(cells); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::SkidMark() {
+    return Kept("SkidMark", [] { return PaintSkidMark(); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::Decal(int pattern) {
+    return Kept("Decal " + std::to_string(pattern), [pattern] { return PaintDecal(pattern); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::PlateBlank() {
+    return Kept("PlateBlank", [] { return PaintPlateBlank(); });
+}
+
+namespace {
+
+// Signs are kept by their words and colours; the font is always the sign font, so only whether
+// there is one changes the picture.
+std::string ColourKey(Engine::Color c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Texture> GeneratedTextures::Banner(std::string_view text, Engine::Color background,
+                                                           Engine::Font* font) {
+    const std::string key = "Banner " + std::string(text) + " " + ColourKey(background) + (font ? "" : " plain");
+    return Kept(key, [&] { return PaintBanner(text, background, font); });
+}
+std::shared_ptr<Engine::Texture> GeneratedTextures::WelcomeSign(std::string_view city, Engine::Color accent,
+                                                                Engine::Font* font) {
+    const std::string key = "WelcomeSign " + std::string(city) + " " + ColourKey(accent) + (font ? "" : " plain");
+    return Kept(key, [&] { return PaintWelcomeSign(city, accent, font); });
 }
 
 }  // namespace Zorvik::Content

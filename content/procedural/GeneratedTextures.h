@@ -1,8 +1,11 @@
 // The game's textures, painted in code: road surface, grass, concrete, barrier stripes, the
-// finish chequers, tyre marks, the car's stripe decals and the cities' welcome signs.
+// finish chequers, tyre marks, the car's stripe decals and the cities' welcome signs. Each picture
+// is painted once per process and shared: none is changed once made.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Font.h"
@@ -33,6 +36,22 @@ public:
 
     // Smooth value noise in 0..1 that tiles every `period` cells.
     static float TiledNoise(float x, float y, int period, unsigned seed);
+
+private:
+    static std::shared_ptr<Engine::Texture> Kept(std::string key,
+                                                 const std::function<std::shared_ptr<Engine::Texture>()>& paint);
+    static std::shared_ptr<Engine::Texture> PaintAsphalt();
+    static std::shared_ptr<Engine::Texture> PaintGrass();
+    static std::shared_ptr<Engine::Texture> PaintConcrete();
+    static std::shared_ptr<Engine::Texture> PaintBarrierStripes();
+    static std::shared_ptr<Engine::Texture> PaintChecker(int cells);
+    static std::shared_ptr<Engine::Texture> PaintSkidMark();
+    static std::shared_ptr<Engine::Texture> PaintDecal(int pattern);
+    static std::shared_ptr<Engine::Texture> PaintBanner(std::string_view text, Engine::Color background,
+                                                        Engine::Font* font);
+    static std::shared_ptr<Engine::Texture> PaintWelcomeSign(std::string_view city, Engine::Color accent,
+                                                             Engine::Font* font);
+    static std::shared_ptr<Engine::Texture> PaintPlateBlank();
 };
 
 }  // namespace Zorvik::Content

@@ -1,5 +1,6 @@
 #include "content/scenes/GameAudio.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -26,6 +27,45 @@ constexpr int kNotes = 16;             // steps of a tune (4 s loop)
 // Semitone steps of the tunes' patterns (a pentatonic scale keeps them pleasant).
 constexpr std::array<int, 5> kScale{0, 2, 4, 7, 9};
 
+// sin(phase + k * radiansPerFrame) for k = 0 .. count - 1: the same wave as calling sin at every
+// frame, at a fraction of the cost. The frames of a block come from one (sin, cos) pair by the
+// angle sum rule; the pair turns on a block at a time in double precision, so that its drift over
+// a note stays far below a float sample's resolution.
+void FillSine(double radiansPerFrame, double phase, float* out, int count) {
+    constexpr int kBlock = 8;
+    float blockSin[kBlock], blockCos[kBlock];
+    for (int k = 0; k < kBlock; ++k) {
+        blockSin[k] = static_cast<float>(std::sin(radiansPerFrame * k));
+        blockCos[k] = static_cast<float>(std::cos(radiansPerFrame * k));
+    }
+    const double stepSin = std::sin(radiansPerFrame * kBlock), stepCos = std::cos(radiansPerFrame * kBlock);
+    double s = std::sin(phase), c = std::cos(phase);
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        const float fs = static_cast<float>(s), fc = static_cast<float>(c);
+        float* block = out + i;
+        for (int k = 0; k < kBlock; ++k) block[k] = fs * blockCos[k] + fc * blockSin[k];
+        const double turned = s * stepCos + c * stepSin;
+        c = c * stepCos - s * stepSin;
+        s = turned;
+    }
+    const float fs = static_cast<float>(s), fc = static_cast<float>(c);
+    for (int k = 0; i + k < count; ++k) out[i + k] = fs * blockCos[k] + fc * blockSin[k];
+}
+
+// The decay of a note over its frames, shared by every note of every tune.
+const std::vector<float>& NoteEnvelope(int noteFrames) {
+    static const std::vector<float> envelope = [noteFrames] {  // every tune has the same note length
+        std::vector<float> e(static_cast<std::size_t>(noteFrames));
+        for (int i = 0; i < noteFrames; ++i) {
+            const float t = static_cast<float>(i) / GameAudio::sampleRate;
+            e[static_cast<std::size_t>(i)] = std::exp(-4.0f * t / kNoteSeconds);
+        }
+        return e;
+    }();
+    return envelope;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, float rootHz, int seed) {
@@ -36,35 +76,47 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, floa
     const std::lock_guard lock(mutex);
     auto& clip = made[{name, rootHz, seed}];
     if (clip) return clip;
-    const int noteFrames = static_cast<int>(kNoteSeconds * sampleRate);
+    constexpr int noteFrames = static_cast<int>(kNoteSeconds * sampleRate);
+    const std::vector<float>& envelope = NoteEnvelope(noteFrames);
     std::vector<float> samples(static_cast<std::size_t>(noteFrames) * kNotes);
+    std::vector<float> lead(noteFrames), bass(noteFrames);
+    constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
+    const double bassStep = kTwoPi * rootHz * 0.5 / sampleRate;  // the root an octave down (rad per frame)
     unsigned state = static_cast<unsigned>(seed) * 2654435761u + 1u;
     for (int n = 0; n < kNotes; ++n) {
         state = state * 1664525u + 1013904223u;
         const int degree = static_cast<int>((state >> 16) % kScale.size());
         const int octave = static_cast<int>((state >> 24) % 2);
         const float hz = rootHz * std::pow(2.0f, (kScale[static_cast<std::size_t>(degree)] + 12 * octave) / 12.0f);
+        // Each note starts its lead at phase 0; the bass runs on through the notes.
+        FillSine(kTwoPi * hz / sampleRate, 0.0, lead.data(), noteFrames);
+        FillSine(bassStep, bassStep * n * noteFrames, bass.data(), noteFrames);
+        float* out = &samples[static_cast<std::size_t>(n * noteFrames)];
         for (int i = 0; i < noteFrames; ++i) {
-            const float t = static_cast<float>(i) / sampleRate;
-            const float envelope = std::exp(-4.0f * t / kNoteSeconds);
-            // A soft square-ish lead over a steady bass on the root.
-            const float lead = std::sin(2.0f * kPi * hz * t) + 0.3f * std::sin(6.0f * kPi * hz * t);
-            const float bassT = static_cast<float>(n * noteFrames + i) / sampleRate;
-            const float bass = 0.5f * std::sin(2.0f * kPi * rootHz * 0.5f * bassT);
-            samples[static_cast<std::size_t>(n * noteFrames + i)] = 0.22f * (envelope * lead + bass);
+            // A soft square-ish lead, the note and its third harmonic (sin 3x = sin x (3 - 4 sin² x)),
+            // decaying over a steady bass.
+            const float s = lead[static_cast<std::size_t>(i)];
+            const float leadValue = s + 0.3f * s * (3.0f - 4.0f * s * s);
+            out[i] =
+                0.22f * (envelope[static_cast<std::size_t>(i)] * leadValue + 0.5f * bass[static_cast<std::size_t>(i)]);
         }
     }
     return clip = Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
 }
 
 std::shared_ptr<Engine::AudioClip> GameAudio::Blip(const std::string& name, float hz, float seconds) {
+    static std::mutex mutex;
+    static std::map<std::tuple<std::string, float, float>, std::shared_ptr<Engine::AudioClip>> made;
+    const std::lock_guard lock(mutex);
+    auto& clip = made[{name, hz, seconds}];
+    if (clip) return clip;
     const int frames = static_cast<int>(seconds * sampleRate);
     std::vector<float> samples(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / sampleRate;
         samples[static_cast<std::size_t>(i)] = 0.5f * std::exp(-6.0f * t / seconds) * std::sin(2.0f * kPi * hz * t);
     }
-    return Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
+    return clip = Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
 }
 
 Engine::ObjectTemplate GameAudio::Make() {

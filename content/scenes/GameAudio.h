@@ -21,7 +21,8 @@ public:
     static constexpr int sampleRate = 22050;  // Hz
     static constexpr int stageCount = 7;      // stage tracks BGM.Stage_01..07
 
-    // A loopable tune of a few seconds: root note (Hz) and a pattern seed pick the melody.
+    // A loopable tune of a few seconds: root note (Hz) and a pattern seed pick the melody. Tunes and
+    // blips are made once per process and shared.
     static std::shared_ptr<Engine::AudioClip> Tune(const std::string& name, float rootHz, int seed);
     // A short decaying tone (Hz, s).
     static std::shared_ptr<Engine::AudioClip> Blip(const std::string& name, float hz, float seconds);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "content/procedural/TextPainter.h"
@@ -57,27 +59,40 @@ std::shared_ptr<Engine::UI::Sprite> Paint(CarId variant, Engine::Font* font) {
     return Engine::UI::Sprite::FromTexture(std::move(texture));
 }
 
+// The painted logo of a variant, made once per process: the lettering costs more than a scene load.
+std::shared_ptr<Engine::UI::Texture> Logo(CarId variant, const std::string& name) {
+    static std::mutex mutex;
+    static std::shared_ptr<Engine::Font> font;
+    static bool fontTried = false;
+    static std::map<CarId, std::shared_ptr<Engine::UI::Texture>> painted;
+    const std::lock_guard lock(mutex);
+    auto& logo = painted[variant];
+    if (logo) return logo;
+    if (!fontTried) {
+        fontTried = true;
+        auto loaded = Engine::Font::Load(kFont);
+        if (loaded) {
+            font = loaded.Value();
+        } else {
+            Engine::Log::Warning("car logos without lettering: " + loaded.ErrorMessage());
+        }
+    }
+    logo = Paint(variant, font.get())->texture;
+    logo->name = name;
+    return logo;
+}
+
 }  // namespace
 
 void CarLogos::Register(Engine::ResourceRegistry& resources) {
-    std::shared_ptr<Engine::Font> font;
     for (CarId variant : {CarId::QuenXR, CarId::QuenLumo, CarId::QuenTovanel}) {
         std::string name(Car::CarData::IdName(variant));
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         const std::string path = Engine::ResourceRegistry::Join("Sprites", "image.logo_" + name);
-        if (resources.TryLoad<Engine::UI::Sprite>(path)) continue;  // a picture of the assets
-        if (!font) {
-            auto loaded = Engine::Font::Load(kFont);
-            if (loaded) {
-                font = loaded.Value();
-            } else {
-                Engine::Log::Warning("car logos without lettering: " + loaded.ErrorMessage());
-            }
-        }
-        auto sprite = Paint(variant, font.get());
-        sprite->name = "image.logo_" + name;
-        sprite->texture->name = sprite->name;
-        resources.Register<Engine::UI::Sprite>(path, std::move(sprite));
+        if (resources.Contains<Engine::UI::Sprite>(path)) continue;  // a picture of the assets
+        resources.RegisterFactory<Engine::UI::Sprite>(path, [variant, name = "image.logo_" + name] {
+            return Engine::UI::Sprite::FromTexture(Logo(variant, name));
+        });
     }
 }
 

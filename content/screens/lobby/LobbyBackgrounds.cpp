@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/core/ResourceRegistry.h"
@@ -248,13 +250,23 @@ std::shared_ptr<Engine::UI::Texture> LobbyBackgrounds::Paint(std::string_view na
     return nullptr;
 }
 
+std::shared_ptr<Engine::UI::Texture> LobbyBackgrounds::Picture(std::string_view name) {
+    // Painted the first time a lobby shows it, then kept for the process: a picture costs more
+    // than the rest of the game's start-up, and most runs never show all three.
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<Engine::UI::Texture>, std::less<>> painted;
+    const std::lock_guard lock(mutex);
+    if (const auto it = painted.find(name); it != painted.end()) return it->second;
+    auto picture = Paint(name);
+    if (picture) painted.emplace(std::string(name), picture);
+    return picture;
+}
+
 void LobbyBackgrounds::Register(Engine::ResourceRegistry& resources) {
-    // Painted once per process; every runtime's sprites share the pictures.
-    static const std::array<std::shared_ptr<Engine::UI::Texture>, 3> pictures{Paint("Home"), Paint("Profile"),
-                                                                              Paint("Result")};
-    for (const auto& picture : pictures) {
-        resources.Register<Engine::UI::Sprite>(Engine::ResourceRegistry::Join("Backgrounds", picture->name),
-                                               Engine::UI::Sprite::FromTexture(picture));
+    for (std::string_view name : kNames) {
+        resources.RegisterFactory<Engine::UI::Sprite>(Engine::ResourceRegistry::Join("Backgrounds", name), [name] {
+            return Engine::UI::Sprite::FromTexture(Picture(name));
+        });
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "driving/course/TrackSpawner.h"
 #include "driving/input/InputManager.h"
 #include "driving/input/KeyboardController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -145,6 +148,48 @@ TEST(GameAudio, TunesAreComposedOncePerProcess) {
     const auto clip = menuMusic();
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(menuMusic(), clip);
+}
+
+// The tunes are composed with stepped sine waves; they must sound as the written formula does: a
+// lead of the note and its third harmonic, decaying, over a bass on the root an octave down.
+TEST(GameAudio, TunesFollowTheWrittenFormulaSampleBySample) {
+    struct Case {
+        const char* name;
+        float rootHz;
+        int seed;
+    };
+    for (const Case& c : {Case{"BGM.Login", 196.0f, 1}, Case{"BGM.Stage_07", 165.0f * std::pow(2.0f, 7 / 12.0f), 17}}) {
+        const auto clip = Zorvik::Content::GameAudio::Tune(c.name, c.rootHz, c.seed);
+        ASSERT_NE(clip, nullptr);
+        constexpr float kPi = 3.14159265358979f;
+        constexpr float rate = Zorvik::Content::GameAudio::sampleRate;
+        constexpr int noteFrames = static_cast<int>(0.25f * rate);
+        constexpr int scale[] = {0, 2, 4, 7, 9};
+        ASSERT_EQ(clip->SampleCount(), static_cast<std::size_t>(noteFrames) * 16) << c.name;
+        const std::vector<float>& samples = clip->Samples();
+        unsigned state = static_cast<unsigned>(c.seed) * 2654435761u + 1u;
+        float worst = 0.0f;
+        double energy = 0.0;
+        for (int n = 0; n < 16; ++n) {
+            state = state * 1664525u + 1013904223u;
+            const int degree = static_cast<int>((state >> 16) % 5);
+            const int octave = static_cast<int>((state >> 24) % 2);
+            const float hz = c.rootHz * std::pow(2.0f, (scale[degree] + 12 * octave) / 12.0f);
+            for (int i = 0; i < noteFrames; ++i) {
+                const float t = static_cast<float>(i) / rate;
+                const float lead = std::sin(2.0f * kPi * hz * t) + 0.3f * std::sin(6.0f * kPi * hz * t);
+                const float bassT = static_cast<float>(n * noteFrames + i) / rate;
+                const float bass = 0.5f * std::sin(2.0f * kPi * c.rootHz * 0.5f * bassT);
+                const float expected = 0.22f * (std::exp(-16.0f * t) * lead + bass);
+                const float got = samples[static_cast<std::size_t>(n * noteFrames + i)];
+                worst = std::max(worst, std::fabs(got - expected));
+                energy += static_cast<double>(expected) * expected;
+            }
+        }
+        // Far below hearing (-70 dB of full scale); the formula's own float rounding is of this size.
+        EXPECT_LT(worst, 3e-4f) << c.name;
+        EXPECT_GT(energy, 100.0) << c.name;  // a real tune, not silence
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // block, and the background's pictures, in the real main-menu scene.
 #include <string>
 
+#include "content/screens/lobby/LobbyBackgrounds.h"
 #include "driving/scene/ZorvikUtility.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
@@ -98,6 +99,24 @@ TEST_F(LobbyFrame, TheBackgroundSwapsImagesOnlyForANewPicture) {
     EXPECT_EQ(first->color.a, 0.0f);
     EXPECT_NE(shown->GetSprite(), nullptr);
     EXPECT_FALSE(background->CurrentlyHome());
+}
+
+// The pictures are painted when a lobby first shows them: each must then be the whole picture,
+// pixel for pixel what painting it anew gives.
+TEST_F(LobbyFrame, EveryBackgroundShownIsTheWholePaintedPicture) {
+    for (const char* path : {"", "profile/overview", "result"}) {
+        background->OnMenuChanged(path);
+        Frame();
+        Engine::UI::Image* shown = background->CurrentlyA() ? background->imageA.Get() : background->imageB.Get();
+        ASSERT_NE(shown->GetSprite(), nullptr) << path;
+        const auto& texture = shown->GetSprite()->texture;
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_EQ(texture->name, background->Current()) << path;
+        EXPECT_EQ(texture->width, Zorvik::Content::LobbyBackgrounds::kWidth) << path;
+        EXPECT_EQ(texture->height, Zorvik::Content::LobbyBackgrounds::kHeight) << path;
+        EXPECT_TRUE(texture->pixels == Zorvik::Content::LobbyBackgrounds::Paint(background->Current())->pixels) << path;
+    }
+    EXPECT_EQ(background->Current(), "Result");
 }
 
 TEST_F(LobbyFrame, TheBackgroundSpansTheWidthOfAWideScreenAndTheHeightOfANarrowOne) {
