@@ -218,6 +218,7 @@ bool CoursePilot::PlanCourse() {
     const Engine::Transform& body = car->transform();
     line = PlanLine(body.Position(), body.Forward(), cones, gate->transform().Position(), gate->transform().Forward());
     if (line.empty()) return false;
+    plannedFor = run;
     // Where the line crosses each cone's pass line.
     coneDistance.assign(cones.size(), 0.0f);
     for (std::size_t i = 0; i < cones.size(); ++i) {
@@ -306,6 +307,12 @@ bool CoursePilot::Recovering(Vector3 carPosition, Vector3& aim) const {
 void CoursePilot::Update() {
     const Core::GameManager* run = Core::GameManager::Instance();
     const auto* car = run ? dynamic_cast<const Car::CarController*>(run->Car()) : nullptr;
+    // A pilot that outlives its scene (the executable's --drive) meets another course in the next
+    // driving scene: the old line would lead it astray there.
+    if (run != plannedFor.Get()) {
+        line.clear();
+        nearest = 0;
+    }
     if (line.empty() && !PlanCourse()) {
         ReleaseAll();
         return;

@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector3.h"
+
+namespace Zorvik::Core {
+class GameManager;
+}
 
 namespace Zorvik::App {
 
@@ -77,16 +82,17 @@ private:
     static constexpr std::array<Engine::KeyCode, 6> kKeys{Engine::KeyCode::UpArrow,   Engine::KeyCode::DownArrow,
                                                           Engine::KeyCode::LeftArrow, Engine::KeyCode::RightArrow,
                                                           Engine::KeyCode::Space,     Engine::KeyCode::LeftShift};
-    std::array<bool, 6> held{};       // which of kKeys the pilot holds
-    std::vector<LinePoint> line;      // the planned racing line, empty until the course is there
-    std::vector<float> coneDistance;  // distance along the line where each cone is crossed (m)
-    std::size_t nearest = 0;          // index of the line point nearest the car
-    float stuckTime = 0.0f;           // seconds pressing the throttle without moving (s)
-    float reverseTime = 0.0f;         // seconds of reversing left after getting stuck (s)
-    float handbrakeTime = 0.0f;       // seconds of the current handbrake flick left (s)
-    int keyPresses = 0;               // key-down events queued
-    int handbrakeFlicks = 0;          // handbrake flicks so far
-    float offLine = 0.0f;             // see FarthestOffLine (m)
+    std::array<bool, 6> held{};                       // which of kKeys the pilot holds
+    std::vector<LinePoint> line;                      // the planned racing line, empty until the course is there
+    Engine::Ref<const Core::GameManager> plannedFor;  // the run controller whose course the line is for
+    std::vector<float> coneDistance;                  // distance along the line where each cone is crossed (m)
+    std::size_t nearest = 0;                          // index of the line point nearest the car
+    float stuckTime = 0.0f;                           // seconds pressing the throttle without moving (s)
+    float reverseTime = 0.0f;                         // seconds of reversing left after getting stuck (s)
+    float handbrakeTime = 0.0f;                       // seconds of the current handbrake flick left (s)
+    int keyPresses = 0;                               // key-down events queued
+    int handbrakeFlicks = 0;                          // handbrake flicks so far
+    float offLine = 0.0f;                             // see FarthestOffLine (m)
 };
 
 }  // namespace Zorvik::App

@@ -191,3 +191,31 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, PilotDrives, testing::ValuesIn(kStages),
                          [](const testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The executable's pilot outlives its scene: in the next driving scene, on another stage, it
+// drives that stage's course, not the line it planned for the last one.
+TEST(PilotAcrossScenes, DrivesTheNextStagesCourseToItsFinish) {
+    Engine::Testing::TestRuntime rt;
+    Zorvik::LocalData::PersistentLocalData::ClearData();
+    Zorvik::Content::GameScenes::Register(rt.Get());
+    Engine::GameObject& pilotObject = Engine::GameObject::Create("CoursePilot");
+    pilotObject.AddComponent<CoursePilot>();
+    rt->Scenes().DontDestroyOnLoad(pilotObject);
+    for (const char* stage : {"STG001", "STG101"}) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(Zorvik::Content::GameScenes::ChooseStage(rt.Get(), stage));
+        ASSERT_TRUE(rt->Scenes().LoadScene("Game"));
+        rt.Step(1.0f / 60.0f);
+        Zorvik::Core::GameManager* run = Zorvik::Core::GameManager::Instance();
+        ASSERT_NE(run, nullptr);
+        bool finished = false;
+        run->Finish.Subscribe([&](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
+        for (int frame = 0; frame < 60 * 120 && !finished; ++frame) rt.Step(1.0f / 60.0f);
+        EXPECT_TRUE(finished) << "the pilot never reached the finish of " << stage << "; cones counted "
+                              << run->trackSpawner->coneManager->Index();
+    }
+}
+
+}  // namespace

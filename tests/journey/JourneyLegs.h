@@ -27,5 +27,9 @@ void ComeBack(Trip& trip);
 // result posted, the post-result screen, a restart, the lobby from the pause menu, and the
 // leaderboard listing the run under the player's name.
 void QuickRace(Trip& trip);
+// Back to the lobby's home screen with the back key.
+void BackToHome(Trip& trip);
+// The competition lobby with its chances, a run that spends one, its record posted.
+void CompetitionRace(Trip& trip);
 
 }  // namespace Zorvik::Journey

@@ -55,7 +55,7 @@ protected:
 TEST_F(Journey, ANewPlayerPlaysTheWholeGameClosesItAndFindsEverythingOnTheNextStart) {
     ASSERT_TRUE(backendProcess->Running()) << backendProcess->FirstLine();
 
-    ASSERT_EQ(Life(&SignInAsNewPlayer, &QuickRace), "") << "the first life of the game";
+    ASSERT_EQ(Life(&SignInAsNewPlayer, &QuickRace, &CompetitionRace), "") << "the first life of the game";
     EXPECT_EQ(backend.Value("SELECT COUNT(*) FROM players"), "1");
 
     ASSERT_EQ(Life(&ComeBack), "") << "the game started again";

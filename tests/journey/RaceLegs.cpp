@@ -106,3 +106,44 @@ void QuickRace(Trip& trip) {
 }
 
 }  // namespace Zorvik::Journey
+
+namespace Zorvik::Journey {
+
+void BackToHome(Trip& trip) {
+    JourneyGame& game = trip.game;
+    for (int i = 0; i < 4 && game.MenuPath() != ""; ++i) {
+        game.Key(Engine::KeyCode::Escape);
+        game.Seconds(0.7f);
+    }
+    ASSERT_TRUE(game.UntilMenu(""));
+    ASSERT_NE(game.ButtonLabelled("KOMPETISI"), nullptr);
+}
+
+void CompetitionRace(Trip& trip) {
+    JourneyGame& game = trip.game;
+    BackToHome(trip);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(game.Press("KOMPETISI"));
+    ASSERT_TRUE(game.UntilMenu("stageoverview"));
+    EXPECT_TRUE(game.Shows("Lobby Kompetisi"));
+    ASSERT_TRUE(game.Until([&] { return game.Shows("Kesempatan Tersisa : 3"); }, "the chances left"));
+    auto* overview = Engine::FindObjectOfType<StageOverviewController>();
+    ASSERT_NE(overview, nullptr);
+    const std::string track = JourneyGame::Plain(overview->stageName->GetText());
+    EXPECT_FALSE(track.empty()) << "the competition's track is named";
+
+    ASSERT_TRUE(game.Press("MAIN"));
+    const ResultSeen result = RunWatch::DriveToTheResult(game, track);
+    if (::testing::Test::HasFatalFailure()) return;
+    trip.notes.Set("competition.time", result.yourTime);
+    trip.notes.Set("competition.track", track);
+    EXPECT_EQ(trip.backend.Value("SELECT chance FROM chances"), "2") << "the run spent a chance";
+    EXPECT_EQ(trip.backend.Value("SELECT COUNT(*) FROM competition_records"), "1") << "the run was posted";
+
+    ASSERT_TRUE(game.Press("Lanjut"));
+    ASSERT_TRUE(game.UntilMenu("postresult"));
+    ASSERT_TRUE(game.Press("Kembali ke Lobi"));
+    ASSERT_TRUE(game.Until([&] { return game.SceneName() == SceneList::MainMenu; }, "the lobby after the competition"));
+}
+
+}  // namespace Zorvik::Journey
