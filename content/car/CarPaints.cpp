@@ -19,7 +19,7 @@ using Engine::Material;
 constexpr int kStripeSize = 128;  // stripe texture side (pixels)
 
 Color BodyColor(std::string_view id) {
-    if (id == "White") return {0.93f, 0.93f, 0.91f};
+    if (id == "White") return {0.84f, 0.84f, 0.82f};  // leaves the sunlit faces room to show
     if (id == "Black") return {0.05f, 0.05f, 0.06f};
     if (id == "Red") return {0.75f, 0.06f, 0.06f};
     if (id == "Blue") return {0.08f, 0.22f, 0.72f};
@@ -101,7 +101,7 @@ std::shared_ptr<Engine::Texture> CarPaints::StripeTexture(int pattern) {
 }
 
 std::shared_ptr<Material> CarPaints::Tyre() {
-    static const auto material = Lit("Tyre", {0.06f, 0.06f, 0.06f}, 0.05f, 8.0f);
+    static const auto material = Lit("Tyre", {0.11f, 0.11f, 0.115f}, 0.08f, 8.0f);
     return material;
 }
 
@@ -116,7 +116,11 @@ std::shared_ptr<Material> CarPaints::Trim() {
 }
 
 std::shared_ptr<Material> CarPaints::TailLamp() {
-    static const auto material = Lit("TailLamp", {0.45f, 0.04f, 0.04f}, 0.5f, 32.0f);
+    static const auto material = [] {
+        auto m = Lit("TailLamp", {0.62f, 0.05f, 0.05f}, 0.5f, 32.0f);
+        m->emission = {0.16f, 0.01f, 0.01f};  // reads as a lens, not a hole, in the shade
+        return m;
+    }();
     return material;
 }
 

@@ -2,6 +2,7 @@
 // the engine, tyre and crash sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -144,6 +145,40 @@ TEST_F(RestingCarTest, TheVisibleWheelsFollowTheirCollidersFromPivots) {
         const float inward = wheel->IsLeftWheel() ? wheel->offset : -wheel->offset;
         ExpectNear(pivot.transform().Position(), position + wheel->transform().Right() * inward, 1e-3f);
     }
+}
+
+// The drawn wheel of a collider (the pivot's one child).
+const Engine::Transform& Visible(const MyWheelCollider& wheel) { return wheel.wheelModel->transform().GetChild(0); }
+
+TEST_F(RestingCarTest, TheVisibleFrontWheelsSteerAndEveryWheelRollsWithTheRoad) {
+    car->SetMovable(true);
+    for (int i = 0; i < 60; ++i) world.Drive(*car, 0.0f, 1.0f);
+    for (int i = 0; i < 10; ++i) world.Drive(*car, 1.0f, 1.0f);
+    const Engine::Transform& body = car->transform();
+    // Yaw of a wheel's axle against the body's (degrees, positive to the right).
+    const auto yaw = [&](const MyWheelCollider& wheel) {
+        const Engine::Vector3 axle = body.InverseTransformDirection(Visible(wheel).Right());
+        return std::atan2(-axle.z, axle.x) * 57.2958f;
+    };
+    for (const MyWheelCollider* front : {car->FrontLeftWheelCollider.Get(), car->FrontRightWheelCollider.Get()}) {
+        EXPECT_GT(yaw(*front), 5.0f) << front->gameObject().Name();
+        EXPECT_LT(yaw(*front), 50.0f);
+    }
+    for (const MyWheelCollider* rear : {car->RearLeftWheelCollider.Get(), car->RearRightWheelCollider.Get()})
+        EXPECT_NEAR(yaw(*rear), 0.0f, 1.0f) << rear->gameObject().Name();
+
+    // Rolling forward, a wheel turns by about the distance over its radius.
+    for (int i = 0; i < 10; ++i) world.Drive(*car, 0.0f, 1.0f);
+    MyWheelCollider& wheel = *car->RearRightWheelCollider;
+    const Engine::Vector3 up = Visible(wheel).Up(), at = body.Position();
+    world.Drive(*car, 0.0f, 1.0f);
+    const float travelled = (body.Position() - at).Magnitude();
+    ASSERT_GT(travelled, 0.05f);
+    const Engine::Vector3 turned = Visible(wheel).Up();
+    // Turned about the axle the way a wheel rolling forward turns (its front going down).
+    EXPECT_GT(Engine::Vector3::Dot(Engine::Vector3::Cross(up, turned), Visible(wheel).Right()), 0.0f);
+    const float angle = std::acos(std::clamp(Engine::Vector3::Dot(up, turned), -1.0f, 1.0f));
+    EXPECT_NEAR(angle, travelled / wheel.wheelCollider()->Radius(), 0.25f * angle);
 }
 
 TEST_F(RestingCarTest, WheelsTakeTheirRolesAndAShareOfTheMass) {
