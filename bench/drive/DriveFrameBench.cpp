@@ -67,20 +67,6 @@ void BM_DrivingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 
-// Loading the driving scene up to its first frame (the course built), as a restart or a second
-// stage does: the process's generated assets are made by the warm-up load before timing starts.
-void BM_DrivingSceneLoad(benchmark::State& state) {
-    { DrivingScene warmUp; }
-    for (auto _ : state) {
-        DrivingScene scene;
-        if (!scene.loaded) {
-            state.SkipWithError("the driving scene did not load its course (are the assets in ZORVIK_ASSETS?)");
-            return;
-        }
-    }
-}
-BENCHMARK(BM_DrivingSceneLoad)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
 // A fixed number of frames after loading, once: bench/drive/callgrind.sh runs two lengths under
 // callgrind and divides the difference of their instruction counts by the simulated seconds.
 void BM_DrivingFrames(benchmark::State& state) {
