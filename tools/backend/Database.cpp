@@ -137,9 +137,14 @@ INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms)
 }  // namespace
 
 Engine::Result<std::unique_ptr<Database>> Database::Open(const std::string& path) {
+    // Counting every allocation takes one lock that all connections share: with a connection
+    // per worker, that lock alone would put the workers' reads in a queue. Only possible before
+    // SQLite's first use in the process; later calls are refused harmlessly.
+    [[maybe_unused]] static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &raw,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    // Each connection is used by one thread at a time (its worker), so it needs no lock of its own.
+    const int code =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<Database> db(new Database(raw));  // owns raw even when opening failed
     if (code != SQLITE_OK) {
         return Engine::Error{std::string("cannot open database: ") +

@@ -1,4 +1,5 @@
-// The backend's SQLite file: opened durable (WAL, synchronous FULL) with the schema in place.
+// The backend's SQLite file: opened durable (WAL, synchronous FULL) with the schema in place. One
+// connection serves one thread at a time (each worker has its own), so it takes no locks.
 #pragma once
 
 #include <memory>

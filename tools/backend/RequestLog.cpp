@@ -23,16 +23,19 @@ RequestLog::~RequestLog() {
 }
 
 void RequestLog::Write(std::string line) {
+    line += '\n';
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
         if (queue_.size() >= kMaxQueued) {
             ++dropped_;
             return;
         }
-        line += '\n';
         queue_.push_back(std::move(line));
+        first = queue_.size() == 1;
     }
-    wake_.notify_one();
+    // The writer waits only on an empty queue; while it writes, it takes the new lines afterwards.
+    if (first) wake_.notify_one();
 }
 
 bool RequestLog::WriteAll(const std::string& text) {
@@ -64,15 +67,22 @@ void RequestLog::Run() {
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || dropped_ > 0; });
         if (queue_.empty() && dropped_ == 0) return;  // stopping with nothing left
+        // Every waiting line in one write: under load that is one call for many requests.
+        std::deque<std::string> lines;
+        lines.swap(queue_);
         std::string text;
-        if (!queue_.empty()) {
-            text = std::move(queue_.front());
-            queue_.pop_front();
-        } else {
-            text = "(" + std::to_string(dropped_) + " request lines dropped: the output was not read)\n";
+        if (lines.empty()) {
+            text = "(";
+            text += std::to_string(dropped_);
+            text += " request lines dropped: the output was not read)\n";
             dropped_ = 0;
         }
         lock.unlock();
+        std::size_t bytes = 0;
+        for (const auto& line : lines) bytes += line.size();
+        text.reserve(bytes);
+        for (const auto& line : lines) text += line;
+        lines.clear();
         const bool ok = WriteAll(text);
         lock.lock();
         // The output is gone, or stays full while stopping: later lines queue up and are dropped.

@@ -97,13 +97,14 @@ namespace {
 // value as at least `width` decimal digits, zero-padded.
 void AppendPadded(std::string& out, std::int64_t value, int width) {
     char digits[24];
-    int count = 0;
+    char* end = digits + sizeof digits;
+    char* at = end;
     do {
-        digits[count++] = static_cast<char>('0' + value % 10);
+        *--at = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    while (count < width) digits[count++] = '0';
-    while (count > 0) out += digits[--count];
+    while (end - at < width) *--at = '0';
+    out.append(at, end);
 }
 }  // namespace
 
@@ -159,11 +160,23 @@ std::string TimeText::FormatDateTime(std::int64_t unixSeconds) {
     std::int64_t y = 0;
     unsigned m = 0, d = 0;
     CivilFromDays(day, y, m, d);
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02u %02lld:%02lld:%02lld", static_cast<long long>(y), m, d,
-                  static_cast<long long>(second / 3600), static_cast<long long>((second % 3600) / 60),
-                  static_cast<long long>(second % 60));
-    return buffer;
+    std::string text;
+    if (y < 0) {
+        text += '-';
+        y = -y;
+    }
+    AppendPadded(text, y, 4);
+    text += '-';
+    AppendPadded(text, m, 2);
+    text += '-';
+    AppendPadded(text, d, 2);
+    text += ' ';
+    AppendPadded(text, second / 3600, 2);
+    text += ':';
+    AppendPadded(text, (second % 3600) / 60, 2);
+    text += ':';
+    AppendPadded(text, second % 60, 2);
+    return text;
 }
 
 std::string TimeText::FormatDate(std::int64_t unixSeconds) { return FormatDateTime(unixSeconds).substr(0, 10); }
