@@ -29,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRecords = 10'000;
 constexpr auto kRun = std::chrono::milliseconds(2000);  // load per measurement
 
-// Writes the records straight into a fresh database, as if 10,000 players had each posted one.
+// Writes the records straight into a fresh database, as if 10,000 players had each posted one
+// race record, and one competition record in a competition running now.
 void Seed(const std::filesystem::path& file) {
     auto db = Zorvik::Backend::Database::Open(file.string());
     if (!db) throw std::runtime_error(db.ErrorMessage());
@@ -42,7 +43,14 @@ INSERT INTO players(id, firebase_uid, username, created_at) SELECT i, 'bench-' |
 INSERT INTO race_records(id, player_id, track_id, time_ms, zorvik_points, car_id, penalty, final_ms, created_at)
   SELECT id, id, 101, 60000 + (id * 7919 % 10000) * 10, 100, 0, 0, 60000 + (id * 7919 % 10000) * 10, 0 FROM players;
 INSERT INTO race_best(track_id, player_id, record_id, final_ms)
-  SELECT track_id, player_id, id, final_ms FROM race_records;)sql");
+  SELECT track_id, player_id, id, final_ms FROM race_records;
+INSERT INTO competitions(id, event_name, start_at, end_at)
+  VALUES (1, 'Kompetisi Zorvik 1', unixepoch() - 86400, unixepoch() + 6 * 86400);
+INSERT INTO competition_records(id, player_id, comp_id, track_id, time_ms, zorvik_points, car_id, penalty, final_ms,
+                                created_at)
+  SELECT id, player_id, 1, 901, time_ms, 100, 0, 0, final_ms, 0 FROM race_records;
+INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms)
+  SELECT comp_id, track_id, player_id, id, final_ms FROM competition_records;)sql");
     (*db)->Execute("COMMIT");
 }
 
@@ -217,5 +225,15 @@ void BM_LeaderboardLastPage(benchmark::State& state) {
     for (auto _ : state) Report(state, Run(static_cast<int>(state.range(0)), kLastPage));
 }
 BENCHMARK(BM_LeaderboardLastPage)->ArgName("clients")->Arg(1)->Arg(8)->Iterations(1)->UseManualTime();
+
+const std::string kCompetitionFirstPage = "/competition/getAllRankByCompId?comp=1&offset=0";
+const std::string kCompetitionLastPage =
+    "/competition/getAllRankByCompId?comp=1&offset=" + std::to_string(kRecords - 50);
+
+// A competition's whole ranking, first and last page: the last costs what the first does.
+void BM_CompetitionRanks(benchmark::State& state) {
+    for (auto _ : state) Report(state, Run(1, state.range(0) == 0 ? kCompetitionFirstPage : kCompetitionLastPage));
+}
+BENCHMARK(BM_CompetitionRanks)->ArgName("last_page")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime();
 
 }  // namespace
