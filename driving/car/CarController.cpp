@@ -351,8 +351,13 @@ void CarController::FixedUpdate() {
             steerInput * throttleInput * static_cast<float>(direction) * Lerp(1.5f, 0.5f, speed / 100.0f);
         body->AddRelativeTorque(Engine::Vector3::Up() * assist, Engine::ForceMode::Acceleration);
     }
-    if (auto* marker = COM.Get())
-        body->SetCenterOfMass(transform().InverseTransformPoint(marker->transform().Position()));
+    if (auto* marker = COM.Get()) {
+        // A marker on the car itself gives its place exactly; through the world it would differ in
+        // the last bits every step, and every change rebuilds the body.
+        const Engine::Transform& m = marker->transform();
+        body->SetCenterOfMass(m.Parent() == &transform() ? m.LocalPosition()
+                                                         : transform().InverseTransformPoint(m.Position()));
+    }
     body->AddRelativeForce(Engine::Vector3::Down() * (speed * downForce));
 }
 
