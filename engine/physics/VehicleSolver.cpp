@@ -59,15 +59,15 @@ void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtrem
 }
 
 // The slip angle over its extremum slip, from the sideways speed and the forward speed floor m:
-// the same atan as FastAtan's, as an Estrin polynomial (shorter chains than Horner's).
+// FastAtan's odd polynomial, summed in three parts so that the chain of dependent steps is short.
 float Angle(const TyreConstants& c, float sideways, float m) {
     const bool wide = sideways > m;
-    const float t = std::min(sideways, m) / std::max(sideways, m);
-    const float u = t * t, u2 = u * u, u4 = u2 * u2;
+    const float t = wide ? m / sideways : sideways / m;
+    const float u = t * t, u2 = u * u, tu2 = t * u2, tu4 = tu2 * u2;
     const float q0 = c.atanY[0] + c.atanY[1] * u;
     const float q1 = c.atanY[2] + c.atanY[3] * u;
     const float q2 = c.atanY[4] + c.atanY[5] * u;
-    const float tp = t * ((q0 + u2 * q1) + u4 * q2);
+    const float tp = (t * q0 + tu2 * q1) + tu4 * q2;
     return wide ? c.halfPiY - tp : tp;
 }
 
@@ -84,10 +84,9 @@ void CombinedGrip(const TyreConstants& c, float sx, float sy, float& jx, float& 
     }
     const float inv = 1.0f / sigma;
     const float w = sigma - 1.0f, w2 = w * w;
-    const float gx = sigma >= c.endX ? c.tailX : c.peakX + w2 * (c.fall2X + c.fall3X * w);
-    const float gy = sigma >= c.endY ? c.tailY : c.peakY + w2 * (c.fall2Y + c.fall3Y * w);
-    jx = gx * (sx * inv);
-    jy = gy * (sy * inv);
+    const float qx = sx * inv, qy = sy * inv;
+    jx = sigma >= c.endX ? c.tailX * qx : (c.peakX + w2 * (c.fall2X + c.fall3X * w)) * qx;
+    jy = sigma >= c.endY ? c.tailY * qy : (c.peakY + w2 * (c.fall2Y + c.fall3Y * w)) * qy;
 }
 
 // Sliding speeds decay towards zero geometrically; as subnormal floats every operation on them
@@ -126,24 +125,28 @@ inline __m128 Broadcast(__m128 v) {
     return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane));
 }
 
-inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m) {  // as Angle
+// As Angle; the division and the polynomial's last step are left out where no lane is wider than
+// 45 degrees.
+inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m) {
     const __m128 wide = _mm_cmpgt_ps(sideways, m);
-    const __m128 t = _mm_div_ps(_mm_min_ps(sideways, m), _mm_max_ps(sideways, m));
+    const bool anyWide = _mm_movemask_ps(wide) != 0;
+    const __m128 t = anyWide ? _mm_div_ps(_mm_min_ps(sideways, m), _mm_max_ps(sideways, m)) : _mm_div_ps(sideways, m);
     const __m128 u = _mm_mul_ps(t, t);
     const __m128 u2 = _mm_mul_ps(u, u);
-    const __m128 u4 = _mm_mul_ps(u2, u2);
+    const __m128 tu2 = _mm_mul_ps(t, u2);
+    const __m128 tu4 = _mm_mul_ps(tu2, u2);
     const __m128 q0 = _mm_add_ps(c.atanY[0], _mm_mul_ps(c.atanY[1], u));
     const __m128 q1 = _mm_add_ps(c.atanY[2], _mm_mul_ps(c.atanY[3], u));
     const __m128 q2 = _mm_add_ps(c.atanY[4], _mm_mul_ps(c.atanY[5], u));
-    const __m128 tp = _mm_mul_ps(t, _mm_add_ps(_mm_add_ps(q0, _mm_mul_ps(u2, q1)), _mm_mul_ps(u4, q2)));
-    return Select4(wide, _mm_sub_ps(c.halfPiY, tp), tp);
+    const __m128 tp = _mm_add_ps(_mm_add_ps(_mm_mul_ps(t, q0), _mm_mul_ps(tu2, q1)), _mm_mul_ps(tu4, q2));
+    return anyWide ? Select4(wide, _mm_sub_ps(c.halfPiY, tp), tp) : tp;
 }
 
-// Curve beyond the extremum over sigma, as in CombinedGrip.
-inline __m128 Fall4(__m128 sigma, __m128 w, __m128 w2, __m128 peak, __m128 fall2, __m128 fall3, __m128 end,
+// Impulse beyond the extremum, as in CombinedGrip: q is the slip over sigma.
+inline __m128 Fall4(__m128 sigma, __m128 w, __m128 w2, __m128 q, __m128 peak, __m128 fall2, __m128 fall3, __m128 end,
                     __m128 tail) {
     const __m128 falling = _mm_add_ps(peak, _mm_mul_ps(w2, _mm_add_ps(fall2, _mm_mul_ps(fall3, w))));
-    return Select4(_mm_cmpge_ps(sigma, end), tail, falling);
+    return Select4(_mm_cmpge_ps(sigma, end), _mm_mul_ps(tail, q), _mm_mul_ps(falling, q));
 }
 
 // What changes from sub-step to sub-step, one wheel per lane.
@@ -174,10 +177,10 @@ template <bool Last>
         const __m128 inv = _mm_div_ps(one, _mm_max_ps(sigma, one));  // lanes below take the rise
         const __m128 w = _mm_sub_ps(sigma, one);
         const __m128 w2 = _mm_mul_ps(w, w);
-        const __m128 gx = Fall4(sigma, w, w2, c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
-        const __m128 gy = Fall4(sigma, w, w2, c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
-        fx = Select4(below, fx, _mm_mul_ps(gx, _mm_mul_ps(sx, inv)));
-        fy = Select4(below, fy, _mm_mul_ps(gy, _mm_mul_ps(sy, inv)));
+        const __m128 gx = Fall4(sigma, w, w2, _mm_mul_ps(sx, inv), c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
+        const __m128 gy = Fall4(sigma, w, w2, _mm_mul_ps(sy, inv), c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
+        fx = Select4(below, fx, gx);
+        fy = Select4(below, fy, gy);
     }
     // Impulses oppose the sliding: −copysign(min(impulse, limit), velocity).
     const __m128 jx =
@@ -213,6 +216,7 @@ void RunFour(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* 
              float* slidingOut, float* floorOut, float* sidewaysOut) {
     FourWheelState s{_mm_setr_ps(u[0], u[2], u[4], u[6]), _mm_setr_ps(u[1], u[3], u[5], u[7]), _mm_loadu_ps(spinOut),
                      _mm_setzero_ps(), _mm_setzero_ps()};
+
     for (int i = 1; i < n; ++i) SubStepFour<false>(c, s, nullptr, nullptr, nullptr);
     __m128 sliding, floor, sideways;
     SubStepFour<true>(c, s, &sliding, &floor, &sideways);
