@@ -53,8 +53,7 @@ void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtrem
     peak = c.extremumValue * scale;
     fall2 = 3.0f * fall * span * span;
     fall3 = -2.0f * fall * span * span * span;
-    // Exactly at the extremum with no fall the curve still gives its peak.
-    end = asymptote > 1.0f ? asymptote : std::nextafter(1.0f, 2.0f);
+    end = asymptote;
     tail = c.asymptoteValue * scale;
 }
 

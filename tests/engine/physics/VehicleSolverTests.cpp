@@ -129,5 +129,77 @@ TEST(VehicleSolverPathTest, FourWheelLoopGivesTheGenericLoopsImpulsesSpinsAndSli
     }
 }
 
+// One sub-step from a known state gives the friction curves' own impulse: the solver's rearranged
+// curves (no division below the extremum, the fall expanded about it, the slip angle's polynomial)
+// are the curves. The body is too heavy and the wheels too stiff to move, so no limit applies.
+struct CurveCase {
+    WheelFrictionCurve forward, sideways;
+    float slip;   // forward slip
+    float angle;  // slip angle (rad)
+};
+
+void ExpectCurveImpulses(std::vector<CurveCase> cases, const std::string& pathName) {
+    constexpr float kDt = 0.02f, kLoad = 3000.0f, kRadius = 0.3f, kSpeed = 20.0f;
+    VehicleBodyState body;
+    body.inverseMass = 1e-9f;
+    for (int r = 0; r < 3; ++r)
+        body.inverseInertia[r] = {r == 0 ? 1e-9f : 0.0f, r == 1 ? 1e-9f : 0.0f, r == 2 ? 1e-9f : 0.0f};
+    const bool four = pathName == "fastest";
+    while (four && cases.size() % 4 != 0) cases.push_back(cases.front());
+    const std::size_t group = four ? 4 : 1;
+    for (std::size_t first = 0; first < cases.size(); first += group) {
+        std::vector<TyreContact> wheels(group);
+        for (std::size_t k = 0; k < group; ++k) {
+            const CurveCase& c = cases[first + k];
+            TyreContact& w = wheels[k];
+            w.grounded = true;
+            w.forward = {0.0f, 0.0f, 1.0f};
+            w.sideways = {1.0f, 0.0f, 0.0f};
+            w.lever = {static_cast<float>(k) - 1.5f, -0.3f, 1.0f};
+            w.groundVelocity = {-kSpeed * std::tan(c.angle), 0.0f, -kSpeed};  // the ground moves under a resting car
+            w.load = kLoad;
+            w.radius = kRadius;
+            w.inertia = 1e6f;
+            w.forwardCurve = c.forward;
+            w.sidewaysCurve = c.sideways;
+            w.spin = kSpeed * (1.0f - c.slip) / kRadius;
+        }
+        VehicleSolver::Solve(body, wheels, kDt, 1, four ? Path::Fastest : Path::Generic);
+        for (std::size_t k = 0; k < group; ++k) {
+            const CurveCase& c = cases[first + k];
+            const TyreContact& w = wheels[k];
+            // Combined slip: both normalised slips at one position sigma on each curve.
+            const float sx = std::fabs(c.slip) / c.forward.extremumSlip;
+            const float sy = std::fabs(c.angle) / c.sideways.extremumSlip;
+            const float sigma = std::hypot(sx, sy);
+            const float scale = kDt * kLoad / std::max(sigma, 1e-30f);
+            const float x = c.forward.Evaluate(sigma * c.forward.extremumSlip) * c.forward.stiffness * scale * sx;
+            const float y = c.sideways.Evaluate(sigma * c.sideways.extremumSlip) * c.sideways.stiffness * scale * sy;
+            const std::string what = pathName + " slip " + std::to_string(c.slip) + " angle " + std::to_string(c.angle);
+            EXPECT_NEAR(w.forwardImpulse, -std::copysign(x, c.slip), 1e-3f + 3e-4f * x) << what;
+            EXPECT_NEAR(w.sidewaysImpulse, -std::copysign(y, c.angle), 1e-3f + 3e-4f * y) << what;
+            EXPECT_NEAR(w.forwardSlip, c.slip, 1e-5f) << what;
+            EXPECT_NEAR(w.sidewaysSlip, c.angle, 1e-5f) << what;
+        }
+    }
+}
+
+TEST(VehicleSolverCurveTest, OneSubStepPushesWithTheFrictionCurvesForceOnBothLoops) {
+    const WheelFrictionCurve forward{0.4f, 1.0f, 0.8f, 0.5f, 1.5f};
+    const WheelFrictionCurve sideways{0.2f, 1.0f, 0.5f, 0.75f, 1.8f};
+    const WheelFrictionCurve flat{0.3f, 1.0f, 0.3f, 0.6f, 1.2f};  // drops straight to the asymptote
+    std::vector<CurveCase> cases;
+    for (float slip : {0.05f, 0.3f, 0.5f, 0.7f, 1.3f, -0.35f, -0.9f}) cases.push_back({forward, sideways, slip, 0.0f});
+    for (float angle : {0.02f, 0.15f, 0.3f, 0.45f, 0.7f, -0.25f, 1.1f, -1.3f})  // past 45 degrees too
+        cases.push_back({forward, sideways, 0.0f, angle});
+    for (float slip : {0.2f, 0.45f, -1.0f}) cases.push_back({flat, flat, slip, 0.0f});
+    // Both slips: inside the peak, on the fall and on the tail.
+    cases.push_back({forward, sideways, 0.2f, 0.1f});
+    cases.push_back({forward, sideways, -0.4f, 0.25f});
+    cases.push_back({forward, sideways, 0.6f, -0.5f});
+    ExpectCurveImpulses(cases, "fastest");
+    ExpectCurveImpulses(cases, "generic");
+}
+
 }  // namespace
 }  // namespace Engine
