@@ -32,4 +32,17 @@ void BackToHome(Trip& trip);
 // The competition lobby with its chances, a run that spends one, its record posted.
 void CompetitionRace(Trip& trip);
 
+// The garage: another variant and another paint, stored at once.
+void Garage(Trip& trip);
+// The profile: the registration form, the overview with the play time and the favourite car,
+// the two histories listing the runs.
+void Profile(Trip& trip);
+// The settings: the music off, another control scheme.
+void Settings(Trip& trip);
+
+// After the restart: what the last life left is still there.
+void GarageKept(Trip& trip);
+void ProfileKept(Trip& trip);
+void SettingsKept(Trip& trip);
+
 }  // namespace Zorvik::Journey

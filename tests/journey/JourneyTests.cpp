@@ -55,10 +55,11 @@ protected:
 TEST_F(Journey, ANewPlayerPlaysTheWholeGameClosesItAndFindsEverythingOnTheNextStart) {
     ASSERT_TRUE(backendProcess->Running()) << backendProcess->FirstLine();
 
-    ASSERT_EQ(Life(&SignInAsNewPlayer, &QuickRace, &CompetitionRace), "") << "the first life of the game";
+    ASSERT_EQ(Life(&SignInAsNewPlayer, &QuickRace, &CompetitionRace, &Garage, &Profile, &Settings), "")
+        << "the first life of the game";
     EXPECT_EQ(backend.Value("SELECT COUNT(*) FROM players"), "1");
 
-    ASSERT_EQ(Life(&ComeBack), "") << "the game started again";
+    ASSERT_EQ(Life(&ComeBack, &GarageKept, &ProfileKept, &SettingsKept), "") << "the game started again";
     EXPECT_EQ(backend.Value("SELECT COUNT(*) FROM players"), "1") << "the same player came back";
 }
 
