@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A scene camera brings the render module, which draws the UI as its overlay every frame.
+// A scene camera brings the render module, which draws the UI as its overlay every frame. Its
+// frames are prepared as a window's would be (the overlay list built), though nothing is drawn.
 struct Lobby {
     Engine::Testing::TestRuntime runtime;
     std::vector<UiBench::Menu> menus;
@@ -24,6 +25,7 @@ struct Lobby {
     Lobby() {
         Engine::UI::UISystem::Current().SetScreenSize({1920, 1080});
         Engine::GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
+        runtime->Module<Engine::RenderModule>().SetPrepareHeadlessFrames(true);
         menus = UiBench::BuildLobby();
         runtime.Frames(3, kFrame);
     }
@@ -35,15 +37,41 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
+void ChangeOneLabel(Lobby& lobby, int n) {
+    lobby.menus.front().times[7]->SetText("00:02:" + std::to_string(10 + (n % 50)) + ".500");
+}
+
 void BM_FrameAfterOneLabelChanged(benchmark::State& state) {
     Lobby lobby;
     int n = 0;
     for (auto _ : state) {
-        lobby.menus.front().times[7]->SetText("00:02:" + std::to_string(10 + (++n % 50)) + ".500");
+        ChangeOneLabel(lobby, ++n);
         lobby.runtime.Step(kFrame);
     }
 }
 BENCHMARK(BM_FrameAfterOneLabelChanged)->Unit(benchmark::kMicrosecond);
+
+// Fixed numbers of frames once, for bench/ui/callgrind.sh: it counts two lengths under callgrind
+// and divides the difference of their instruction counts by the frames between them, so building
+// the lobby cancels out.
+void BM_IdleFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        Lobby lobby;
+        for (int i = 0; i < state.range(0); ++i) lobby.runtime.Step(kFrame);
+    }
+}
+BENCHMARK(BM_IdleFrames)->Arg(100)->Arg(1100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LabelFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        Lobby lobby;
+        for (int i = 0; i < state.range(0); ++i) {
+            ChangeOneLabel(lobby, i + 1);
+            lobby.runtime.Step(kFrame);
+        }
+    }
+}
+BENCHMARK(BM_LabelFrames)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithPointerMoving(benchmark::State& state) {
     Lobby lobby;

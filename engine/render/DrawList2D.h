@@ -38,7 +38,7 @@ public:
 
     // Corners in order bottom-left, top-left, top-right, bottom-right; uv likewise.
     void AddQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], Color color,
-                 std::shared_ptr<Texture> texture = nullptr);
+                 const std::shared_ptr<Texture>& texture = nullptr);
     void AddRect(const ScreenRect& rect, Color color, std::shared_ptr<Texture> texture = nullptr,
                  Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
     // Triangles of own vertices (a rounded panel, a filled circle).
@@ -56,6 +56,10 @@ public:
     void AddCamera(const Camera& camera, const ScreenRect& rect);
     const std::vector<CameraLayer>& CameraLayers() const { return cameraLayers_; }
 
+    // Everything another list holds, after what this one holds (its clips intersected with the
+    // current clip): an overlay that kept last frame's list copies it in.
+    void Append(const DrawList2D& other);
+
     void PushClip(const ScreenRect& rect);  // intersected with the current clip
     void PopClip();
 
@@ -67,6 +71,7 @@ public:
 
 private:
     Command& CurrentCommand(const std::shared_ptr<Texture>& texture);
+    std::optional<ScreenRect> CurrentClip() const;
 
     std::vector<Vertex2D> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -222,7 +222,17 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 void GlRenderBackend::EnsureTarget(int width, int height) {
-    if (fbo_ && width == width_ && height == height_) return;
+    // A window whose drawable is the frame's size is drawn into directly: a copy of every pixel
+    // each frame saved, which software GL feels. Otherwise an off-screen target, scaled on showing.
+    const bool direct = window_.DrawableWidth() == width && window_.DrawableHeight() == height;
+    if (direct) {
+        direct_ = true;
+        width_ = width;
+        height_ = height;
+        return;
+    }
+    if (fbo_ && !direct_ && width == width_ && height == height_) return;
+    direct_ = false;
     if (!fbo_) {
         glGenFramebuffers(1, &fbo_);
         glGenRenderbuffers(1, &colorBuffer_);
@@ -243,7 +253,7 @@ void GlRenderBackend::BeginFrame(int width, int height) {
     ++frame_;
     window_.MakeCurrent();
     EnsureTarget(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -373,7 +383,7 @@ void GlRenderBackend::DrawSky(const CameraFrame& f) {
 }
 
 void GlRenderBackend::DrawCamera(const CameraFrame& f) {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
     if (f.viewport) {
         // Only the rectangle: its clear and its picture leave the rest of the frame alone.
         const GLint x = static_cast<GLint>(std::lround(f.viewport->x));
@@ -489,7 +499,7 @@ void GlRenderBackend::DrawOverlay(const DrawList2D& list) { DrawOverlayCommands(
 void GlRenderBackend::DrawOverlayCommands(const DrawList2D& list, std::size_t first, std::size_t end) {
     end = std::min(end, list.Commands().size());
     if (first >= end) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -525,7 +535,7 @@ void GlRenderBackend::DrawOverlayCommands(const DrawList2D& list, std::size_t fi
 }
 
 void GlRenderBackend::EndFrame(bool present) {
-    if (present) {
+    if (present && !direct_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         const int w = window_.DrawableWidth(), h = window_.DrawableHeight();
@@ -557,8 +567,9 @@ void GlRenderBackend::Evict() {
 }
 
 Result<Image> GlRenderBackend::ReadPixels() {
-    if (!fbo_ || width_ <= 0 || height_ <= 0) return Error{"no frame drawn yet"};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    if ((!direct_ && !fbo_) || width_ <= 0 || height_ <= 0) return Error{"no frame drawn yet"};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Target());
+    if (direct_) glReadBuffer(GL_BACK);  // the frame not yet shown
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     Image image(width_, height_);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.MutableBytes().data());

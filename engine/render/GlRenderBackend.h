@@ -1,5 +1,6 @@
-// Draws frames with OpenGL 3.3 core into an off-screen target the window's size, then copies it
-// to the window; meshes and textures are uploaded on first use and on change, freed when unused.
+// Draws frames with OpenGL 3.3 core into the window's back buffer (or, when the window's drawable
+// differs from the frame's size, into an off-screen target copied to it scaled); meshes and
+// textures are uploaded on first use and on change, freed when unused.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -53,6 +54,7 @@ private:
     explicit GlRenderBackend(SdlWindow& window) : window_(window) {}
     Status Initialise();
     void EnsureTarget(int width, int height);
+    GLuint Target() const { return direct_ ? 0 : fbo_; }
     GpuMesh& Upload(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void DrawSky(const CameraFrame& frame);
@@ -67,7 +69,8 @@ private:
     GLuint emptyVao_ = 0;
     GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
     GLuint fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
-    int width_ = 0, height_ = 0;  // of the off-screen target (px)
+    bool direct_ = false;         // drawing into the window's back buffer, not fbo_
+    int width_ = 0, height_ = 0;  // of the frame being drawn (px)
     GLuint white_ = 0;
     float maxAnisotropy_ = 1.0f;  // 1: the driver has no anisotropic filtering
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;

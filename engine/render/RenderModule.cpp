@@ -85,6 +85,11 @@ RenderBackend& RenderModule::Backend() {
     return *backend_;
 }
 
+bool RenderModule::PreparesFrames() {
+    EnsureBackend();
+    return !backend_->IsNull() || prepareHeadless_;
+}
+
 void RenderModule::Render() { DrawFrame(true); }
 
 void RenderModule::DrawFrame(bool present) {
@@ -96,17 +101,18 @@ void RenderModule::DrawFrame(bool present) {
 
     const Light* light = MainLight();
     // The null backend draws nothing, so only the counts matter and the order does not; with no
-    // one reading the counts there is nothing to collect at all.
+    // one reading the counts there is nothing to collect at all, overlays included.
     const bool sort = !backend_->IsNull();
-    const bool cameras = !backend_->IsNull() || prepareHeadless_;
-    if (cameras) {
-        frameCameras_ = cameras_;
-        std::stable_sort(frameCameras_.begin(), frameCameras_.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        for (const Camera* camera : frameCameras_) {
-            if (camera->layeredInOverlay) continue;  // drawn with the overlay that shows it
-            DrawCameraFrame(*camera, light, width, height, sort, std::nullopt);
-        }
+    if (!PreparesFrames()) {
+        backend_->EndFrame(present);
+        return;
+    }
+    frameCameras_ = cameras_;
+    std::stable_sort(frameCameras_.begin(), frameCameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : frameCameras_) {
+        if (camera->layeredInOverlay) continue;  // drawn with the overlay that shows it
+        DrawCameraFrame(*camera, light, width, height, sort, std::nullopt);
     }
 
     overlayList_.Clear();
@@ -137,7 +143,6 @@ void RenderModule::DrawFrame(bool present) {
             const ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
             const ScreenRect rect = layer.rect.Intersect(screen);
             if (rect.width < 1.0f || rect.height < 1.0f) continue;
-            if (!cameras) continue;
             ++stats_.layeredCameras;
             DrawCameraFrame(*layer.camera, light, width, height, sort, rect);
         }

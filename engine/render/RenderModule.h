@@ -57,10 +57,14 @@ public:
     bool IsNullBackend() { return Backend().IsNull(); }
     // Draw nothing from now on, even with a window (tests of the headless path).
     void ForceNullBackend();
-    // Headless, whether each camera's frame is still culled and collected (true by default) so that
-    // LastFrame() counts what would be drawn. Runs that read no counts (a benchmark, a headless
-    // game) turn it off: nothing is drawn, so the work buys nothing. Windowed frames ignore it.
+    // Headless, whether each frame is still prepared as if drawn: cameras culled and collected,
+    // overlays asked for their lists, so that LastFrame() counts what would be drawn. Off by
+    // default: nothing is drawn, so the work buys nothing; tests that read the counts turn it on.
+    // Windowed frames ignore it.
     void SetPrepareHeadlessFrames(bool prepare) { prepareHeadless_ = prepare; }
+    // Whether frames are prepared at all (a window, or headless preparation asked for); when not,
+    // overlays are not called and whoever feeds them keeps its own state up to date.
+    bool PreparesFrames();
 
     // Draws the scene now (without showing it) and reads the picture back. Fails headless.
     Result<Image> RenderToImage();
@@ -97,7 +101,7 @@ private:
     RenderSettings settings_;
     std::unique_ptr<RenderBackend> backend_;
     bool forcedNull_ = false;
-    bool prepareHeadless_ = true;
+    bool prepareHeadless_ = false;
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;

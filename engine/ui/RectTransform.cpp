@@ -87,9 +87,9 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncChain() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* rt = this; rt; rt = rt->ParentRect()) chain.push_back(rt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    // The top of the chain first: each position follows its parent's rectangle.
+    if (const RectTransform* parent = ParentRect()) parent->SyncChain();
+    Sync();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {

@@ -163,39 +163,62 @@ void UISystem::SyncTree(GameObject& object) {
     for (const auto& child : object.Children()) SyncTree(*child);
 }
 
-void UISystem::HashTree(const GameObject& object, LayoutHash& hash) {
-    hash.Add(object.InstanceId()).Add(object.ActiveSelf()).Add(object.IsDestroying());
+void UISystem::HashTree(const GameObject& object, TreeHash& hash) {
+    LayoutHash& layout = hash.layout;
+    layout.Add(object.InstanceId()).Add(object.ActiveSelf()).Add(object.IsDestroying());
     if (!object.ActiveSelf() || object.IsDestroying()) return;
     const Parts& parts = PartsOf(object);
-    hash.Add(object.ComponentsVersion());
+    layout.Add(object.ComponentsVersion());
     if (parts.canvas) {
-        hash.Add(parts.canvas->enabled());
+        layout.Add(parts.canvas->enabled());
         if (!parts.canvas->enabled()) return;
     }
     if (const RectTransform* rt = parts.rect) {
-        hash.Add(rt->AnchorMin())
+        layout.Add(rt->AnchorMin())
             .Add(rt->AnchorMax())
             .Add(rt->Pivot())
             .Add(rt->SizeDelta())
             .Add(rt->AnchoredPosition());
         for (const RectTransform::LayoutSource& source : rt->LayoutSources()) {
-            hash.Add(!source.behaviour || source.behaviour->enabled());
-            source.element->HashLayoutInputs(hash);
+            layout.Add(!source.behaviour || source.behaviour->enabled());
+            source.element->HashLayoutInputs(layout);
         }
     }
     for (const LayoutControl& c : parts.controllers) {
-        hash.Add(!c.behaviour || c.behaviour->enabled());
-        c.controller->HashLayoutInputs(hash);
+        layout.Add(!c.behaviour || c.behaviour->enabled());
+        c.controller->HashLayoutInputs(layout);
     }
-    hash.Add(static_cast<std::uint64_t>(object.Children().size()));
+    // What drawing reads besides the rectangles. Once some graphic cannot tell, the rest of the
+    // tree is walked for its layout only.
+    if (hash.drawKnown) {
+        LayoutHash& draw = hash.draw;
+        const Transform& t = object.transform();
+        const Vector3 p = t.LocalPosition(), s = t.LocalScale();
+        const Quaternion q = t.LocalRotation();
+        draw.Add(p.x).Add(p.y).Add(p.z).Add(s.x).Add(s.y).Add(s.z).Add(q.x).Add(q.y).Add(q.z).Add(q.w);
+        if (const Canvas* canvas = parts.canvas) draw.Add(canvas->sortingOrder).Add(canvas->overrideSorting);
+        if (const CanvasGroup* group = parts.group)
+            draw.Add(group->alpha).Add(group->blocksRaycasts).Add(group->ignoreParentGroups);
+        if (const RectMask2D* mask = parts.mask) draw.Add(mask->enabled());
+        for (const Graphic* g : parts.graphics) {
+            draw.Add(g->enabled());
+            if (!g->HashDrawInputs(draw)) {
+                hash.drawKnown = false;
+                break;
+            }
+        }
+    }
+    layout.Add(static_cast<std::uint64_t>(object.Children().size()));
     for (const auto& child : object.Children()) HashTree(*child, hash);
 }
 
-std::uint64_t UISystem::Signature(const Canvas& canvas) {
-    LayoutHash hash;
-    hash.Add(screen_).Add(canvas.ScaleFactor());
+UISystem::Signatures UISystem::Signature(const Canvas& canvas) {
+    TreeHash hash;
+    hash.layout.Add(screen_).Add(canvas.ScaleFactor());
     HashTree(canvas.gameObject(), hash);
-    return hash.Value();
+    Signatures result{hash.layout.Value(), std::nullopt};
+    if (hash.drawKnown) result.draw = hash.draw.Value();
+    return result;
 }
 
 void UISystem::UpdateLayout() {
@@ -212,16 +235,19 @@ void UISystem::UpdateLayout() {
         canvas->ApplyScreen(screen_);
         // Nothing the layout reads changed since the last pass ended: its result still stands.
         LaidOut& seen = laidOut_[canvas->InstanceId()];
-        const std::uint64_t before = Signature(*canvas);
-        if (seen.settled && seen.signature == before) continue;
+        const Signatures before = Signature(*canvas);
+        seen.draw = before.draw;
+        if (seen.settled && seen.signature == before.layout) continue;
         for (int axis = 0; axis < 2; ++axis) {
             layoutPhase_ = ++layoutPhases_;
             LayoutAxis(canvas->gameObject(), axis);
         }
         layoutPhase_ = 0;
         SyncTree(canvas->gameObject());
-        seen.signature = Signature(*canvas);
-        seen.settled = seen.signature == before;
+        const Signatures after = Signature(*canvas);
+        seen.signature = after.layout;
+        seen.draw = after.draw;
+        seen.settled = after.layout == before.layout;
     }
     DropStaleParts();
 }
@@ -313,49 +339,29 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vector2 screen) {
     return hits;
 }
 
-bool UISystem::HashDrawTree(const GameObject& object, LayoutHash& hash) {
-    hash.Add(object.InstanceId()).Add(object.ActiveSelf()).Add(object.IsDestroying());
-    if (!object.ActiveSelf() || object.IsDestroying()) return true;
-    const Parts& parts = PartsOf(object);
-    hash.Add(object.ComponentsVersion());
-    if (const Canvas* canvas = parts.canvas) {
-        hash.Add(canvas->enabled()).Add(canvas->sortingOrder).Add(canvas->overrideSorting).Add(canvas->ScaleFactor());
-        if (!canvas->enabled()) return true;
-    }
-    if (const RectTransform* rt = parts.rect) {
-        const Rect r = rt->GetRect();
-        hash.Add(Vector2{r.x, r.y}).Add(r.Size());
-    }
-    if (const CanvasGroup* group = parts.group)
-        hash.Add(group->alpha).Add(group->blocksRaycasts).Add(group->ignoreParentGroups);
-    if (const RectMask2D* mask = parts.mask) hash.Add(mask->enabled());
-    const Transform& t = object.transform();
-    const Vector3 p = t.LocalPosition(), s = t.LocalScale();
-    const Quaternion q = t.LocalRotation();
-    hash.Add(p.x).Add(p.y).Add(p.z).Add(s.x).Add(s.y).Add(s.z).Add(q.x).Add(q.y).Add(q.z).Add(q.w);
-    for (const Graphic* g : parts.graphics) {
-        hash.Add(g->enabled());
-        if (!g->HashDrawInputs(hash)) return false;
-    }
-    hash.Add(static_cast<std::uint64_t>(object.Children().size()));
-    for (const auto& child : object.Children()) {
-        if (!HashDrawTree(*child, hash)) return false;
-    }
-    return true;
-}
-
-std::optional<std::uint64_t> UISystem::DrawSignature() {
+std::optional<std::uint64_t> UISystem::DrawSignature(bool fresh) {
     LayoutHash hash;
     hash.Add(screen_).Add(fonts_->Atlas().Generation());
     for (Canvas* canvas : RootCanvases()) {
         const GameObject& root = canvas->gameObject();
-        hash.Add(canvas->InstanceId()).Add(root.ActiveInHierarchy());
-        if (!root.ActiveInHierarchy()) continue;
+        const bool shown = root.ActiveInHierarchy() && canvas->enabled();
+        hash.Add(canvas->InstanceId()).Add(shown);
+        if (!shown) continue;
         // Groups above the canvas count too.
         for (const GameObject* p = root.Parent(); p; p = p->Parent()) {
             if (const auto* cg = PartsOf(*p).group) hash.Add(cg->alpha).Add(cg->blocksRaycasts);
         }
-        if (!HashDrawTree(root, hash)) return std::nullopt;
+        // The layout's inputs stand for the rectangles they give.
+        Signatures tree;
+        if (fresh) {
+            tree = Signature(*canvas);
+        } else {
+            const auto seen = laidOut_.find(canvas->InstanceId());
+            if (seen == laidOut_.end()) return std::nullopt;
+            tree = {seen->second.signature, seen->second.draw};
+        }
+        if (!tree.draw) return std::nullopt;
+        hash.Add(tree.layout).Add(*tree.draw);
     }
     return hash.Value();
 }
@@ -363,9 +369,10 @@ std::optional<std::uint64_t> UISystem::DrawSignature() {
 const DrawList& UISystem::BuildDrawList() {
     // Nothing the quads depend on changed since the last list was built: it still stands.
     UpdateLayout();
-    const std::optional<std::uint64_t> signature = DrawSignature();
+    const std::optional<std::uint64_t> signature = DrawSignature(false);
     if (signature && drawn_ == signature) return drawList_;
     drawn_.reset();
+    ++drawListVersion_;
     std::uint64_t generation = fonts_->Atlas().Generation();
     for (int attempt = 0; attempt < 2; ++attempt) {
         drawList_.Clear();
@@ -379,18 +386,17 @@ const DrawList& UISystem::BuildDrawList() {
         generation = fonts_->Atlas().Generation();
     }
     // Kept only when building changed nothing it depends on (the atlas, a camera's rectangle...).
-    if (signature && DrawSignature() == signature) drawn_ = signature;
+    if (signature && DrawSignature(true) == signature) drawn_ = signature;
     return drawList_;
 }
 
 void UISystem::Render() {
-    if (!overlay_) {
-        if (RenderModule* render = runtime_.FindModule<RenderModule>())
-            overlay_ = std::make_unique<RenderOverlay>(*this, *render);
-    }
+    RenderModule* render = runtime_.FindModule<RenderModule>();
+    if (!overlay_ && render) overlay_ = std::make_unique<RenderOverlay>(*this, *render);
     if (!backend_) {
-        // The render module's overlay lays out as it builds the frame's quads, later this frame.
-        if (!overlay_) UpdateLayout();
+        // The render module's overlay lays out as it builds the frame's quads, later this frame;
+        // a frame nothing draws (headless) still gets its layout, though no quads.
+        if (!overlay_ || !render || !render->PreparesFrames()) UpdateLayout();
         return;
     }
     backend_->Draw(BuildDrawList());

@@ -63,6 +63,8 @@ public:
     // Builds this frame's quads (after a layout pass).
     const DrawList& BuildDrawList();
     const DrawList& LastDrawList() const { return drawList_; }
+    // Grows each time the draw list is built anew: the same number, the same quads.
+    std::uint64_t DrawListVersion() const { return drawListVersion_; }
 
     // Hit targets under a screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screen);
@@ -117,12 +119,23 @@ private:
     std::vector<Canvas*> RootCanvases();
     const Parts& PartsOf(const GameObject& object);
     void LayoutAxis(GameObject& object, int axis);
-    // Everything the layout of a shown tree depends on, folded into one number.
-    void HashTree(const GameObject& object, LayoutHash& hash);
-    std::uint64_t Signature(const Canvas& canvas);
+    // What a shown tree's layout depends on, and what its quads depend on besides the rectangles
+    // (which follow from the layout's inputs), each folded into one number in one walk; the second
+    // is empty when some graphic cannot tell.
+    struct Signatures {
+        std::uint64_t layout = 0;
+        std::optional<std::uint64_t> draw;
+    };
+    struct TreeHash {
+        LayoutHash layout;
+        LayoutHash draw;
+        bool drawKnown = true;
+    };
+    void HashTree(const GameObject& object, TreeHash& hash);
+    Signatures Signature(const Canvas& canvas);
     // Everything the frame's quads depend on (after layout); empty when some graphic cannot tell.
-    bool HashDrawTree(const GameObject& object, LayoutHash& hash);
-    std::optional<std::uint64_t> DrawSignature();
+    // Unless fresh, the trees' numbers are those the layout pass just took.
+    std::optional<std::uint64_t> DrawSignature(bool fresh);
     void SyncTree(GameObject& object);
     void DropStaleParts();
 
@@ -141,9 +154,11 @@ private:
     struct LaidOut {
         std::uint64_t signature = 0;
         bool settled = false;
+        std::optional<std::uint64_t> draw;  // the tree's draw inputs when its layout was last checked
     };
     std::unordered_map<std::uint64_t, LaidOut> laidOut_;
     std::optional<std::uint64_t> drawn_;  // DrawSignature of drawList_, when it had one
+    std::uint64_t drawListVersion_ = 0;   // see DrawListVersion
     std::uint64_t layoutPhase_ = 0;       // see LayoutPhase
     std::uint64_t layoutPhases_ = 0;      // axis phases run so far
     std::uint64_t layoutPass_ = 0;        // layout passes run so far

@@ -160,8 +160,9 @@ TEST(CourseHeadlessTest, SameSceneRunsWithoutADisplay) {
     Engine::Testing::TestRuntime runtime;
     const CourseShowcaseParts scene = CourseShowcase::Build(3);
     ASSERT_NE(scene.camera, nullptr);
-    runtime.Frames(5);
     auto& render = runtime->Module<Engine::RenderModule>();
+    render.SetPrepareHeadlessFrames(true);
+    runtime.Frames(5);
     EXPECT_TRUE(render.IsNullBackend());
     EXPECT_EQ(render.LastFrame().cameras, 1u);
     EXPECT_GT(render.LastFrame().opaqueItems, 60u);

@@ -235,10 +235,13 @@ TEST_F(GlRenderTest, FramesInTheLoopPresentAndKeepWorking) {
     runtime.Frames(5);
     EXPECT_EQ(render->LastFrame().cameras, 1u);
     EXPECT_EQ(render->LastFrame().opaqueItems, 1u);
-    // Closing the window falls back to drawing nothing.
+    // Closing the window falls back to drawing nothing, and to collecting nothing unless asked.
     runtime->Module<Platform>().Close();
     runtime.Frames(2);
     EXPECT_TRUE(render->IsNullBackend());
+    EXPECT_EQ(render->LastFrame().opaqueItems, 0u);
+    render->SetPrepareHeadlessFrames(true);
+    runtime.Frames(1);
     EXPECT_EQ(render->LastFrame().opaqueItems, 1u);
 }
 

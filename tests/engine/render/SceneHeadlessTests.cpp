@@ -32,6 +32,7 @@ protected:
         GameObject& c = GameObject::Create("Main Camera");
         c.SetTag("MainCamera");
         camera = &c.AddComponent<Camera>();
+        render.SetPrepareHeadlessFrames(true);  // the counts are what these tests read
     }
 
     Testing::TestRuntime runtime;
@@ -52,22 +53,28 @@ TEST_F(HeadlessSceneTest, RunsOnTheNullBackendAndScreenshotsFailPolitely) {
     EXPECT_FALSE(std::filesystem::exists(runtime.DataFolder() / "shot.png"));
 }
 
-// Overlays draw lower order first and in the order added among equals; one added or removed
-// while the frame draws takes effect from the next frame.
-TEST_F(HeadlessSceneTest, UnpreparedFramesCollectNoCamerasButStillRunOverlays) {
+// Headless runs collect nothing unless asked: no cameras, no overlay lists.
+TEST(HeadlessRender, UnpreparedFramesCollectNeitherCamerasNorOverlays) {
+    Testing::TestRuntime runtime;
+    RenderModule& render = runtime->Module<RenderModule>();
+    GameObject::Create("Main Camera").AddComponent<Camera>();
     AddBox("a", {0, 0, 5}, Material::Create("grey"));
     int overlays = 0;
     render.AddOverlay(0, [&](DrawList2D&) { ++overlays; });
-    render.SetPrepareHeadlessFrames(false);
     runtime.Frames(2);
-    EXPECT_EQ(overlays, 2);  // the UI still runs: layout and hit testing do not depend on drawing
+    EXPECT_FALSE(render.PreparesFrames());
+    EXPECT_EQ(overlays, 0);
     EXPECT_EQ(render.LastFrame().cameras, 0u);
     EXPECT_EQ(render.LastFrame().opaqueItems, 0u);
     render.SetPrepareHeadlessFrames(true);
     runtime.Frames(1);
+    EXPECT_EQ(overlays, 1);
     EXPECT_EQ(render.LastFrame().cameras, 1u);
     EXPECT_EQ(render.LastFrame().opaqueItems, 1u);
 }
+
+// Overlays draw lower order first and in the order added among equals; one added or removed
+// while the frame draws takes effect from the next frame.
 
 TEST_F(HeadlessSceneTest, OverlaysDrawByOrderThenAsAdded) {
     std::string drawn;

@@ -19,6 +19,7 @@ TEST(CameraViewport, HeadlessTheViewIsLayeredBetweenTheUiUnderAndOverIt) {
     Testing::ViewScene scene;
     scene.Build(ui);
     RenderModule& render = ui.runtime()->Module<RenderModule>();
+    render.SetPrepareHeadlessFrames(true);
     ui.runtime().Frames(2);
     scene.Measure();
     ASSERT_TRUE(render.IsNullBackend());

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Instructions per UI frame of the lobby benchmark (see LeaderboardMenus.h), counted by valgrind's
+# callgrind (repeatable, unlike wall-clock time on a busy machine): an idle frame and a frame after
+# one label changed. Each is run at two lengths; the difference of their counts divided by the
+# frames between them leaves out building the lobby.
+# Usage: bench/ui/callgrind.sh [build dir with ZORVIK_BENCH=ON, default build/bench]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build/bench}"
+bench="$build/bench/ui/ui_bench"
+[[ -x "$bench" ]] || { echo "no $bench: configure with -DZORVIK_BENCH=ON and build ui_bench" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+count() {
+    ZORVIK_HEADLESS=1 ZORVIK_ASSETS="$root/assets" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$1.$2" \
+        "$bench" --benchmark_filter="$1/$2/" >/dev/null 2>"$out/log.$1.$2"
+    grep -o 'Collected : [0-9]*' "$out/log.$1.$2" | grep -o '[0-9]*$'
+}
+per_frame() {
+    local short long
+    short=$(count "$1" "$2")
+    long=$(count "$1" "$3")
+    python3 -c "print(f'$4: {($long - $short) / ($3 - $2):,.0f} instructions a frame')"
+}
+per_frame BM_IdleFrames 100 1100 "idle frame"
+per_frame BM_LabelFrames 100 300 "frame after one label changed"
