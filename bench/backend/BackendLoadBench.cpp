@@ -42,15 +42,15 @@ INSERT INTO players(id, firebase_uid, username, created_at) SELECT i, 'bench-' |
     (*db)->Execute(R"sql(
 INSERT INTO race_records(id, player_id, track_id, time_ms, zorvik_points, car_id, penalty, final_ms, created_at)
   SELECT id, id, 101, 60000 + (id * 7919 % 10000) * 10, 100, 0, 0, 60000 + (id * 7919 % 10000) * 10, 0 FROM players;
-INSERT INTO race_best(track_id, player_id, record_id, final_ms)
-  SELECT track_id, player_id, id, final_ms FROM race_records;
+INSERT INTO race_best(track_id, player_id, record_id, final_ms, time_ms, penalty, zorvik_points)
+  SELECT track_id, player_id, id, final_ms, time_ms, penalty, zorvik_points FROM race_records;
 INSERT INTO competitions(id, event_name, start_at, end_at)
   VALUES (1, 'Kompetisi Zorvik 1', unixepoch() - 86400, unixepoch() + 6 * 86400);
 INSERT INTO competition_records(id, player_id, comp_id, track_id, time_ms, zorvik_points, car_id, penalty, final_ms,
                                 created_at)
   SELECT id, player_id, 1, 901, time_ms, 100, 0, 0, final_ms, 0 FROM race_records;
-INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms)
-  SELECT comp_id, track_id, player_id, id, final_ms FROM competition_records;)sql");
+INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms, time_ms, penalty, zorvik_points)
+  SELECT comp_id, track_id, player_id, id, final_ms, time_ms, penalty, zorvik_points FROM competition_records;)sql");
     (*db)->Execute("COMMIT");
 }
 

@@ -73,23 +73,28 @@ CREATE TABLE IF NOT EXISTS competition_records (
 CREATE INDEX IF NOT EXISTS comp_by_track ON competition_records(comp_id, track_id, player_id, final_ms, id);
 CREATE INDEX IF NOT EXISTS comp_by_player ON competition_records(player_id, id);
 -- Each player's best record per track (and per competition and track), kept with every post so
--- a ranking page reads its rows in order instead of ranking every record on each read.
+-- a ranking page reads its rows in order instead of ranking every record on each read. They carry
+-- the record's shown values too (the page indexes below cover them), so that a page reads one
+-- index range and the players' names, not every record as well.
 CREATE TABLE IF NOT EXISTS race_best (
   track_id INTEGER NOT NULL,
   player_id INTEGER NOT NULL,
   record_id INTEGER NOT NULL REFERENCES race_records(id),
   final_ms INTEGER NOT NULL,
+  time_ms INTEGER NOT NULL DEFAULT 0,
+  penalty INTEGER NOT NULL DEFAULT 0,
+  zorvik_points INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (track_id, player_id)) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS race_best_rank ON race_best(track_id, final_ms, record_id);
 CREATE TABLE IF NOT EXISTS competition_best (
   comp_id INTEGER NOT NULL,
   track_id INTEGER NOT NULL,
   player_id INTEGER NOT NULL,
   record_id INTEGER NOT NULL REFERENCES competition_records(id),
   final_ms INTEGER NOT NULL,
+  time_ms INTEGER NOT NULL DEFAULT 0,
+  penalty INTEGER NOT NULL DEFAULT 0,
+  zorvik_points INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (comp_id, track_id, player_id)) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS competition_best_track_rank ON competition_best(comp_id, track_id, final_ms, record_id);
-CREATE INDEX IF NOT EXISTS competition_best_rank ON competition_best(comp_id, final_ms, record_id);
 CREATE TABLE IF NOT EXISTS chances (
   player_id INTEGER PRIMARY KEY REFERENCES players(id),
   chance INTEGER NOT NULL,
@@ -116,20 +121,34 @@ CREATE TABLE IF NOT EXISTS push_tokens (
   updated_at INTEGER NOT NULL);
 )sql";
 
-// Files written before the best-record tables existed get them filled from their records once.
-constexpr int kSchemaVersion = 1;
+// Made after the columns they cover exist (a file of version 1 gets those columns first).
+constexpr std::string_view kBestIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS race_best_page ON race_best(track_id, final_ms, record_id, time_ms, penalty, zorvik_points);
+CREATE INDEX IF NOT EXISTS competition_best_track_page
+  ON competition_best(comp_id, track_id, final_ms, record_id, time_ms, penalty, zorvik_points);
+CREATE INDEX IF NOT EXISTS competition_best_page
+  ON competition_best(comp_id, final_ms, record_id, time_ms, penalty, zorvik_points);
+)sql";
+
+// Files written before the best-record tables existed (version 0), or before they carried the
+// shown values (version 1), get them filled from their records once.
+constexpr int kSchemaVersion = 2;
+constexpr std::string_view kBestColumns[] = {"time_ms", "penalty", "zorvik_points"};
 constexpr std::string_view kFillBestRecords = R"sql(
+DROP INDEX IF EXISTS race_best_rank;
+DROP INDEX IF EXISTS competition_best_track_rank;
+DROP INDEX IF EXISTS competition_best_rank;
 DELETE FROM race_best;
-INSERT INTO race_best(track_id, player_id, record_id, final_ms)
-  SELECT track_id, player_id, id, final_ms FROM (
-    SELECT track_id, player_id, id, final_ms,
+INSERT INTO race_best(track_id, player_id, record_id, final_ms, time_ms, penalty, zorvik_points)
+  SELECT track_id, player_id, id, final_ms, time_ms, penalty, zorvik_points FROM (
+    SELECT track_id, player_id, id, final_ms, time_ms, penalty, zorvik_points,
            ROW_NUMBER() OVER (PARTITION BY track_id, player_id ORDER BY final_ms, id) AS pick
     FROM race_records)
   WHERE pick = 1;
 DELETE FROM competition_best;
-INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms)
-  SELECT comp_id, track_id, player_id, id, final_ms FROM (
-    SELECT comp_id, track_id, player_id, id, final_ms,
+INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms, time_ms, penalty, zorvik_points)
+  SELECT comp_id, track_id, player_id, id, final_ms, time_ms, penalty, zorvik_points FROM (
+    SELECT comp_id, track_id, player_id, id, final_ms, time_ms, penalty, zorvik_points,
            ROW_NUMBER() OVER (PARTITION BY comp_id, track_id, player_id ORDER BY final_ms, id) AS pick
     FROM competition_records)
   WHERE pick = 1;
@@ -215,9 +234,21 @@ void Database::CreateSchema() {
         return query.Step() ? query.Int(0) : 0;
     }();
     if (version < kSchemaVersion) {
+        for (const std::string_view table : {"race_best", "competition_best"}) {
+            for (const std::string_view column : kBestColumns) {
+                auto has = Prepare("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?");
+                has.Bind(table, column);
+                if (has.Step() && has.Int(0) == 0) {
+                    // Fixed names from the lists above, never outside text.
+                    Execute("ALTER TABLE " + std::string(table) + " ADD COLUMN " + std::string(column) +
+                            " INTEGER NOT NULL DEFAULT 0");
+                }
+            }
+        }
         Execute(kFillBestRecords);
         Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     }
+    Execute(kBestIndexes);
     transaction.Commit();
 }
 

@@ -20,13 +20,17 @@ ORDER BY r.final_ms, r.id LIMIT ?3 OFFSET ?4)sql";
 
 // A new record replaces the player's best only when it ranks before it.
 constexpr std::string_view kKeepRaceBest = R"sql(
-INSERT INTO race_best(track_id, player_id, record_id, final_ms) VALUES (?1, ?2, ?3, ?4)
-ON CONFLICT(track_id, player_id) DO UPDATE SET record_id = excluded.record_id, final_ms = excluded.final_ms
+INSERT INTO race_best(track_id, player_id, record_id, final_ms, time_ms, penalty, zorvik_points)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)
+ON CONFLICT(track_id, player_id) DO UPDATE SET record_id = excluded.record_id, final_ms = excluded.final_ms,
+  time_ms = excluded.time_ms, penalty = excluded.penalty, zorvik_points = excluded.zorvik_points
 WHERE (excluded.final_ms, excluded.record_id) < (race_best.final_ms, race_best.record_id))sql";
 
 constexpr std::string_view kKeepCompetitionBest = R"sql(
-INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms) VALUES (?1, ?2, ?3, ?4, ?5)
-ON CONFLICT(comp_id, track_id, player_id) DO UPDATE SET record_id = excluded.record_id, final_ms = excluded.final_ms
+INSERT INTO competition_best(comp_id, track_id, player_id, record_id, final_ms, time_ms, penalty, zorvik_points)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
+ON CONFLICT(comp_id, track_id, player_id) DO UPDATE SET record_id = excluded.record_id, final_ms = excluded.final_ms,
+  time_ms = excluded.time_ms, penalty = excluded.penalty, zorvik_points = excluded.zorvik_points
 WHERE (excluded.final_ms, excluded.record_id) < (competition_best.final_ms, competition_best.record_id))sql";
 }  // namespace
 
@@ -36,15 +40,16 @@ WHERE (excluded.final_ms, excluded.record_id) < (competition_best.final_ms, comp
 // row's key (an index seek) instead of skipping rows. The texts are fixed: every value is bound.
 namespace {
 struct Ranking {
-    Ranking(std::string_view best, std::string_view records, std::string_view where, int prefixValues)
-        : prefixValues(prefixValues) {
+    Ranking(std::string_view best, std::string_view where, int prefixValues) : prefixValues(prefixValues) {
         const std::string select =
-            "SELECT b.track_id, p.username, r.time_ms, r.penalty, r.zorvik_points, r.final_ms "
-            "FROM " +
-            std::string(best) + " b JOIN " + std::string(records) +
-            " r ON r.id = b.record_id JOIN players p ON p.id = b.player_id WHERE " + std::string(where);
+            "SELECT b.track_id, p.username, b.time_ms, b.penalty, b.zorvik_points, b.final_ms FROM " +
+            std::string(best) + " b JOIN players p ON p.id = b.player_id WHERE " + std::string(where);
         const std::string order = " ORDER BY b.final_ms, b.record_id";
-        auto parameter = [prefixValues](int k) { return "?" + std::to_string(prefixValues + k); };
+        auto parameter = [prefixValues](int k) {
+            std::string name(1, '?');
+            name += std::to_string(prefixValues + k);
+            return name;
+        };
         fromOffset = select + order + " LIMIT " + parameter(1) + " OFFSET " + parameter(2);
         fromKey = select + " AND (b.final_ms, b.record_id) >= (" + parameter(1) + ", " + parameter(2) + ")" + order +
                   " LIMIT " + parameter(3) + " OFFSET " + parameter(4);
@@ -58,10 +63,9 @@ struct Ranking {
 };
 
 const Ranking& RankingOf(RecordStore::RankingKind kind) {
-    static const Ranking race("race_best", "race_records", "b.track_id = ?1", 1);
-    static const Ranking competitionTrack("competition_best", "competition_records",
-                                          "b.comp_id = ?1 AND b.track_id = ?2", 2);
-    static const Ranking competition("competition_best", "competition_records", "b.comp_id = ?1", 1);
+    static const Ranking race("race_best", "b.track_id = ?1", 1);
+    static const Ranking competitionTrack("competition_best", "b.comp_id = ?1 AND b.track_id = ?2", 2);
+    static const Ranking competition("competition_best", "b.comp_id = ?1", 1);
     switch (kind) {
         case RecordStore::RankingKind::Race:
             return race;
@@ -81,7 +85,9 @@ void RecordStore::AddRace(std::int64_t playerId, const Run& run, std::int64_t no
            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .Bind(playerId, run.trackId, run.timeMs, run.zorvikPoints, run.carId, run.penalty, run.finalMs, now)
         .Run();
-    db_.Prepare(kKeepRaceBest).Bind(run.trackId, playerId, db_.LastInsertId(), run.finalMs).Run();
+    db_.Prepare(kKeepRaceBest)
+        .Bind(run.trackId, playerId, db_.LastInsertId(), run.finalMs, run.timeMs, run.penalty, run.zorvikPoints)
+        .Run();
     transaction.Commit();
 }
 
@@ -92,7 +98,9 @@ void RecordStore::AddCompetition(std::int64_t playerId, std::int64_t compId, con
            "final_ms, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .Bind(playerId, compId, run.trackId, run.timeMs, run.zorvikPoints, run.carId, run.penalty, run.finalMs, now)
         .Run();
-    db_.Prepare(kKeepCompetitionBest).Bind(compId, run.trackId, playerId, db_.LastInsertId(), run.finalMs).Run();
+    db_.Prepare(kKeepCompetitionBest)
+        .Bind(compId, run.trackId, playerId, db_.LastInsertId(), run.finalMs, run.timeMs, run.penalty, run.zorvikPoints)
+        .Run();
     transaction.Commit();
 }
 

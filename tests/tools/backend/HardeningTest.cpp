@@ -273,9 +273,9 @@ TEST(Hardening, DeepCompetitionRankingPagesMatchTheRankingAndFollowNewRecords) {
             .Run();
         (*db)
             ->Prepare(
-                "INSERT OR REPLACE INTO competition_best(comp_id, track_id, player_id, record_id, final_ms) "
-                "VALUES (?, ?, ?, ?, ?)")
-            .Bind(compId, best.track, best.player, best.record, best.finalMs)
+                "INSERT OR REPLACE INTO competition_best(comp_id, track_id, player_id, record_id, final_ms, time_ms) "
+                "VALUES (?, ?, ?, ?, ?, ?)")
+            .Bind(compId, best.track, best.player, best.record, best.finalMs, best.finalMs)
             .Run();
         transaction.Commit();
     };
@@ -305,6 +305,7 @@ TEST(Hardening, DeepCompetitionRankingPagesMatchTheRankingAndFollowNewRecords) {
                 EXPECT_EQ(page.json[k]["rank"], offset + k + 1) << path;
                 EXPECT_EQ(page.json[k]["username"], "pemain" + std::to_string(want.player)) << path << offset;
                 EXPECT_EQ(page.json[k]["final_points"], Clock(want.finalMs).substr(3)) << path << offset;
+                EXPECT_EQ(page.json[k]["time"], Clock(want.finalMs)) << path << offset;
             }
         }
     };

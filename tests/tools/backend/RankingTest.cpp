@@ -180,5 +180,31 @@ TEST_F(RankingTest, AFileWrittenBeforeBestRecordsWereKeptIsRankedAfterOpening) {
     EXPECT_EQ(Read(paths[0], 0, 1), Expected(races, 101));
 }
 
+TEST_F(RankingTest, AFileWhoseBestRecordsLackTheirShownValuesGetsThemOnOpening) {
+    const auto paths = Paths();
+    std::vector<json> before;
+    for (const auto& path : paths) before.push_back(backend.Get(path + "&offset=0", tokens.begin()->second).json);
+    backend.Stop();
+    {
+        // What such a file holds: best records of the picks alone, under their first indexes.
+        auto db = Database::Open(backend.DatabasePath().string());
+        ASSERT_TRUE(db.Ok()) << db.ErrorMessage();
+        db.Value()->Execute(R"sql(
+DROP INDEX race_best_page; DROP INDEX competition_best_track_page; DROP INDEX competition_best_page;
+ALTER TABLE race_best DROP COLUMN time_ms; ALTER TABLE race_best DROP COLUMN penalty;
+ALTER TABLE race_best DROP COLUMN zorvik_points;
+ALTER TABLE competition_best DROP COLUMN time_ms; ALTER TABLE competition_best DROP COLUMN penalty;
+ALTER TABLE competition_best DROP COLUMN zorvik_points;
+CREATE INDEX race_best_rank ON race_best(track_id, final_ms, record_id);
+CREATE INDEX competition_best_track_rank ON competition_best(comp_id, track_id, final_ms, record_id);
+CREATE INDEX competition_best_rank ON competition_best(comp_id, final_ms, record_id);
+PRAGMA user_version = 1;)sql");
+    }
+    backend.Start();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(backend.Get(paths[i] + "&offset=0", tokens.begin()->second).json, before[i]) << paths[i];
+    }
+}
+
 }  // namespace
 }  // namespace Zorvik::Backend::Test
