@@ -64,7 +64,7 @@ struct SeededBackend {
                 auto posted = client.Post("/race/addRecord", bearer,
                                           httplib::MultipartFormDataItems{{"track_id", std::to_string(kTrack), "", ""},
                                                                           {"time", time, "", ""},
-                                                                          {"zorvik_points", "100", "", ""},
+                                                                          {"zorvik_points", "0", "", ""},
                                                                           {"car_id", std::to_string(r % 3), "", ""},
                                                                           {"penalty", "0", "", ""},
                                                                           {"final_points", time, "", ""}});

@@ -99,6 +99,35 @@ INSTANTIATE_TEST_SUITE_P(Stages, DrivenRun,
                                            DriveCase{"Stage1001At144Hz", 1001, 1.0f / 144.0f}),
                          [](const ::testing::TestParamInfo<DriveCase>& info) { return std::string(info.param.name); });
 
+// The float clocks drift apart most over a long run of short frames: two and a half minutes at a
+// thousand frames a second, drifting on and off, with hits, still keep the rule.
+class LongRun : public RunScene {};
+
+TEST_F(LongRun, AtAThousandFramesASecond) {
+    Load(101);
+    std::vector<std::pair<TimeSpan, TimeSpan>> finishes;
+    run().Finish.Subscribe([&](TimeSpan final, TimeSpan raw) {
+        finishes.emplace_back(final, raw);
+        run().DisableTimeMove();
+    });
+    OpenRun();
+    constexpr float kFrame = 0.001f;  // (s)
+    for (int second = 0; second < 150; ++second) {
+        car()->drifting = second % 3 == 0;
+        if (second % 20 == 7) run().AddTime(5.0f);
+        Frames(1000, kFrame);
+    }
+    track().Finish.Invoke();  // the gate, reached the long way round
+    ASSERT_EQ(finishes.size(), 1u);
+    const auto [final, raw] = finishes[0];
+    const Rules::PostedRun posted{TextMs(raw), 40, static_cast<std::int64_t>(std::nearbyint(drift().TotalDiftScore())),
+                                  TextMs(final)};
+    ASSERT_GT(posted.driftPoints, 0);
+    const auto refusal = RunRecordRule::Check(posted);
+    EXPECT_FALSE(refusal) << (refusal ? refusal->reason : "") << " raw " << posted.rawMs << " final " << posted.finalMs
+                          << " sum " << RunRecordRule::FinalMs(posted.rawMs, 40, posted.driftPoints);
+}
+
 // The rule's constants are the drift scorer's, the run controller's and the car's.
 TEST(RunRecordRuleConstants, AreTheGamesOwn) {
     EXPECT_EQ(RunRecordRule::kDriftPointsPerSecond, Core::DriftScoreManager::pointsPerSecond);
