@@ -39,47 +39,37 @@ void Texture(Engine::GameObject& arena, const char* part, std::shared_ptr<Engine
     material->specular = 0.05f;
 }
 
-constexpr Color kBlockLight{0.80f, 0.78f, 0.72f};
-constexpr Color kBlockBlue{0.55f, 0.63f, 0.72f};
-constexpr Color kBlockWarm{0.72f, 0.56f, 0.45f};
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
-}
-
-// Deterministic 0..1 from an integer, so every run shows the same skyline.
-float Noise(int i) {
-    unsigned h = static_cast<unsigned>(i) * 2654435761u;
-    h = (h ^ (h >> 15)) * 2246822519u;
-    h ^= h >> 13;
-    return static_cast<float>(h & 0xFFFFu) / 65535.0f;
-}
-
-// City blocks in a ring beyond the walls, one mesh in three paints so it costs three draws.
-std::shared_ptr<Engine::Mesh> SkylineMesh() {
-    MeshBuilder b(3);
-    const float margin = 35.0f;  // from the wall to the first row (m)
-    const float x0 = CourseArena::minX - margin, x1 = CourseArena::maxX + margin;
-    const float z0 = CourseArena::minZ - margin, z1 = CourseArena::maxZ + margin;
-    int n = 0;
-    auto block = [&](float x, float z) {
-        const float w = 10.0f + Noise(n * 3) * 14.0f;
-        const float d = 10.0f + Noise(n * 3 + 1) * 14.0f;
-        const float h = 8.0f + Noise(n * 3 + 2) * Noise(n * 7 + 5) * 45.0f;
-        b.SetSubMesh(n % 3);
-        b.AddMesh(*Engine::MeshFactory::Box({w, h, d}), ModelKit::Place({x, h * 0.5f, z}));
-        ++n;
+// Soft dark bands on the ground along the foot of every wall, inside and out: the light the
+// walls keep off the road, so the arena's edges read as standing on it.
+std::shared_ptr<Engine::Mesh> WallShadeMesh() {
+    MeshBuilder b;
+    constexpr float kReach = 2.5f;  // m
+    const Color dark(0, 0, 0, 0.38f), clear(0, 0, 0, 0);
+    const float x0 = CourseArena::minX, x1 = CourseArena::maxX, z0 = CourseArena::minZ, z1 = CourseArena::maxZ;
+    const float t = CourseArena::wallThickness;
+    // Each wall's foot as a line and the way into the course from it.
+    struct Foot {
+        Vector3 a, c, in;
     };
-    constexpr float kStep = 22.0f;  // from one block to the next (m)
-    for (float x = x0; x <= x1; x += kStep) {
-        block(x, z0 - Noise(n + 100) * 15.0f);
-        block(x, z1 + Noise(n + 200) * 15.0f);
+    const Foot feet[] = {{{x0, 0, z0}, {x1, 0, z0}, {0, 0, 1}},
+                         {{x0, 0, z1}, {x1, 0, z1}, {0, 0, -1}},
+                         {{x0, 0, z0}, {x0, 0, z1}, {1, 0, 0}},
+                         {{x1, 0, z0}, {x1, 0, z1}, {-1, 0, 0}}};
+    for (const Foot& f : feet) {
+        for (float side : {1.0f, -1.0f}) {
+            const Vector3 start = side > 0 ? Vector3{} : -f.in * t;  // the outer face stands a wall's width out
+            const Vector3 out = f.in * (kReach * side);
+            const Vector3 p[4] = {f.a + start, f.c + start, f.c + start + out, f.a + start + out};
+            std::uint32_t idx[4];
+            for (int i = 0; i < 4; ++i) {
+                b.SetColor(i < 2 ? dark : clear);
+                idx[i] = b.AddVertex(p[i], Vector3::Up(), {});
+            }
+            b.AddFace(idx[0], idx[1], idx[2]);
+            b.AddFace(idx[0], idx[2], idx[3]);
+        }
     }
-    for (float z = z0 + kStep; z < z1; z += kStep) {
-        block(x0 - Noise(n + 300) * 15.0f, z);
-        block(x1 + Noise(n + 400) * 15.0f, z);
-    }
-    return b.Build("Skyline");
+    return b.Build("WallShade");
 }
 
 }  // namespace
@@ -103,17 +93,9 @@ void CourseScenery::Dress(Engine::GameObject& arena) {
     ModelKit::AddPart(arena.transform(), "EdgeLines", lines,
                       {lib.Paint("Course/LinePaint", Palette::kLineWhite, 0.05f)}, {0, 0.01f, 0});
 
-    auto skyline = lib.Mesh("Arena/Skyline", [] { return SkylineMesh(); });
-    ModelKit::AddPart(
-        arena.transform(), "Skyline", skyline,
-        {lib.Paint("Scenery/BlockLight", kBlockLight, 0.1f), lib.Paint("Scenery/BlockBlue", kBlockBlue, 0.2f),
-         lib.Paint("Scenery/BlockWarm", kBlockWarm, 0.1f)});
-}
-
-void CourseScenery::TintSkyline(Color accent) {
-    GeneratedLibrary& lib = GeneratedLibrary::Current();
-    lib.Paint("Scenery/BlockWarm", kBlockWarm, 0.1f)->color = Mix(kBlockWarm, accent, 0.7f);
-    lib.Paint("Scenery/BlockBlue", kBlockBlue, 0.2f)->color = Mix(kBlockBlue, accent, 0.25f);
+    auto shade = lib.Mesh("Arena/WallShade", [] { return WallShadeMesh(); });
+    ModelKit::AddPart(arena.transform(), "WallShade", shade, {lib.Glow("Course/WallShade", Color::White(), true)},
+                      {0, 0.012f, 0});
 }
 
 void CourseScenery::AddStartBox(Engine::GameObject& gate, float groundY, float halfWidth) {

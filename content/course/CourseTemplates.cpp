@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/course/CityBackdrop.h"
 #include "content/course/CourseMonuments.h"
 #include "content/course/CoursePart.h"
 #include "content/course/CourseScenery.h"
@@ -15,6 +16,7 @@
 #include "driving/course/ConeDetector.h"
 #include "driving/course/FinishLine.h"
 #include "driving/course/MenumentPath.h"
+#include "driving/course/MonumentManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectTemplate.h"
@@ -154,12 +156,17 @@ void RegisterMonuments(Engine::ResourceRegistry& resources) {
         if (id == Stage::StageId::NONE) continue;
         const std::string name = "prefab.monument_" + Stage::StageIdUtil::AsString(id);
         const int city = CourseMonuments::CityOf(static_cast<int>(id));
-        resources.Register<ObjectTemplate>(
-            Engine::ResourceRegistry::Join(Core::MenumentPath::Main, name),
-            std::make_shared<ObjectTemplate>(ObjectTemplate{name, [city](Engine::GameObject& root) {
-                                                                CourseMonuments::Build(root, city);
-                                                                CourseScenery::TintSkyline(kWelcomeColors[city]);
-                                                            }}));
+        resources.Register<ObjectTemplate>(Engine::ResourceRegistry::Join(Core::MenumentPath::Main, name),
+                                           std::make_shared<ObjectTemplate>(ObjectTemplate{
+                                               name, [city](Engine::GameObject& root) {
+                                                   CourseMonuments::Build(root, city);
+                                                   // The course's own monument brings its city
+                                                   // around the arena; a model of it (the stage
+                                                   // overview's) comes alone.
+                                                   const Engine::Transform* at = root.transform().Parent();
+                                                   if (at && at->gameObject().GetComponent<Core::MonumentManager>())
+                                                       CityBackdrop::Add(root.transform(), city);
+                                               }}));
     }
 }
 
