@@ -22,25 +22,27 @@ Vector3 Apply(const Vector3 (&rows)[3], Vector3 v) {
     return {Vector3::Dot(rows[0], v), Vector3::Dot(rows[1], v), Vector3::Dot(rows[2], v)};
 }
 
-// Per wheel, all the sub-step loop needs, fixed for the whole step. Forces are kept as the
-// impulse they give over one sub-step, and slips in units of their curve's extremum slip, so that
-// the loop multiplies where it would divide.
+// All the sub-step loop needs, fixed for the whole step, one slot per grounded wheel (kept side
+// by side so that the four-wheel loop loads four wheels at once). Forces are kept as the impulse
+// they give over one sub-step, and slips in units of their curve's extremum slip, so that the
+// loop multiplies where it would divide.
 struct TyreConstants {
-    float radius;     // m
-    float keep;       // part of the spin the damping leaves over a sub-step: 1 − h × damping / inertia
-    float drive;      // spin the motor adds in a sub-step (rad/s)
-    float turn;       // spin per unit of forward impulse: radius / inertia (rad/s per N·s)
-    float brakeStop;  // spin a sub-step of braking takes away (rad/s)
-    float invExX;     // 1 / extremum forward slip
-    float stopX;      // impulse per m/s of sliding that stops the contact and no more (N·s per m/s)
-    float stopY;
+    static constexpr int N = VehicleSolver::kMaxGroundedWheels;
+    alignas(16) float radius[N];  // m
+    alignas(16) float keep[N];    // part of the spin the damping leaves over a sub-step: 1 − h × damping / inertia
+    alignas(16) float drive[N];   // spin the motor adds in a sub-step (rad/s)
+    alignas(16) float turn[N];    // spin per unit of forward impulse: radius / inertia (rad/s per N·s)
+    alignas(16) float brakeStop[N];  // spin a sub-step of braking takes away (rad/s)
+    alignas(16) float invExX[N];     // 1 / extremum forward slip
+    alignas(16) float stopX[N];      // impulse per m/s of sliding that stops the contact and no more (N·s per m/s)
+    alignas(16) float stopY[N];
     // The curves at sigma extremum slips, as impulses over a sub-step (N·s): up to the extremum
     // peak × sigma × (2 − sigma); then peak + w² × (fall2 + fall3 × w) with w = sigma − 1, the
     // smoothstep fall expanded; from the asymptote slip (end, in extremum slips) on tail.
-    float peakX, fall2X, fall3X, endX, tailX;
-    float peakY, fall2Y, fall3Y, endY, tailY;
-    float atanY[6];  // kAtan / extremum slip angle: the angle comes out in extremum slips
-    float halfPiY;   // π/2 / extremum slip angle
+    alignas(16) float peakX[N], fall2X[N], fall3X[N], endX[N], tailX[N];
+    alignas(16) float peakY[N], fall2Y[N], fall3Y[N], endY[N], tailY[N];
+    alignas(16) float atanY[6][N];  // kAtan / extremum slip angle: the angle comes out in extremum slips
+    alignas(16) float halfPiY[N];   // π/2 / extremum slip angle
 };
 
 void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtremum, float& peak, float& fall2,
@@ -59,33 +61,33 @@ void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtrem
 
 // The slip angle over its extremum slip, from the sideways speed and the forward speed floor m:
 // FastAtan's odd polynomial, summed in three parts so that the chain of dependent steps is short.
-float Angle(const TyreConstants& c, float sideways, float m) {
+float Angle(const TyreConstants& c, int k, float sideways, float m) {
     const bool wide = sideways > m;
     const float t = wide ? m / sideways : sideways / m;
     const float u = t * t, u2 = u * u, tu2 = t * u2, tu4 = tu2 * u2;
-    const float q0 = c.atanY[0] + c.atanY[1] * u;
-    const float q1 = c.atanY[2] + c.atanY[3] * u;
-    const float q2 = c.atanY[4] + c.atanY[5] * u;
+    const float q0 = c.atanY[0][k] + c.atanY[1][k] * u;
+    const float q1 = c.atanY[2][k] + c.atanY[3][k] * u;
+    const float q2 = c.atanY[4][k] + c.atanY[5][k] * u;
     const float tp = (t * q0 + tu2 * q1) + tu4 * q2;
-    return wide ? c.halfPiY - tp : tp;
+    return wide ? c.halfPiY[k] - tp : tp;
 }
 
 // Impulses (N·s) under combined slip: both normalised slips share one curve position sigma and
 // each direction takes its part of it. Below the extremum the curve over sigma is a line, so no
 // division is needed there.
-void CombinedGrip(const TyreConstants& c, float sx, float sy, float& jx, float& jy) {
+void CombinedGrip(const TyreConstants& c, int k, float sx, float sy, float& jx, float& jy) {
     const float sigma = std::sqrt(sx * sx + sy * sy);
     if (sigma < 1.0f) {
         const float rise = 2.0f - sigma;
-        jx = c.peakX * sx * rise;
-        jy = c.peakY * sy * rise;
+        jx = c.peakX[k] * sx * rise;
+        jy = c.peakY[k] * sy * rise;
         return;
     }
     const float inv = 1.0f / sigma;
     const float w = sigma - 1.0f, w2 = w * w;
     const float qx = sx * inv, qy = sy * inv;
-    jx = sigma >= c.endX ? c.tailX * qx : (c.peakX + w2 * (c.fall2X + c.fall3X * w)) * qx;
-    jy = sigma >= c.endY ? c.tailY * qy : (c.peakY + w2 * (c.fall2Y + c.fall3Y * w)) * qy;
+    jx = sigma >= c.endX[k] ? c.tailX[k] * qx : (c.peakX[k] + w2 * (c.fall2X[k] + c.fall3X[k] * w)) * qx;
+    jy = sigma >= c.endY[k] ? c.tailY[k] * qy : (c.peakY[k] + w2 * (c.fall2Y[k] + c.fall3Y[k] * w)) * qy;
 }
 
 // Sliding speeds decay towards zero geometrically; as subnormal floats every operation on them
@@ -263,14 +265,15 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         angular[2 * k + 1] = Vector3::Cross(w.lever, w.sideways);
     }
 
-    // K[c][r]: change of contact velocity c per unit impulse on row r, through the body (symmetric).
+    // K[r][c]: change of contact velocity c per unit impulse on row r, through the body (nearly
+    // symmetric; stored by impulse row so that the four-wheel loop loads its columns whole).
     alignas(32) float K[kMaxRows][kMaxRows] = {};
     alignas(32) float u[kMaxRows] = {};      // contact velocities relative to the ground (m/s)
     alignas(32) float drift[kMaxRows] = {};  // their change over a sub-step from the other forces (m/s)
     for (int r = 0; r < rows; ++r) {
         const Vector3 linR = Vector3::Scale(linear[r], body.linearFactor) * body.inverseMass;
         const Vector3 angR = Apply(body.inverseInertia, angular[r]);
-        for (int c = 0; c < rows; ++c) K[c][r] = Vector3::Dot(linear[c], linR) + Vector3::Dot(angular[c], angR);
+        for (int c = 0; c < rows; ++c) K[r][c] = Vector3::Dot(linear[c], linR) + Vector3::Dot(angular[c], angR);
         const TyreContact& w = wheels[index[r / 2]];
         u[r] =
             Vector3::Dot(linear[r], body.velocity - w.groundVelocity) + Vector3::Dot(angular[r], body.angularVelocity);
@@ -282,30 +285,29 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
     // once, no contact velocity is driven past zero: the limit divides by the row's absolute sum
     // through K (a Gershgorin bound, so the update never overshoots), plus the wheel's own spin
     // inertia on the forward row.
-    std::array<TyreConstants, kMaxGroundedWheels> tyre{};
+    TyreConstants c{};
     for (int k = 0; k < grounded; ++k) {
         const TyreContact& w = wheels[index[k]];
-        TyreConstants& c = tyre[k];
         const float invInertia = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
-        c.radius = w.radius;
-        c.keep = 1.0f - h * w.dampingRate * invInertia;
-        c.drive = h * w.motorTorque * invInertia;
-        c.turn = w.radius * invInertia;
-        c.brakeStop = w.brakeTorque * h * invInertia;
+        c.radius[k] = w.radius;
+        c.keep[k] = 1.0f - h * w.dampingRate * invInertia;
+        c.drive[k] = h * w.motorTorque * invInertia;
+        c.turn[k] = w.radius * invInertia;
+        c.brakeStop[k] = w.brakeTorque * h * invInertia;
         float invExY = 0.0f;
-        PrepareCurve(w.forwardCurve, h * w.forwardCurve.stiffness * w.load, c.invExX, c.peakX, c.fall2X, c.fall3X,
-                     c.endX, c.tailX);
-        PrepareCurve(w.sidewaysCurve, h * w.sidewaysCurve.stiffness * w.load, invExY, c.peakY, c.fall2Y, c.fall3Y,
-                     c.endY, c.tailY);
-        for (int i = 0; i < 6; ++i) c.atanY[i] = kAtan[i] * invExY;
-        c.halfPiY = kHalfPi * invExY;
+        PrepareCurve(w.forwardCurve, h * w.forwardCurve.stiffness * w.load, c.invExX[k], c.peakX[k], c.fall2X[k],
+                     c.fall3X[k], c.endX[k], c.tailX[k]);
+        PrepareCurve(w.sidewaysCurve, h * w.sidewaysCurve.stiffness * w.load, invExY, c.peakY[k], c.fall2Y[k],
+                     c.fall3Y[k], c.endY[k], c.tailY[k]);
+        for (int i = 0; i < 6; ++i) c.atanY[i][k] = kAtan[i] * invExY;
+        c.halfPiY[k] = kHalfPi * invExY;
         float sumX = w.radius * w.radius * invInertia, sumY = 0.0f;
         for (int r = 0; r < rows; ++r) {
-            sumX += std::fabs(K[2 * k][r]);
-            sumY += std::fabs(K[2 * k + 1][r]);
+            sumX += std::fabs(K[r][2 * k]);
+            sumY += std::fabs(K[r][2 * k + 1]);
         }
-        c.stopX = sumX > 1e-9f ? 1.0f / sumX : 0.0f;
-        c.stopY = sumY > 1e-9f ? 1.0f / sumY : 0.0f;
+        c.stopX[k] = sumX > 1e-9f ? 1.0f / sumX : 0.0f;
+        c.stopY[k] = sumY > 1e-9f ? 1.0f / sumY : 0.0f;
     }
 
     // Wheels in the air only spin under their torques.
@@ -336,71 +338,68 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         for (int s = 0; s < n; ++s) {
             // Every tyre from the same state (Jacobi): the wheels do not wait for each other.
             for (int k = 0; k < G; ++k) {
-                const TyreConstants& c = tyre[k];
                 const int rx = 2 * k, ry = 2 * k + 1;
-                const float omega = spin[k] * c.keep + c.drive;
+                const float omega = spin[k] * c.keep[k] + c.drive[k];
                 const float vx = u[rx];
                 const float vy = u[ry];
-                const float sliding = vx - omega * c.radius;  // patch speed over the ground (m/s)
+                const float sliding = vx - omega * c.radius[k];  // patch speed over the ground (m/s)
                 const float m = std::max(std::fabs(vx), kSlipSpeedFloor);
-                const float sx = std::fabs(sliding) * c.invExX / m;
-                const float sy = Angle(c, std::fabs(vy), m);
+                const float sx = std::fabs(sliding) * c.invExX[k] / m;
+                const float sy = Angle(c, k, std::fabs(vy), m);
                 float fx, fy;
-                CombinedGrip(c, sx, sy, fx, fy);
+                CombinedGrip(c, k, sx, sy, fx, fy);
                 lastSliding[k] = sliding;
                 lastFloor[k] = m;
                 lastSideways[k] = vy;
-                const float jx = -std::copysign(std::min(fx, std::fabs(sliding) * c.stopX), sliding);
-                const float jy = -std::copysign(std::min(fy, std::fabs(vy) * c.stopY), vy);
+                const float jx = -std::copysign(std::min(fx, std::fabs(sliding) * c.stopX[k]), sliding);
+                const float jy = -std::copysign(std::min(fy, std::fabs(vy) * c.stopY[k]), vy);
                 impulse[rx] = jx;
                 impulse[ry] = jy;
                 impulseX[k] += jx;
                 impulseY[k] += jy;
                 // The brake acts last, so a locked wheel stays locked whatever the road does to it.
-                const float turned = omega - jx * c.turn;
-                spin[k] = std::fabs(turned) <= c.brakeStop ? 0.0f : turned - std::copysign(c.brakeStop, turned);
+                const float turned = omega - jx * c.turn[k];
+                spin[k] = std::fabs(turned) <= c.brakeStop[k] ? 0.0f : turned - std::copysign(c.brakeStop[k], turned);
             }
-            for (int c = 0; c < R; ++c) {
+            for (int i = 0; i < R; ++i) {
                 float du = 0.0f;
-                for (int r = 0; r < R; ++r) du += K[c][r] * impulse[r];
-                u[c] = (u[c] + drift[c]) + du;
+                for (int r = 0; r < R; ++r) du += K[r][i] * impulse[r];
+                u[i] = (u[i] + drift[i]) + du;
             }
         }
     };
 #if defined(__SSE2__)
     if (rows == 8 && path == Path::Fastest) {
         FourWheels f;
-        auto lanes = [&](auto field) {
-            alignas(16) float v[4];
-            for (int k = 0; k < 4; ++k) v[k] = field(tyre[k], k);
-            return _mm_load_ps(v);
-        };
-        f.radius = lanes([](const TyreConstants& c, int) { return c.radius; });
-        f.keep = lanes([](const TyreConstants& c, int) { return c.keep; });
-        f.drive = lanes([](const TyreConstants& c, int) { return c.drive; });
-        f.turn = lanes([](const TyreConstants& c, int) { return c.turn; });
-        f.brakeStop = lanes([](const TyreConstants& c, int) { return c.brakeStop; });
-        f.invExX = lanes([](const TyreConstants& c, int) { return c.invExX; });
-        f.stopX = lanes([](const TyreConstants& c, int) { return c.stopX; });
-        f.stopY = lanes([](const TyreConstants& c, int) { return c.stopY; });
-        f.peakX = lanes([](const TyreConstants& c, int) { return c.peakX; });
-        f.fall2X = lanes([](const TyreConstants& c, int) { return c.fall2X; });
-        f.fall3X = lanes([](const TyreConstants& c, int) { return c.fall3X; });
-        f.endX = lanes([](const TyreConstants& c, int) { return c.endX; });
-        f.tailX = lanes([](const TyreConstants& c, int) { return c.tailX; });
-        f.peakY = lanes([](const TyreConstants& c, int) { return c.peakY; });
-        f.fall2Y = lanes([](const TyreConstants& c, int) { return c.fall2Y; });
-        f.fall3Y = lanes([](const TyreConstants& c, int) { return c.fall3Y; });
-        f.endY = lanes([](const TyreConstants& c, int) { return c.endY; });
-        f.tailY = lanes([](const TyreConstants& c, int) { return c.tailY; });
-        for (int i = 0; i < 6; ++i) f.atanY[i] = lanes([i](const TyreConstants& c, int) { return c.atanY[i]; });
-        f.halfPiY = lanes([](const TyreConstants& c, int) { return c.halfPiY; });
+        f.radius = _mm_load_ps(c.radius);
+        f.keep = _mm_load_ps(c.keep);
+        f.drive = _mm_load_ps(c.drive);
+        f.turn = _mm_load_ps(c.turn);
+        f.brakeStop = _mm_load_ps(c.brakeStop);
+        f.invExX = _mm_load_ps(c.invExX);
+        f.stopX = _mm_load_ps(c.stopX);
+        f.stopY = _mm_load_ps(c.stopY);
+        f.peakX = _mm_load_ps(c.peakX);
+        f.fall2X = _mm_load_ps(c.fall2X);
+        f.fall3X = _mm_load_ps(c.fall3X);
+        f.endX = _mm_load_ps(c.endX);
+        f.tailX = _mm_load_ps(c.tailX);
+        f.peakY = _mm_load_ps(c.peakY);
+        f.fall2Y = _mm_load_ps(c.fall2Y);
+        f.fall3Y = _mm_load_ps(c.fall3Y);
+        f.endY = _mm_load_ps(c.endY);
+        f.tailY = _mm_load_ps(c.tailY);
+        for (int i = 0; i < 6; ++i) f.atanY[i] = _mm_load_ps(c.atanY[i]);
+        f.halfPiY = _mm_load_ps(c.halfPiY);
+        // Forward rows are the even contact velocities, sideways rows the odd ones.
         for (int r = 0; r < 8; ++r) {
-            f.kx[r] = lanes([&](const TyreConstants&, int k) { return K[2 * k][r]; });
-            f.ky[r] = lanes([&](const TyreConstants&, int k) { return K[2 * k + 1][r]; });
+            const __m128 lo = _mm_load_ps(K[r]), hi = _mm_load_ps(K[r] + 4);
+            f.kx[r] = _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0));
+            f.ky[r] = _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1));
         }
-        f.driftX = lanes([&](const TyreConstants&, int k) { return drift[2 * k]; });
-        f.driftY = lanes([&](const TyreConstants&, int k) { return drift[2 * k + 1]; });
+        const __m128 dlo = _mm_load_ps(drift), dhi = _mm_load_ps(drift + 4);
+        f.driftX = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(2, 0, 2, 0));
+        f.driftY = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(3, 1, 3, 1));
         RunFour(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
                 lastSideways.data());
     } else {
