@@ -221,9 +221,9 @@ void Database::Execute(std::string_view sql) {
 std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 Database::Version Database::DataVersion() {
-    auto version = Prepare("SELECT (SELECT data_version FROM pragma_data_version), total_changes()");
+    auto version = Prepare("PRAGMA data_version");
     version.Step();
-    return {version.Int(0), version.Int(1)};
+    return {version.Int(0), sqlite3_total_changes64(db_)};
 }
 
 void Database::CreateSchema() {
