@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/input/ToggleButton.h"
 #include "framework/menu/MenuManager.h"
+#include "localdata/GameMode.h"
 #include "screens/lobby/StageSelectController.h"
 #include "screens/login/LoginController.h"
 
@@ -45,6 +46,11 @@ void MenuOpener::Update() {
             select->OnButtonPressed(std::to_string(stage));
             return;
         }
+    }
+    if (path == "competition") {
+        // The home screen's "KOMPETISI": the overview in competition mode.
+        Quillfen::Menu::MenuManager::Show("stageoverview", {GameMode::Competition});
+        return;
     }
     Quillfen::Menu::MenuManager::Show(path);
 }

@@ -1,7 +1,8 @@
 // A development helper behind `--open-menu PATH`: signs in on the sign-in screen as a player would
 // (ticks the terms, presses the Play Games button, then start), and once the next scene's menu
 // manager has run for a second opens the menu path there, once (pictures of the lobby's menus).
-// The stage overview opens in quick mode on its stage, as stage select opens it.
+// The stage overview opens in quick mode on its stage, as stage select opens it; "competition"
+// opens it in competition mode, as the home screen's competition button does.
 #pragma once
 
 #include <string>

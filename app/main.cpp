@@ -58,7 +58,8 @@ constexpr const char* kUsage =
     "  --drive         a development pilot drives the course with the keyboard keys\n"
     "  --fixed-step    for measuring: also draws as fast as it can, without the frame-rate cap\n"
     "  --open-menu PATH  sign in, start, and open a menu path (\"kustomisasi\", \"settings/controls\");\n"
-    "                  \"\" stays on the lobby's home screen, \"stageoverview\" shows the stage of --open-stage\n"
+    "                  \"\" stays on the lobby's home screen, \"stageoverview\" shows the stage of --open-stage,\n"
+    "                  \"competition\" the competition's overview\n"
     "  --open-stage STAGE  the stage (STG101) --open-menu stageoverview shows, as stage select picks it\n";
 
 constexpr int kTargetFrameRate = 60;  // frames per second of a window without its own pacing

@@ -23,6 +23,11 @@ std::shared_ptr<Engine::Identity::AuthService>& AuthSlot() {
     return service;
 }
 
+std::shared_ptr<Engine::Identity::SignInPlatform>& PlatformSlot() {
+    static std::shared_ptr<Engine::Identity::SignInPlatform> platform;
+    return platform;
+}
+
 // One refresh at a time: concurrent 401s wait for the same one.
 std::optional<Engine::Task<bool>>& RunningRefresh() {
     static std::optional<Engine::Task<bool>> running;
@@ -51,6 +56,18 @@ Engine::Identity::AuthService& SessionData::AuthService() {
             Services::ServiceConnections::Current().LoginServiceUrl);
     }
     return *AuthSlot();
+}
+
+void SessionData::SetSignInPlatform(std::shared_ptr<Engine::Identity::SignInPlatform> platform) {
+    PlatformSlot() = std::move(platform);
+}
+
+Engine::Identity::SignInPlatform& SessionData::SignInPlatform() {
+    if (!PlatformSlot()) {
+        PlatformSlot() = std::make_shared<Engine::Identity::BackendSignInPlatform>(
+            Services::ServiceConnections::Current().LoginServiceUrl);
+    }
+    return *PlatformSlot();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -167,17 +184,38 @@ Engine::Task<bool> SessionData::RefreshToken(std::string staleToken) {
     co_return co_await Engine::Detail::PollTask(shared);
 }
 
+Engine::Task<std::string> SessionData::FreshPlatformCode() {
+    auto kind = ServicePersistentLocalData::GetAccountType();
+    if (!kind.Ok() || *kind != Services::Login::AccountType::GooglePlay) co_return std::string();
+    Engine::Identity::SignInPlatform& platform = SignInPlatform();
+    std::string code;
+    try {
+        bool authenticated = platform.IsAuthenticated();
+        if (!authenticated) authenticated = co_await platform.Authenticate();
+        if (authenticated) code = co_await platform.RequestServerAuthCode();
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("The game platform gave no fresh sign-in code: ") + e.what());
+    }
+    co_return code;
+}
+
 Engine::Task<bool> SessionData::RunRefresh() {
     std::string token;
     try {
         // A server authorisation code is good for one exchange: ask the signed-in user's session
-        // first, and use the stored code only when nobody is signed in.
+        // first. With nobody signed in in this process (a run started without the sign-in
+        // screen), a game-platform account signs in again with a fresh code from the platform,
+        // as the sign-in screen does at start; the stored code is the last resort.
         if (AuthService().CurrentUser()) {
             token = co_await AuthService().GetIdToken(true);
         } else {
-            auto code = ServicePersistentLocalData::AuthToken();
-            if (!code.Ok()) co_return false;
-            token = co_await LoginGooglePlay(*code);
+            std::string code = co_await FreshPlatformCode();
+            if (code.empty()) {
+                auto stored = ServicePersistentLocalData::AuthToken();
+                if (!stored.Ok()) co_return false;
+                code = *stored;
+            }
+            token = co_await LoginGooglePlay(std::move(code));
         }
     } catch (const std::exception&) {
         Engine::Log::Warning("Token refresh failed: the authentication service refused");

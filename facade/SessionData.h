@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/identity/AuthService.h"
+#include "engine/identity/SignInPlatform.h"
 #include "facade/CacheStatus.h"
 #include "services/ServiceResult.h"
 #include "services/account/AccountInfo.h"
@@ -42,6 +43,10 @@ public:
     // The authentication service the facade signs in with (the app sets the local backend's).
     static void SetAuthService(std::shared_ptr<Engine::Identity::AuthService> service);
     static Engine::Identity::AuthService& AuthService();
+    // The platform's game sign-in (the local backend's stand-in unless one is set): the login
+    // screen signs in with it, and a refresh with nobody signed in asks it for a fresh code.
+    static void SetSignInPlatform(std::shared_ptr<Engine::Identity::SignInPlatform> platform);
+    static Engine::Identity::SignInPlatform& SignInPlatform();
 
     // --- guarded operations (none on failure) ------------------------------------------------
     static Engine::Task<std::optional<Services::Login::LoginResponse>> Login(std::string token);
@@ -124,6 +129,9 @@ private:
     // meanwhile, the repeat simply uses the new one.
     static Engine::Task<bool> RefreshToken(std::string staleToken);
     static std::string CurrentToken();
+    // A new one-time code from the game platform for a stored game-platform account ("" for
+    // another account kind or when the platform cannot sign in).
+    static Engine::Task<std::string> FreshPlatformCode();
     static Engine::Task<bool> RunRefresh();
     static Engine::Task<std::string> LoginGooglePlay(std::string authCode);
     static Engine::Task<std::string> LoginGoogle(std::string idToken, std::string accessToken);

@@ -32,11 +32,6 @@ using Keys = LocalData::PersistentLocalData::Login;
 
 namespace {
 
-std::shared_ptr<Engine::Identity::SignInPlatform>& PlatformSlot() {
-    static std::shared_ptr<Engine::Identity::SignInPlatform> platform;
-    return platform;
-}
-
 void Report(const Engine::Status& status, const char* what) {
     if (!status.Ok()) Engine::Log::Warning(std::string(what) + " could not be stored: " + status.ErrorMessage());
 }
@@ -44,16 +39,10 @@ void Report(const Engine::Status& status, const char* what) {
 }  // namespace
 
 void LoginController::SetSignInPlatform(std::shared_ptr<Engine::Identity::SignInPlatform> platform) {
-    PlatformSlot() = std::move(platform);
+    SessionData::SetSignInPlatform(std::move(platform));
 }
 
-Engine::Identity::SignInPlatform& LoginController::SignInPlatform() {
-    if (!PlatformSlot()) {
-        PlatformSlot() = std::make_shared<Engine::Identity::BackendSignInPlatform>(
-            Services::ServiceConnections::Current().LoginServiceUrl);
-    }
-    return *PlatformSlot();
-}
+Engine::Identity::SignInPlatform& LoginController::SignInPlatform() { return SessionData::SignInPlatform(); }
 
 // ---- lifecycle ----
 

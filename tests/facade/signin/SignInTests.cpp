@@ -114,6 +114,39 @@ TEST_F(SignInTest, AnExpiredTokenIsRefreshedAndTheOperationRepeatedWithTheNewBea
     EXPECT_NE(sequence[3].find("/profile/getProfile 200"), std::string::npos);
 }
 
+// A later process that skips the sign-in screen (a run started on its stage) has nobody signed in
+// and a stored code that was already exchanged: the refresh signs in again with a fresh code from
+// the platform, as the sign-in screen does; without a game-platform account it has nothing to ask.
+TEST_F(SignInTest, ARefreshWithNobodySignedInAsksThePlatformForAFreshCode) {
+    SignIn();
+    ASSERT_TRUE(ServicePersistentLocalData::SetUserAccountType(Services::Login::AccountType::GooglePlay).Ok());
+    SessionData::SetAuthService(std::make_shared<Engine::Identity::BackendAuthService>(address));
+    SessionData::SetSignInPlatform(std::make_shared<Engine::Identity::BackendSignInPlatform>(address, "budi"));
+    ASSERT_TRUE(Services::Credential::New("stale", "").Ok());
+    const std::size_t logStart = backend.Log().size();
+
+    auto playTime = Await(SessionData::GetPlayTime());
+    ASSERT_TRUE(playTime.has_value());
+    const auto log = backend.Log();
+    std::vector<std::string> sequence(log.begin() + static_cast<std::ptrdiff_t>(logStart), log.end());
+    ASSERT_GE(sequence.size(), 4u) << ::testing::PrintToString(sequence);
+    EXPECT_NE(sequence[0].find("/playtime/getPlaytime 401"), std::string::npos);
+    EXPECT_NE(sequence[1].find("/auth/code 200"), std::string::npos);
+    EXPECT_NE(sequence[2].find("/auth/token 200"), std::string::npos);
+    EXPECT_NE(sequence.back().find("/playtime/getPlaytime 200"), std::string::npos);
+
+    // An account of another kind is not signed in behind the player's back.
+    ASSERT_TRUE(ServicePersistentLocalData::SetUserAccountType(Services::Login::AccountType::Google).Ok());
+    SessionData::SetAuthService(std::make_shared<Engine::Identity::BackendAuthService>(address));
+    ASSERT_TRUE(Services::Credential::New("stale", "").Ok());
+    const std::size_t secondStart = backend.Log().size();
+    EXPECT_FALSE(Await(SessionData::GetPlayTime()).has_value());
+    for (std::size_t i = secondStart; i < backend.Log().size(); ++i) {
+        EXPECT_EQ(backend.Log()[i].find("/auth/code"), std::string::npos) << backend.Log()[i];
+    }
+    SessionData::SetSignInPlatform(nullptr);
+}
+
 TEST_F(SignInTest, ConcurrentExpiredCallsShareOneRefresh) {
     SignIn();
     backend.now += 120;
