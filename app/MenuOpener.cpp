@@ -8,6 +8,7 @@
 #include "framework/input/ToggleButton.h"
 #include "framework/menu/MenuManager.h"
 #include "localdata/GameMode.h"
+#include "screens/game/ResultUIManager.h"
 #include "screens/lobby/StageSelectController.h"
 #include "screens/login/LoginController.h"
 
@@ -22,12 +23,23 @@ void MenuOpener::Update() {
         sceneSeen = scene;
         sceneSince = now;
     }
+    if (path == "postresult") {
+        // The result's "Lanjut", pressed once the run is posted, as a player would.
+        auto* result = Menu::ResultUIManager::Instance();
+        auto* next = result ? result->nextBtn.Get() : nullptr;
+        if (next && next->Active() && next->gameObject().ActiveInHierarchy()) {
+            opened = true;
+            result->OnNextButtonPressed();
+        }
+        return;
+    }
     auto* menus = Quillfen::Menu::MenuManager::Instance();
     if (auto* login = dynamic_cast<Menu::Login::LoginController*>(menus)) {
         if (login->IsSigningIn() || login->IsStarting()) return;
         Engine::GameObject* welcome = login->welcomeCanvas.Get();
         Engine::GameObject* buttons = login->loginCanvas.Get();
         if (welcome && welcome->ActiveInHierarchy()) {
+            if (path == "welcome") return;  // stays on the greeting
             login->OnStartPressed();
         } else if (buttons && buttons->ActiveInHierarchy() && menus->PopupCount() == 0) {
             if (auto* terms = login->termsAndConditionsToggle.Get(); terms && !terms->Value) terms->SetValue(true);

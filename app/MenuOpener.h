@@ -2,7 +2,9 @@
 // (ticks the terms, presses the Play Games button, then start), and once the next scene's menu
 // manager has run for a second opens the menu path there, once (pictures of the lobby's menus).
 // The stage overview opens in quick mode on its stage, as stage select opens it; "competition"
-// opens it in competition mode, as the home screen's competition button does.
+// opens it in competition mode, as the home screen's competition button does. In a run,
+// "postresult" presses the result's "Lanjut" once it takes presses; "welcome" stays on the
+// greeting after signing in.
 #pragma once
 
 #include <string>
