@@ -108,6 +108,24 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
 }
 }  // namespace
 
+namespace {
+// "mm:ss.fff" of the part of a time below an hour, into nine characters.
+void WriteMinutes(char* at, std::int64_t milliseconds) {
+    const auto minutes = static_cast<int>(milliseconds / kMsPerMinute % 60);
+    const auto seconds = static_cast<int>(milliseconds / kMsPerSecond % 60);
+    const auto millis = static_cast<int>(milliseconds % kMsPerSecond);
+    at[0] = static_cast<char>('0' + minutes / 10);
+    at[1] = static_cast<char>('0' + minutes % 10);
+    at[2] = ':';
+    at[3] = static_cast<char>('0' + seconds / 10);
+    at[4] = static_cast<char>('0' + seconds % 10);
+    at[5] = '.';
+    at[6] = static_cast<char>('0' + millis / 100);
+    at[7] = static_cast<char>('0' + millis / 10 % 10);
+    at[8] = static_cast<char>('0' + millis % 10);
+}
+}  // namespace
+
 void TimeText::AppendClock(std::string& out, std::int64_t milliseconds) {
     if (milliseconds < 0) milliseconds = 0;
     const std::int64_t days = milliseconds / kMsPerDay;
@@ -115,23 +133,18 @@ void TimeText::AppendClock(std::string& out, std::int64_t milliseconds) {
         AppendPadded(out, days, 1);
         out += '.';
     }
-    AppendPadded(out, (milliseconds % kMsPerDay) / kMsPerHour, 2);
-    out += ':';
-    AppendPadded(out, (milliseconds % kMsPerHour) / kMsPerMinute, 2);
-    out += ':';
-    AppendPadded(out, (milliseconds % kMsPerMinute) / kMsPerSecond, 2);
-    out += '.';
-    AppendPadded(out, milliseconds % kMsPerSecond, 3);
+    const auto hours = static_cast<int>(milliseconds % kMsPerDay / kMsPerHour);
+    char text[12] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':'};
+    WriteMinutes(text + 3, milliseconds);
+    out.append(text, sizeof text);
 }
 
 void TimeText::AppendMinutes(std::string& out, std::int64_t milliseconds) {
     if (milliseconds < 0) milliseconds = 0;
     if (milliseconds >= kMsPerHour) return AppendClock(out, milliseconds);
-    AppendPadded(out, milliseconds / kMsPerMinute, 2);
-    out += ':';
-    AppendPadded(out, (milliseconds % kMsPerMinute) / kMsPerSecond, 2);
-    out += '.';
-    AppendPadded(out, milliseconds % kMsPerSecond, 3);
+    char text[9];
+    WriteMinutes(text, milliseconds);
+    out.append(text, sizeof text);
 }
 
 std::string TimeText::FormatClock(std::int64_t milliseconds) {

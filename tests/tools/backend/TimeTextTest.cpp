@@ -39,6 +39,8 @@ TEST(TimeText, FormatsTimesInTheFormsTheScreensParse) {
     const Case cases[] = {
         {0, "00:00:00.000", "00:00.000"},
         {83456, "00:01:23.456", "01:23.456"},
+        {3599999, "00:59:59.999", "59:59.999"},
+        {86399999, "23:59:59.999", "23:59:59.999"},
         {3723045, "01:02:03.045", "01:02:03.045"},       // from an hour on minutes alone cannot hold it
         {90061001, "1.01:01:01.001", "1.01:01:01.001"},  // a day is never dropped
     };
