@@ -5,14 +5,19 @@
 #include <limits>
 
 #include "driving/car/CarController.h"
+#include "driving/controls/ControlButton.h"
 #include "driving/core/GameManager.h"
 #include "driving/core/StartManager.h"
 #include "driving/course/ConeManager.h"
 #include "driving/course/IConeTransfrom.h"
 #include "driving/course/TrackSpawner.h"
+#include "driving/input/DPadController.h"
+#include "driving/input/InputManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Zorvik::App {
 
@@ -401,14 +406,47 @@ void CoursePilot::Update() {
 
 void CoursePilot::OnDisable() { ReleaseAll(); }
 
+std::optional<Engine::Vector2> CoursePilot::OnScreenControl(std::size_t control) {
+    const Input::InputManager* manager = Input::InputManager::Instance();
+    const auto* pad = manager ? dynamic_cast<const Input::DPadController*>(manager->Controller()) : nullptr;
+    if (!pad) return std::nullopt;
+    // In the order of kKeys: throttle, reverse, left, right, brake, handbrake.
+    const std::array<const Engine::Ref<Input::ControlButton>*, 6> buttons{&pad->pedalButton, &pad->backWardButton,
+                                                                          &pad->leftButon,   &pad->rightButton,
+                                                                          &pad->brakeButton, &pad->handBrakeButton};
+    Input::ControlButton* button = buttons[control]->Get();
+    if (!button || !button->gameObject().ActiveInHierarchy()) return std::nullopt;
+    return Engine::UI::RectTransform::Of(button->gameObject()).ScreenRect().Center();
+}
+
 void CoursePilot::Hold(KeyCode key, bool down) {
     const auto it = std::find(kKeys.begin(), kKeys.end(), key);
     if (it == kKeys.end()) return;
-    bool& state = held[static_cast<std::size_t>(it - kKeys.begin())];
+    const auto control = static_cast<std::size_t>(it - kKeys.begin());
+    bool& state = held[control];
     if (state == down) return;
     state = down;
-    if (down) ++keyPresses;
-    Engine::Input::System().QueueKey(key, down);
+    auto& input = Engine::Input::System();
+    const int finger = static_cast<int>(control);  // one finger per control, so that they combine
+    if (!down) {
+        // Let go where the press went, even when the scheme changed meanwhile.
+        if (touchedAt[control]) {
+            input.QueueTouch(finger, Engine::PointerPhase::Ended, *touchedAt[control]);
+            touchedAt[control].reset();
+        } else {
+            input.QueueKey(key, false);
+        }
+        return;
+    }
+    // The stored scheme decides: the keyboard's keys, or the on-screen pad's buttons.
+    if (const std::optional<Engine::Vector2> at = OnScreenControl(control)) {
+        input.QueueTouch(finger, Engine::PointerPhase::Began, *at);
+        touchedAt[control] = at;
+        ++touches;
+        return;
+    }
+    ++keyPresses;
+    input.QueueKey(key, true);
 }
 
 void CoursePilot::ReleaseAll() {

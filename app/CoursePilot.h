@@ -1,5 +1,6 @@
-// A development driver for the driving scene: presses the keyboard scheme's keys (through the
-// input system, as a player's keyboard would) to take the car through the cones in order on their
+// A development driver for the driving scene: presses the keyboard scheme's keys, or the on-screen
+// pad's buttons with a finger each when the pad is the stored scheme (through the input system, as
+// a player's keyboard or fingers would), to take the car through the cones in order on their
 // required side and then through the finish gate. It plans a racing line from the course (close
 // past each cone on its side, a half circle around a hairpin's cone), brakes before the bends
 // from a speed plan along that line, steers by pursuing a point ahead on it and flicks the
@@ -8,11 +9,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Zorvik::Core {
@@ -60,6 +63,7 @@ public:
     static constexpr float hairpinSpeed = 6.5f;   // around a hairpin's cone (m/s)
 
     int KeysPressed() const { return keyPresses; }
+    int TouchesMade() const { return touches; }
     int HandbrakeFlicks() const { return handbrakeFlicks; }
     // The farthest the front axle strayed from the line while following it (m).
     float FarthestOffLine() const { return offLine; }
@@ -76,13 +80,18 @@ private:
     Engine::Vector3 PointAt(float distance) const;
     float PlannedSpeedAhead(float from, float span) const;
     bool Recovering(Engine::Vector3 carPosition, Engine::Vector3& aim) const;
+    // Presses or lets go of one of kKeys' controls in the scheme in use.
     void Hold(Engine::KeyCode key, bool down);
+    // The screen centre of the on-screen scheme's button for control i of kKeys, when the scheme
+    // in use has one (the d-pad), else none (the keys drive).
+    static std::optional<Engine::Vector2> OnScreenControl(std::size_t control);
     void ReleaseAll();
 
     static constexpr std::array<Engine::KeyCode, 6> kKeys{Engine::KeyCode::UpArrow,   Engine::KeyCode::DownArrow,
                                                           Engine::KeyCode::LeftArrow, Engine::KeyCode::RightArrow,
                                                           Engine::KeyCode::Space,     Engine::KeyCode::LeftShift};
-    std::array<bool, 6> held{};                       // which of kKeys the pilot holds
+    std::array<bool, 6> held{};                                 // which of kKeys the pilot holds
+    std::array<std::optional<Engine::Vector2>, 6> touchedAt{};  // where a finger holds that control (px)
     std::vector<LinePoint> line;                      // the planned racing line, empty until the course is there
     Engine::Ref<const Core::GameManager> plannedFor;  // the run controller whose course the line is for
     std::vector<float> coneDistance;                  // distance along the line where each cone is crossed (m)
@@ -91,6 +100,7 @@ private:
     float reverseTime = 0.0f;                         // seconds of reversing left after getting stuck (s)
     float handbrakeTime = 0.0f;                       // seconds of the current handbrake flick left (s)
     int keyPresses = 0;                               // key-down events queued
+    int touches = 0;                                  // finger presses on on-screen buttons queued
     int handbrakeFlicks = 0;                          // handbrake flicks so far
     float offLine = 0.0f;                             // see FarthestOffLine (m)
 };

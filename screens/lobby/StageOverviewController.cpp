@@ -133,6 +133,8 @@ void StageOverviewController::OnShow(const std::string& path, const Quillfen::Me
         if (const auto* m = std::any_cast<GameMode>(&data[0])) mode = *m;
     }
     if (mode == GameMode::Competition) {
+        // The quick stage shown last is not the competition's track: no name until its period's.
+        if (auto* label = stageName.Get()) label->SetText("");
         SetOnCompetitionGameMode(true);
         SetPlayInput(false);
         (void)GetUserEligibilty();

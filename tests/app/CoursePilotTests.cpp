@@ -17,10 +17,13 @@
 #include "driving/course/Cone.h"
 #include "driving/course/ConeManager.h"
 #include "driving/course/TrackSpawner.h"
+#include "driving/input/DPadController.h"
+#include "driving/input/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/text/TimeSpan.h"
+#include "localdata/ControllerType.h"
 #include "localdata/PersistentLocalData.h"
 #include "localdata/stage/StageData.h"
 #include "localdata/stage/StageIdUtil.h"
@@ -216,6 +219,34 @@ TEST(PilotAcrossScenes, DrivesTheNextStagesCourseToItsFinish) {
         EXPECT_TRUE(finished) << "the pilot never reached the finish of " << stage << "; cones counted "
                               << run->trackSpawner->coneManager->Index();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With the on-screen pad as the stored scheme the keyboard does not drive: the pilot presses the
+// pad's buttons with its fingers and still takes the car through every cone to the finish.
+TEST(PilotOnThePad, DrivesTheStoredDPadByItsButtonsToTheFinish) {
+    Engine::Testing::TestRuntime rt;
+    Zorvik::LocalData::PersistentLocalData::ClearData();
+    ASSERT_TRUE(
+        Zorvik::LocalData::PersistentLocalData::SetControlType(static_cast<int>(Zorvik::ControllerType::DPad)).Ok());
+    Zorvik::Content::GameScenes::Register(rt.Get());
+    ASSERT_TRUE(Zorvik::Content::GameScenes::ChooseStage(rt.Get(), "STG001"));
+    ASSERT_TRUE(rt->Scenes().LoadScene("Game"));
+    auto& pilot = Engine::GameObject::Create("CoursePilot").AddComponent<CoursePilot>();
+    rt.Step(1.0f / 60.0f);
+    Zorvik::Core::GameManager* run = Zorvik::Core::GameManager::Instance();
+    ASSERT_NE(run, nullptr);
+    bool finished = false;
+    run->Finish.Subscribe([&](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
+    for (int frame = 0; frame < 60 * 120 && !finished; ++frame) rt.Step(1.0f / 60.0f);
+    EXPECT_NE(dynamic_cast<Zorvik::Input::DPadController*>(Zorvik::Input::InputManager::Instance()->Controller()),
+              nullptr);
+    EXPECT_TRUE(finished) << "cones counted " << run->trackSpawner->coneManager->Index();
+    EXPECT_EQ(pilot.KeysPressed(), 0);
+    EXPECT_GT(pilot.TouchesMade(), 10);
 }
 
 }  // namespace

@@ -44,5 +44,9 @@ void Settings(Trip& trip);
 void GarageKept(Trip& trip);
 void ProfileKept(Trip& trip);
 void SettingsKept(Trip& trip);
+// The second stage opened by the first run, the first one's leaderboard under the registered name.
+void ProgressKept(Trip& trip);
+// The opened stage driven with the kept car and control scheme.
+void DriveTheOpenedStage(Trip& trip);
 
 }  // namespace Zorvik::Journey

@@ -59,7 +59,8 @@ TEST_F(Journey, ANewPlayerPlaysTheWholeGameClosesItAndFindsEverythingOnTheNextSt
         << "the first life of the game";
     EXPECT_EQ(backend.Value("SELECT COUNT(*) FROM players"), "1");
 
-    ASSERT_EQ(Life(&ComeBack, &GarageKept, &ProfileKept, &SettingsKept), "") << "the game started again";
+    ASSERT_EQ(Life(&ComeBack, &ProgressKept, &GarageKept, &ProfileKept, &SettingsKept, &DriveTheOpenedStage), "")
+        << "the game started again";
     EXPECT_EQ(backend.Value("SELECT COUNT(*) FROM players"), "1") << "the same player came back";
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/CoursePilot.h"
+#include "driving/input/DPadController.h"
+#include "driving/input/InputManager.h"
 #include "driving/scene/SceneList.h"
 #include "engine/core/Find.h"
 #include "engine/ui/Text.h"
+#include "screens/lobby/CompetitionController.h"
 #include "screens/lobby/LeaderboardController.h"
 #include "screens/lobby/LeaderboardListItem.h"
 #include "screens/lobby/StageOverviewController.h"
@@ -129,6 +133,8 @@ void CompetitionRace(Trip& trip) {
     ASSERT_TRUE(game.Until([&] { return game.Shows("Kesempatan Tersisa : 3"); }, "the chances left"));
     auto* overview = Engine::FindObjectOfType<StageOverviewController>();
     ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(game.Until([&] { return !overview->competition->IsLoading() && overview->playButton->Active(); },
+                           "the competition's period"));
     const std::string track = JourneyGame::Plain(overview->stageName->GetText());
     EXPECT_FALSE(track.empty()) << "the competition's track is named";
 
@@ -144,6 +150,63 @@ void CompetitionRace(Trip& trip) {
     ASSERT_TRUE(game.UntilMenu("postresult"));
     ASSERT_TRUE(game.Press("Kembali ke Lobi"));
     ASSERT_TRUE(game.Until([&] { return game.SceneName() == SceneList::MainMenu; }, "the lobby after the competition"));
+}
+
+}  // namespace Zorvik::Journey
+
+namespace Zorvik::Journey {
+namespace {
+
+// Whether the stage card on stage select wears its lock ("TERKUNCI" on it).
+bool Locked(JourneyGame& game, const std::string& card) {
+    Engine::GameObject* stage = game.Named(card);
+    if (!stage) return true;
+    for (const Engine::UI::Text* text : stage->GetComponentsInChildren<Engine::UI::Text>()) {
+        if (JourneyGame::Plain(text->GetText()) == "TERKUNCI") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ProgressKept(Trip& trip) {
+    JourneyGame& game = trip.game;
+    ASSERT_TRUE(game.Press("ZORVIK"));
+    ASSERT_TRUE(game.UntilMenu("stageselect"));
+    // The records arrive from the server; until then only the first stage is open.
+    EXPECT_TRUE(game.Until([&] { return !Locked(game, "Stage2"); }, "the second stage opened by the first run"));
+    EXPECT_FALSE(Locked(game, "Stage1"));
+    EXPECT_TRUE(Locked(game, "Stage3")) << "the medium stage's points are not driven yet";
+    ASSERT_TRUE(game.PressNamed("Stage1"));
+    ASSERT_TRUE(game.UntilMenu("stageoverview"));
+    // Registered since: the run now stands under the player's name.
+    const auto rows = LeaderboardRows(game);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].first, trip.place.player);
+    EXPECT_EQ(RunWatch::Digits(rows[0].second), RunWatch::Digits(trip.notes.Get("quick.time")));
+    BackToHome(trip);
+}
+
+void DriveTheOpenedStage(Trip& trip) {
+    JourneyGame& game = trip.game;
+    ASSERT_TRUE(game.Press("ZORVIK"));
+    ASSERT_TRUE(game.UntilMenu("stageselect"));
+    ASSERT_TRUE(game.Until([&] { return !Locked(game, "Stage2"); }, "the second stage open"));
+    ASSERT_TRUE(game.PressNamed("Stage2"));
+    ASSERT_TRUE(game.UntilMenu("stageoverview"));
+    EXPECT_TRUE(game.Until([&] { return game.Shows("Jakarta Medium"); }, "the second stage's overview"));
+    RunWatch::SeatPilot(game);
+    ASSERT_TRUE(game.Press("MAIN"));
+    // The scheme chosen in the settings drives: the pilot's fingers on the pad.
+    const ResultSeen result = RunWatch::DriveToTheResult(game, "Jakarta Medium");
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_FALSE(result.yourTime.empty());
+    const auto* input = Input::InputManager::Instance();
+    EXPECT_TRUE(input && dynamic_cast<const Input::DPadController*>(input->Controller())) << "the d-pad drove";
+    const auto* pilot = Engine::FindObjectOfType<App::CoursePilot>();
+    EXPECT_TRUE(pilot && pilot->TouchesMade() > 0 && pilot->KeysPressed() == 0) << "the pad's buttons were pressed";
+    // The car chosen in the garage drove it.
+    EXPECT_EQ(trip.backend.Value("SELECT car_id FROM race_records WHERE track_id = 2"), "1");
 }
 
 }  // namespace Zorvik::Journey

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driving/scene/LoadingManager.h"
+#include "engine/input/InputSystem.h"
 #include "screens/lobby/CompetitionController.h"
 #include "screens/lobby/HeaderController.h"
 #include "screens/lobby/HorizontalScrollSnapNew.h"
@@ -109,6 +110,40 @@ TEST_F(PlayThrough, TestAidsAnswerInDeveloperMode) {
     EXPECT_TRUE(manager->ShowPopup());
     Frames(2);
     EXPECT_EQ(MenuManager::Instance()->PopupCount(), 1u);
+}
+
+}  // namespace
+}  // namespace LobbyTests
+
+namespace LobbyTests {
+namespace {
+
+// From a quick stage's overview back home and into the competition: the quick stage's name is
+// gone at once, and the competition's track is named once its period arrives.
+TEST_F(PlayThrough, TheCompetitionLobbyNeverShowsTheQuickStageShownBefore) {
+    SignIn("through-names");
+    OpenLobby();
+    Tap("QuickRace");
+    auto* select = FindComponent<StageSelectController>();
+    ASSERT_TRUE(Until([&] {
+        select = FindComponent<StageSelectController>();
+        return select && select->TakesInput() && !select->loadingController->IsShown();
+    }));
+    Tap("Stage1");
+    auto* overview = FindComponent<StageOverviewController>();
+    ASSERT_TRUE(Until([&] { return overview->TakesInput() && overview->stageName->GetText() == "Jakarta Easy"; }));
+    for (int i = 0; i < 3 && MenuManager::Instance()->CurrentPath() != ""; ++i) {
+        rt->Module<Engine::InputSystem>().QueueKeyDown(Engine::KeyCode::Escape);
+        Frame();
+        rt->Module<Engine::InputSystem>().QueueKeyUp(Engine::KeyCode::Escape);
+        Frames(20);
+    }
+    ASSERT_EQ(MenuManager::Instance()->CurrentPath(), "");
+    Tap("Competition");
+    EXPECT_NE(overview->stageName->GetText(), "Jakarta Easy");
+    ASSERT_TRUE(Until([&] { return !overview->competition->IsLoading() && overview->playButton->Active(); }));
+    EXPECT_FALSE(overview->stageName->GetText().empty());
+    EXPECT_NE(overview->stageName->GetText(), "Jakarta Easy");
 }
 
 }  // namespace
