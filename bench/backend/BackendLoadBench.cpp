@@ -76,6 +76,32 @@ struct Backend {
             client.Post("/auth/token", httplib::Params{{"code", nlohmann::json::parse(code->body).value("code", "")}});
         if (!tokens) throw std::runtime_error("no token");
         token = nlohmann::json::parse(tokens->body).value("id_token", "");
+        // The bench player's own records: a page of the slowest times on the board, each placed
+        // among the other players' 10,000 bests when read.
+        const auto login = client.Post("/register?token=" + token, "", "application/x-www-form-urlencoded");
+        if (!login || login->status != 200) throw std::runtime_error("no login");
+        const std::int64_t player = nlohmann::json::parse(login->body).value("user_id", std::int64_t{0});
+        auto db = Zorvik::Backend::Database::Open((folder / "backend.sqlite").string());
+        if (!db) throw std::runtime_error(db.ErrorMessage());
+        Zorvik::Backend::Database::Transaction transaction(**db);
+        for (int k = 0; k < 50; ++k) {
+            const std::int64_t ms = 170'000 + k * 10;
+            (*db)
+                ->Prepare(
+                    "INSERT INTO race_records(player_id, track_id, time_ms, zorvik_points, car_id, penalty, final_ms, "
+                    "created_at) VALUES (?, 101, ?, 0, 0, 0, ?, 0)")
+                .Bind(player, ms, ms)
+                .Run();
+            if (k == 0) {
+                (*db)
+                    ->Prepare(
+                        "INSERT INTO race_best(track_id, player_id, record_id, final_ms, time_ms) VALUES (101, ?, ?, "
+                        "?, ?)")
+                    .Bind(player, (*db)->LastInsertId(), ms, ms)
+                    .Run();
+            }
+        }
+        transaction.Commit();
     }
     ~Backend() {
         process.reset();
@@ -225,6 +251,12 @@ void BM_LeaderboardLastPage(benchmark::State& state) {
     for (auto _ : state) Report(state, Run(static_cast<int>(state.range(0)), kLastPage));
 }
 BENCHMARK(BM_LeaderboardLastPage)->ArgName("clients")->Arg(1)->Arg(8)->Iterations(1)->UseManualTime();
+
+// The bench player's own records, all behind the whole board.
+void BM_OwnRecordsBehindTheBoard(benchmark::State& state) {
+    for (auto _ : state) Report(state, Run(1, "/race/getRecordOnTrack?track=101&offset=0"));
+}
+BENCHMARK(BM_OwnRecordsBehindTheBoard)->Iterations(1)->UseManualTime();
 
 const std::string kCompetitionFirstPage = "/competition/getAllRankByCompId?comp=1&offset=0";
 const std::string kCompetitionLastPage =

@@ -452,7 +452,7 @@ void BackendServer::State::AddRaceRoutes() {
         const auto track = values.Integer("track", INT_MIN, INT_MAX);
         const auto offset = values.Integer("offset", 0, kMaxOffset);
         if (!values.Ok()) return Refuse(400, values.Error());
-        return Answer(records.OwnRecords(player, static_cast<int>(track), static_cast<int>(offset)));
+        return AnswerText(records.OwnRecords(player, static_cast<int>(track), static_cast<int>(offset)));
     });
     ServePlayer(Verb::Get, "/race/getAllUserRecordOnTrack", [this](const httplib::Request& request, std::int64_t) {
         RequestValues values(request);

@@ -1,5 +1,8 @@
 #include "tools/backend/RecordStore.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "tools/backend/JsonText.h"
 #include "tools/backend/TimeText.h"
 
@@ -9,14 +12,18 @@ namespace {
 constexpr std::size_t kMaxKeyedRankings = 256;  // rankings whose page keys are kept
 constexpr std::size_t kPageTextBytes = 8192;    // room reserved for a page's text (bytes)
 
-// Each of the player's records is placed among the other players' best records.
+// The player's records on a track, best first; each is then placed among the other players' bests.
 constexpr std::string_view kOwnRecords = R"sql(
-SELECT 1 + (SELECT COUNT(*) FROM race_best b
-            WHERE b.track_id = ?1 AND b.player_id <> ?2
-              AND (b.final_ms, b.record_id) < (r.final_ms, r.id)),
-       r.track_id, r.time_ms, r.penalty, r.zorvik_points, r.final_ms
-FROM race_records r WHERE r.track_id = ?1 AND r.player_id = ?2
-ORDER BY r.final_ms, r.id LIMIT ?3 OFFSET ?4)sql";
+SELECT track_id, time_ms, penalty, zorvik_points, final_ms, id FROM race_records
+WHERE track_id = ?1 AND player_id = ?2 ORDER BY final_ms, id LIMIT ?3 OFFSET ?4)sql";
+
+constexpr std::string_view kOwnRaceBest = R"sql(
+SELECT final_ms, record_id FROM race_best WHERE track_id = ?1 AND player_id = ?2)sql";
+
+// Bests from one key up to (not including) another: at most a page, an index range.
+constexpr std::string_view kRaceBestsBetween = R"sql(
+SELECT COUNT(*) FROM race_best
+WHERE track_id = ?1 AND (final_ms, record_id) >= (?2, ?3) AND (final_ms, record_id) < (?4, ?5))sql";
 
 // A new record replaces the player's best only when it ranks before it.
 constexpr std::string_view kKeepRaceBest = R"sql(
@@ -194,21 +201,55 @@ std::string RecordStore::CompetitionRanks(std::int64_t compId, int offset) {
     return RankPage({RankingKind::Competition, compId, 0}, offset);
 }
 
-nlohmann::ordered_json RecordStore::OwnRecords(std::int64_t playerId, int trackId, int offset) {
+std::int64_t RecordStore::RaceBestsBefore(int trackId, const PageKeys& keys, const Key& key) {
+    // The last page that starts before the key, and that page's rows before it.
+    auto page = std::lower_bound(keys.pageStarts.begin(), keys.pageStarts.end(), key);
+    if (page == keys.pageStarts.begin()) return 0;
+    --page;
+    auto count = db_.Prepare(kRaceBestsBetween);
+    count.Bind(trackId, page->first, page->second, key.first, key.second);
+    count.Step();
+    return (page - keys.pageStarts.begin()) * kPageSize + count.Int(0);
+}
+
+std::string RecordStore::OwnRecords(std::int64_t playerId, int trackId, int offset) {
+    // Rows, bests and page keys from one snapshot, so that every place agrees with the leaderboard.
+    Database::ReadTransaction snapshot(db_);
+    const PageKeys& keys = KeysOf({RankingKind::Race, trackId, 0});
+    std::optional<Key> ownBest;
+    {
+        auto best = db_.Prepare(kOwnRaceBest);
+        best.Bind(trackId, playerId);
+        if (best.Step()) ownBest = Key{best.Int(0), best.Int(1)};
+    }
     auto query = db_.Prepare(kOwnRecords);
     query.Bind(trackId, playerId, kPageSize, offset);
-    auto rows = nlohmann::ordered_json::array();
+    std::string out;
+    out.reserve(kPageTextBytes);
+    out += '[';
+    std::string trackName;  // of trackId, as JSON
     while (query.Step()) {
-        nlohmann::ordered_json row;
-        row["rank"] = query.Int(0);
-        row["track"] = stages_.TrackName(static_cast<int>(query.Int(1)));
-        row["time"] = TimeText::FormatClock(query.Int(2));
-        row["penalty"] = query.Int(3);
-        row["zorvik_points"] = query.Int(4);
-        row["final_points"] = TimeText::FormatMinutes(query.Int(5));
-        rows.push_back(std::move(row));
+        if (trackName.empty()) JsonText::AppendString(trackName, stages_.TrackName(trackId));
+        const Key key{query.Int(4), query.Int(5)};
+        // The player's own best is not among the others' when it comes before this record.
+        const std::int64_t before = RaceBestsBefore(trackId, keys, key) - (ownBest && *ownBest < key ? 1 : 0);
+        if (out.size() > 1) out += ',';
+        out += R"({"rank":)";
+        JsonText::AppendInteger(out, before + 1);
+        out += R"(,"track":)";
+        out += trackName;
+        out += R"(,"time":")";
+        TimeText::AppendClock(out, query.Int(1));
+        out += R"(","penalty":)";
+        JsonText::AppendInteger(out, query.Int(2));
+        out += R"(,"zorvik_points":)";
+        JsonText::AppendInteger(out, query.Int(3));
+        out += R"(,"final_points":")";
+        TimeText::AppendMinutes(out, query.Int(4));
+        out += R"("})";
     }
-    return rows;
+    out += ']';
+    return out;
 }
 
 nlohmann::ordered_json RecordStore::HistoryRow(const Statement& query) const {

@@ -39,7 +39,8 @@ public:
 
     // The player's own records on a track, best first; rank is each record's place among the
     // other players' best records.
-    nlohmann::ordered_json OwnRecords(std::int64_t playerId, int trackId, int offset);
+    // As JSON text (an array of rows).
+    std::string OwnRecords(std::int64_t playerId, int trackId, int offset);
     // Rankings, as JSON text (an array of rows): each player's best record on the track, ranked
     // by final time (earlier record first on a tie).
     std::string Leaderboard(int trackId, int offset);
@@ -55,16 +56,21 @@ public:
     nlohmann::ordered_json FavoriteCar(std::int64_t playerId);
 
 private:
+    // A row's place in a ranking's order: (final ms, record id).
+    using Key = std::pair<std::int64_t, std::int64_t>;
     // Where every page of one ranking starts, while the database is unchanged.
     struct PageKeys {
-        std::vector<std::pair<std::int64_t, std::int64_t>> pageStarts;  // (final ms, record id) of rows 0, 50, ...
-        std::int64_t rows = 0;                                          // rows in the ranking
+        std::vector<Key> pageStarts;  // keys of rows 0, 50, ...
+        std::int64_t rows = 0;        // rows in the ranking
     };
     // One ranking: its kind and its prefix values (the second is 0 when there is one).
     using RankingKey = std::tuple<RankingKind, std::int64_t, std::int64_t>;
 
     std::string RankPage(const RankingKey& ranking, int offset);
     const PageKeys& KeysOf(const RankingKey& ranking);
+    // How many best records of the track's leaderboard come before the key (an index range of at
+    // most a page, whatever the key's place).
+    std::int64_t RaceBestsBefore(int trackId, const PageKeys& keys, const Key& key);
     // Rows of a ranking page, written as JSON; places count on from the page's offset.
     std::string RankRows(Statement& query, int offset);
     // A history row's first four columns: date, track, raw time, final time.

@@ -243,6 +243,25 @@ TEST(Hardening, DeepLeaderboardPagesMatchTheRankingAndFollowNewRecords) {
     ASSERT_EQ(backend.PostMultipart("/race/addRecord", RunForm("101", Clock(1000), 0, 0, 0), tokens[slowest]).status,
               200);
     check(finals);
+
+    // The slowest player's own records, one of them behind everyone: each placed among the other
+    // players' bests, however deep.
+    const auto last = std::max_element(finals.begin(), finals.end()) - finals.begin();
+    std::vector<int> own = {finals[last], 61295, 60655};  // times no one else has
+    for (std::size_t k = 1; k < own.size(); ++k) {
+        ASSERT_EQ(backend.PostMultipart("/race/addRecord", RunForm("101", Clock(own[k]), 0, 0, 0), tokens[last]).status,
+                  200);
+    }
+    std::sort(own.begin(), own.end());
+    const auto page = backend.Get("/race/getRecordOnTrack?track=101&offset=0", tokens[last]).json;
+    ASSERT_EQ(page.size(), own.size());
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        int before = 0;
+        for (int q = 0; q < kPlayers; ++q) before += q != last && finals[q] < own[k];
+        EXPECT_EQ(page[k]["rank"], before + 1) << own[k];
+        EXPECT_EQ(page[k]["final_points"], Clock(own[k]).substr(3));
+    }
+    EXPECT_EQ(page.back()["rank"], kPlayers);
 }
 
 TEST(Hardening, DeepCompetitionRankingPagesMatchTheRankingAndFollowNewRecords) {
