@@ -1,5 +1,7 @@
 #include "content/course/CourseTemplates.h"
 
+#include "content/procedural/CourseModels.h"
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -39,7 +41,6 @@ constexpr float kGateHalfWidth = CourseTemplates::finishHalfWidth;
 constexpr float kPostHeight = 4.0f;    // gate posts (m)
 constexpr float kPostWidth = 0.4f;     // (m)
 constexpr float kBannerHeight = 1.0f;  // (m)
-constexpr float kGuideHeight = 3.0f;   // road guide post, from its foot at -0.5 m (m)
 constexpr float kSkidWidth = 0.16f;    // one tyre's mark (m)
 constexpr float kHitVolume = 0.7f;     // cone hit sound (0..1)
 
@@ -88,13 +89,8 @@ ObjectTemplate MakeFinishGate() {
 }
 
 ObjectTemplate MakeRoadHelper() {
-    auto glow = CoursePart::MakeMaterial("RoadHelper", Color(1.0f, 0.85f, 0.1f, 0.6f), true, false);
-    return {std::string(CourseTemplates::RoadHelper), [glow](Engine::GameObject& root) {
-                CoursePart::Add(root, "Post", CoursePart::Box({0.3f, kGuideHeight, 0.3f}), glow,
-                                {0, kGuideHeight * 0.5f, 0});
-                CoursePart::Add(root, "Pointer", CoursePart::Cone(0.35f, 0.0f, 0.8f), glow, {0, kGuideHeight, 0.4f},
-                                {90, 0, 0});
-            }};
+    return {std::string(CourseTemplates::RoadHelper),
+            [](Engine::GameObject& root) { CourseModels::BuildRoadHelper(root); }};
 }
 
 // A short hollow knock: a low tone falling in pitch under a fast decay.

@@ -23,6 +23,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestRuntime.h"
 #include "localdata/PersistentLocalData.h"
 #include "localdata/stage/StageData.h"
@@ -180,6 +182,25 @@ TEST_F(CourseScene, TheGuideArrowRidesAboveTheCarPointingAtTheNextRoadGuide) {
     EXPECT_GT(at.y - body.y, 1.2f) << "above the roof";
     EXPECT_GT(Vector3::Distance(body, from), 5.0f) << "the car moved";
     EXPECT_GT(pointsAt(*cones.spawnedRoadHelper), 0.999f);
+}
+
+// The road guide at the next cone's pass point is one mark in the guide arrow's green, with a
+// ring on the road where the car should pass: no post of another colour beside the arrow.
+TEST_F(CourseScene, TheRoadGuideMarksThePassPointInTheGuideArrowsGreen) {
+    Load("STG101");
+    const Zorvik::Core::ConeManager& cones = *run->trackSpawner->coneManager;
+    ASSERT_NE(cones.spawnedRoadHelper.Get(), nullptr);
+    const Engine::GameObject& guide = *cones.spawnedRoadHelper;
+    const auto parts = guide.GetComponentsInChildren<Engine::MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    float lowest = 1e9f;
+    for (const Engine::MeshRenderer* part : parts) {
+        const Engine::Color colour = part->GetSharedMaterial()->color;
+        EXPECT_GT(colour.g, 0.8f) << part->gameObject().Name();
+        EXPECT_LT(colour.r, 0.4f) << part->gameObject().Name() << " is not the guide's green";
+        lowest = std::min(lowest, part->transform().Position().y);
+    }
+    EXPECT_LT(std::fabs(lowest), 0.2f) << "a mark lies on the road";
 }
 
 }  // namespace
