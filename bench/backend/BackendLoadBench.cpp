@@ -268,4 +268,12 @@ void BM_CompetitionRanks(benchmark::State& state) {
 }
 BENCHMARK(BM_CompetitionRanks)->ArgName("last_page")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime();
 
+// The active competition's ranking on one track, at 64 clients: each read finds the active
+// competition first.
+void BM_ActiveCompetitionTrackRanks(benchmark::State& state) {
+    for (auto _ : state)
+        Report(state, Run(static_cast<int>(state.range(0)), "/competition/getAllRankByTrackId?track=901&offset=0"));
+}
+BENCHMARK(BM_ActiveCompetitionTrackRanks)->ArgName("clients")->Arg(64)->Iterations(1)->UseManualTime();
+
 }  // namespace

@@ -13,10 +13,19 @@ CompetitionStore::Competition CompetitionStore::Read(const Statement& row) {
 }
 
 CompetitionStore::Competition CompetitionStore::EnsureActive(std::int64_t now) {
-    Database::Transaction transaction(db_);
-    auto find = db_.Prepare(
+    constexpr std::string_view kFindActive =
         "SELECT id, event_name, start_at, end_at FROM competitions WHERE start_at <= ?1 AND ?1 < end_at "
-        "ORDER BY id LIMIT 1");
+        "ORDER BY id LIMIT 1";
+    // Nearly always one is running: found by a plain read, which takes no write lock (every
+    // competition read comes here, and a write lock would put them all in one queue).
+    {
+        auto find = db_.Prepare(kFindActive);
+        find.Bind(now);
+        if (find.Step()) return Read(find);
+    }
+    // Looked for again under the write lock, so that two workers never seed two.
+    Database::Transaction transaction(db_);
+    auto find = db_.Prepare(kFindActive);
     find.Bind(now);
     if (find.Step()) return Read(find);
     const std::int64_t start = TimeText::StartOfDay(now);
