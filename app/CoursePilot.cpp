@@ -6,6 +6,7 @@
 
 #include "driving/car/CarController.h"
 #include "driving/controls/ControlButton.h"
+#include "driving/controls/OnScreenJoystick.h"
 #include "driving/core/GameManager.h"
 #include "driving/core/StartManager.h"
 #include "driving/course/ConeManager.h"
@@ -13,6 +14,7 @@
 #include "driving/course/TrackSpawner.h"
 #include "driving/input/DPadController.h"
 #include "driving/input/InputManager.h"
+#include "driving/input/JoystickController.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -376,6 +378,7 @@ void CoursePilot::Update() {
         Hold(KeyCode::LeftShift, false);
         Hold(KeyCode::LeftArrow, error > 0.0f);
         Hold(KeyCode::RightArrow, error < 0.0f);
+        DriveStick(error > 0.0f ? -1.0f : 1.0f, -1.0f);
         return;
     }
 
@@ -389,6 +392,8 @@ void CoursePilot::Update() {
     Hold(KeyCode::UpArrow, throttle);
     Hold(KeyCode::DownArrow, brake);
     Hold(KeyCode::Space, false);
+    // The stick is analog: it steers by the wheel angle wanted, not by a band around it.
+    DriveStick(steer, throttle ? 1.0f : brake ? -1.0f : 0.0f);
 
     if (flick && handbrakeTime <= 0.0f) {
         handbrakeTime = kFlick;
@@ -406,7 +411,28 @@ void CoursePilot::Update() {
 
 void CoursePilot::OnDisable() { ReleaseAll(); }
 
+namespace {
+
+const Input::JoystickController* StickScheme() {
+    const Input::InputManager* manager = Input::InputManager::Instance();
+    return manager ? dynamic_cast<const Input::JoystickController*>(manager->Controller()) : nullptr;
+}
+
+std::optional<Engine::Vector2> CentreOf(const Engine::Ref<Input::ControlButton>& ref) {
+    const Input::ControlButton* button = ref.Get();
+    if (!button || !button->gameObject().ActiveInHierarchy()) return std::nullopt;
+    return Engine::UI::RectTransform::Of(button->gameObject()).ScreenRect().Center();
+}
+
+}  // namespace
+
 std::optional<Engine::Vector2> CoursePilot::OnScreenControl(std::size_t control) {
+    if (const Input::JoystickController* stick = StickScheme()) {
+        // The stick steers and drives (DriveStick); its buttons brake.
+        if (control == 4) return CentreOf(stick->brakeButton);
+        if (control == 5) return CentreOf(stick->HandBrakeButton);
+        return std::nullopt;
+    }
     const Input::InputManager* manager = Input::InputManager::Instance();
     const auto* pad = manager ? dynamic_cast<const Input::DPadController*>(manager->Controller()) : nullptr;
     if (!pad) return std::nullopt;
@@ -438,7 +464,8 @@ void CoursePilot::Hold(KeyCode key, bool down) {
         }
         return;
     }
-    // The stored scheme decides: the keyboard's keys, or the on-screen pad's buttons.
+    // The stored scheme decides: the keyboard's keys, the on-screen pad's buttons, or the stick.
+    if (control < 4 && StickScheme()) return;
     if (const std::optional<Engine::Vector2> at = OnScreenControl(control)) {
         input.QueueTouch(finger, Engine::PointerPhase::Began, *at);
         touchedAt[control] = at;
@@ -449,8 +476,43 @@ void CoursePilot::Hold(KeyCode key, bool down) {
     input.QueueKey(key, true);
 }
 
+void CoursePilot::DriveStick(float horizontal, float vertical) {
+    auto& input = Engine::Input::System();
+    const Input::JoystickController* scheme = StickScheme();
+    Input::OnScreenJoystick* stick = scheme ? scheme->joystick.Get() : nullptr;
+    std::optional<Engine::Vector2> at;
+    if (stick && stick->gameObject().ActiveInHierarchy() && (horizontal != 0.0f || vertical != 0.0f)) {
+        // The screen point whose offset from the base's middle, in radii, is the wanted one.
+        auto& base = Engine::UI::RectTransform::Of(stick->gameObject());
+        const Engine::Vector2 middle = base.ScreenRect().Center();
+        const auto here = base.ScreenToLocal(middle);
+        const auto right = base.ScreenToLocal(middle + Engine::Vector2{1.0f, 0.0f});
+        const auto up = base.ScreenToLocal(middle + Engine::Vector2{0.0f, 1.0f});
+        const Engine::UI::Rect rect = base.GetRect();
+        if (here && right && up && right->x != here->x && up->y != here->y) {
+            Engine::Vector2 offset{horizontal, vertical};
+            if (offset.Magnitude() > 0.95f) offset = offset / offset.Magnitude() * 0.95f;
+            at = middle + Engine::Vector2{offset.x * rect.width * 0.5f / (right->x - here->x),
+                                          offset.y * rect.height * 0.5f / (up->y - here->y)};
+        }
+    }
+    if (!at) {
+        if (stickAt) input.QueueTouch(kStickFinger, Engine::PointerPhase::Ended, *stickAt);
+        stickAt.reset();
+        return;
+    }
+    if (!stickAt) {
+        input.QueueTouch(kStickFinger, Engine::PointerPhase::Began, *at);
+        ++touches;
+    } else if ((*at - *stickAt).Magnitude() > 0.5f) {
+        input.QueueTouch(kStickFinger, Engine::PointerPhase::Moved, *at);
+    }
+    stickAt = at;
+}
+
 void CoursePilot::ReleaseAll() {
     for (KeyCode key : kKeys) Hold(key, false);
+    DriveStick(0.0f, 0.0f);
 }
 
 }  // namespace Zorvik::App

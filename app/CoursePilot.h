@@ -85,6 +85,9 @@ private:
     // The screen centre of the on-screen scheme's button for control i of kKeys, when the scheme
     // in use has one (the d-pad), else none (the keys drive).
     static std::optional<Engine::Vector2> OnScreenControl(std::size_t control);
+    // With the on-screen stick in use, holds a finger on it at this deflection (-1..1 each, right
+    // and forward positive; 0, 0 lets go); nothing with any other scheme.
+    void DriveStick(float horizontal, float vertical);
     void ReleaseAll();
 
     static constexpr std::array<Engine::KeyCode, 6> kKeys{Engine::KeyCode::UpArrow,   Engine::KeyCode::DownArrow,
@@ -100,6 +103,8 @@ private:
     float reverseTime = 0.0f;                         // seconds of reversing left after getting stuck (s)
     float handbrakeTime = 0.0f;                       // seconds of the current handbrake flick left (s)
     int keyPresses = 0;                               // key-down events queued
+    std::optional<Engine::Vector2> stickAt;           // where the stick's finger is (px), none when up
+    static constexpr int kStickFinger = 6;            // the fingers 0 to 5 hold kKeys' controls
     int touches = 0;                                  // finger presses on on-screen buttons queued
     int handbrakeFlicks = 0;                          // handbrake flicks so far
     float offLine = 0.0f;                             // see FarthestOffLine (m)

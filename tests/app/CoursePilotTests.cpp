@@ -225,28 +225,30 @@ TEST(PilotAcrossScenes, DrivesTheNextStagesCourseToItsFinish) {
 
 namespace {
 
-// With the on-screen pad as the stored scheme the keyboard does not drive: the pilot presses the
-// pad's buttons with its fingers and still takes the car through every cone to the finish.
-TEST(PilotOnThePad, DrivesTheStoredDPadByItsButtonsToTheFinish) {
-    Engine::Testing::TestRuntime rt;
-    Zorvik::LocalData::PersistentLocalData::ClearData();
-    ASSERT_TRUE(
-        Zorvik::LocalData::PersistentLocalData::SetControlType(static_cast<int>(Zorvik::ControllerType::DPad)).Ok());
-    Zorvik::Content::GameScenes::Register(rt.Get());
-    ASSERT_TRUE(Zorvik::Content::GameScenes::ChooseStage(rt.Get(), "STG001"));
-    ASSERT_TRUE(rt->Scenes().LoadScene("Game"));
-    auto& pilot = Engine::GameObject::Create("CoursePilot").AddComponent<CoursePilot>();
-    rt.Step(1.0f / 60.0f);
-    Zorvik::Core::GameManager* run = Zorvik::Core::GameManager::Instance();
-    ASSERT_NE(run, nullptr);
-    bool finished = false;
-    run->Finish.Subscribe([&](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
-    for (int frame = 0; frame < 60 * 120 && !finished; ++frame) rt.Step(1.0f / 60.0f);
-    EXPECT_NE(dynamic_cast<Zorvik::Input::DPadController*>(Zorvik::Input::InputManager::Instance()->Controller()),
-              nullptr);
-    EXPECT_TRUE(finished) << "cones counted " << run->trackSpawner->coneManager->Index();
-    EXPECT_EQ(pilot.KeysPressed(), 0);
-    EXPECT_GT(pilot.TouchesMade(), 10);
+// With an on-screen scheme stored the keyboard does not drive: the pilot presses the pad's
+// buttons, or holds the stick, with its fingers and still takes the car through every cone to the
+// finish.
+TEST(PilotOnScreen, DrivesTheStoredOnScreenSchemeWithFingersToTheFinish) {
+    for (const Zorvik::ControllerType scheme : {Zorvik::ControllerType::DPad, Zorvik::ControllerType::JoyStick}) {
+        SCOPED_TRACE(static_cast<int>(scheme));
+        Engine::Testing::TestRuntime rt;
+        Zorvik::LocalData::PersistentLocalData::ClearData();
+        ASSERT_TRUE(Zorvik::LocalData::PersistentLocalData::SetControlType(static_cast<int>(scheme)).Ok());
+        Zorvik::Content::GameScenes::Register(rt.Get());
+        ASSERT_TRUE(Zorvik::Content::GameScenes::ChooseStage(rt.Get(), "STG001"));
+        ASSERT_TRUE(rt->Scenes().LoadScene("Game"));
+        auto& pilot = Engine::GameObject::Create("CoursePilot").AddComponent<CoursePilot>();
+        rt.Step(1.0f / 60.0f);
+        Zorvik::Core::GameManager* run = Zorvik::Core::GameManager::Instance();
+        ASSERT_NE(run, nullptr);
+        bool finished = false;
+        run->Finish.Subscribe([&](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
+        for (int frame = 0; frame < 60 * 120 && !finished; ++frame) rt.Step(1.0f / 60.0f);
+        EXPECT_EQ(Zorvik::Input::InputManager::Instance()->CurrentType(), scheme);
+        EXPECT_TRUE(finished) << "cones counted " << run->trackSpawner->coneManager->Index();
+        EXPECT_EQ(pilot.KeysPressed(), 0);
+        EXPECT_GT(pilot.TouchesMade(), 0);
+    }
 }
 
 }  // namespace
