@@ -6,6 +6,13 @@ namespace Zorvik::Backend {
 
 void ChanceStore::Refresh(std::int64_t playerId, std::int64_t now) {
     const std::string today = TimeText::FormatDate(now);
+    // Most reads find today's allowance given already: a plain read then, not a write that would
+    // wait for the write lock.
+    {
+        auto given = db_.Prepare("SELECT day = ? FROM chances WHERE player_id = ?");
+        given.Bind(today, playerId);
+        if (given.Step() && given.Int(0) != 0) return;
+    }
     db_.Prepare(
            "INSERT INTO chances(player_id, chance, day) VALUES (?1, ?2, ?3) "
            "ON CONFLICT(player_id) DO UPDATE SET chance = ?2, day = ?3 WHERE day <> ?3")
