@@ -66,7 +66,7 @@ const std::array<Style, CityBackdrop::kCityCount>& Styles() {
          Color(0.92f, 0.85f, 0.74f)},
         // Semarang: white colonial blocks with red gables, a domed church, hills behind.
         {{Color(0.94f, 0.93f, 0.88f), Color(0.30f, 0.48f, 0.30f), Color(0.70f, 0.22f, 0.14f),
-          Color(0.26f, 0.30f, 0.34f)},
+          Color(0.34f, 0.48f, 0.32f)},
          Color(0.27f, 0.52f, 0.90f),
          Color(0.80f, 0.87f, 0.94f)},
         // Medan: painted shophouses and a few towers before the mountains.
@@ -275,7 +275,7 @@ Engine::RenderSettings CityBackdrop::Atmosphere(int city) {
     s.groundHorizonColor = {style.horizon.r * 0.7f, style.horizon.g * 0.72f, style.horizon.b * 0.7f, 1.0f};
     // Less light from everywhere than the default, so the sun's side and the shade side of the car
     // and the buildings differ.
-    s.ambientLight = {0.34f, 0.37f, 0.42f};
+    s.ambientLight = {0.38f, 0.41f, 0.46f};
     s.fog = true;
     s.fogStart = 140.0f;
     s.fogEnd = 750.0f;
