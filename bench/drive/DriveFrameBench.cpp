@@ -1,13 +1,18 @@
 // Cost of a whole frame of the driving scene, headless: every part of the "Game" scene on STG101
 // with the car driven round the course by key presses (physics, wheels, cones, camera, controls,
-// audio and the null renderer). Reported as simulated seconds per wall-clock second; a restart
-// follows each finish, so the glide and the start lights are part of the mix.
+// audio and the null renderer). Reported as simulated seconds per CPU second; a restart follows
+// each finish, so the glide and the start lights are part of the mix. Heap allocations per frame
+// of steady driving are counted too (AllocationCounter).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "app/CoursePilot.h"
+#include "bench/drive/AllocationCounter.h"
 #include "content/scenes/GameScenes.h"
 #include "driving/core/GameManager.h"
 #include "driving/core/ResetManager.h"
+#include "driving/core/StartManager.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,11 +66,48 @@ void BM_DrivingFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) scene.Frame();
-    state.counters["sim_s_per_wall_s"] =
+    // A rate counter is divided by the benchmark thread's CPU time.
+    state.counters["sim_s_per_cpu_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
     state.counters["finishes"] = scene.finishes;
 }
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+
+// Heap allocations per frame while the car drives: from two seconds after the car is freed, over
+// ten seconds of the pilot's driving (frames with a finish and its restart left out).
+void BM_SteadyDrivingAllocations(benchmark::State& state) {
+    constexpr int kSettleFrames = 120;   // after the start lights (2 s)
+    constexpr int kCountedFrames = 600;  // 10 s
+    for (auto _ : state) {
+        DrivingScene scene;
+        if (!scene.loaded) {
+            state.SkipWithError("the driving scene did not load its course (are the assets in ZORVIK_ASSETS?)");
+            return;
+        }
+        for (int i = 0; i < 3600 && !Zorvik::Core::StartManager::IsGamePlaying; ++i) scene.Frame();
+        if (!Zorvik::Core::StartManager::IsGamePlaying) {
+            state.SkipWithError("the car was never freed");
+            return;
+        }
+        for (int i = 0; i < kSettleFrames; ++i) scene.Frame();
+        std::uint64_t allocations = 0, bytes = 0;
+        int counted = 0;
+        for (int i = 0; i < kCountedFrames; ++i) {
+            const int finishes = scene.finishes;
+            const std::uint64_t allocationsBefore = Bench::AllocationCounter::Allocations();
+            const std::uint64_t bytesBefore = Bench::AllocationCounter::Bytes();
+            scene.Frame();
+            if (scene.finishes != finishes) continue;
+            allocations += Bench::AllocationCounter::Allocations() - allocationsBefore;
+            bytes += Bench::AllocationCounter::Bytes() - bytesBefore;
+            ++counted;
+        }
+        state.counters["frames"] = counted;
+        state.counters["allocs_per_frame"] = counted ? static_cast<double>(allocations) / counted : 0.0;
+        state.counters["bytes_per_frame"] = counted ? static_cast<double>(bytes) / counted : 0.0;
+    }
+}
+BENCHMARK(BM_SteadyDrivingAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A fixed number of frames after loading, once: bench/drive/callgrind.sh runs two lengths under
 // callgrind and divides the difference of their instruction counts by the simulated seconds.
