@@ -9,6 +9,17 @@
 namespace Engine {
 namespace {}  // namespace
 
+void Behaviour::FixedUpdate() { idleUpdates_ |= kFixedUpdate; }
+void Behaviour::Update() { idleUpdates_ |= kUpdate; }
+void Behaviour::LateUpdate() { idleUpdates_ |= kLateUpdate; }
+
+void Behaviour::OnCollisionEnter(const Collision&) { ignoredContacts_ |= kCollisionEnter; }
+void Behaviour::OnCollisionStay(const Collision&) { ignoredContacts_ |= kCollisionStay; }
+void Behaviour::OnCollisionExit(const Collision&) { ignoredContacts_ |= kCollisionExit; }
+void Behaviour::OnTriggerEnter(Collider&) { ignoredContacts_ |= kTriggerEnter; }
+void Behaviour::OnTriggerStay(Collider&) { ignoredContacts_ |= kTriggerStay; }
+void Behaviour::OnTriggerExit(Collider&) { ignoredContacts_ |= kTriggerExit; }
+
 Behaviour::~Behaviour() {
     for (auto& r : routines_) r->Stop();
     if (Runtime* rt = Runtime::CurrentOrNull(); rt && awoken_ && !destroyed_) rt->UnregisterBehaviour(*this);

@@ -40,23 +40,42 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing and note it, so the frame loop stops calling them (an
+    // override that calls the base is skipped from then on too).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 public:
-    // Physics callbacks, called by the physics world after each simulation step.
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Physics callbacks, called by the physics world after each simulation step. The base versions
+    // do nothing and note that this behaviour does not listen to them, so the world stops
+    // preparing those reports for it (an override that calls the base counts as not listening).
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+
+    // The physics callbacks, as bits of ContactCallbacks masks.
+    enum ContactCallback : unsigned {
+        kCollisionEnter = 1u << 0,
+        kCollisionStay = 1u << 1,
+        kCollisionExit = 1u << 2,
+        kTriggerEnter = 1u << 3,
+        kTriggerStay = 1u << 4,
+        kTriggerExit = 1u << 5,
+    };
+    // Whether the callback may do something: false once its base version has run.
+    bool ListensTo(ContactCallback callback) const { return (ignoredContacts_ & callback) == 0; }
 
 private:
     friend class Runtime;
+
+    // The per-frame callbacks, as bits of idleUpdates_.
+    enum UpdateCallback : unsigned { kFixedUpdate = 1u << 0, kUpdate = 1u << 1, kLateUpdate = 1u << 2 };
 
     void HandleWake() override;
     void HandleActivation(bool activeInHierarchy) override;
@@ -70,6 +89,8 @@ private:
     bool enableCalled_ = false;                                 // OnEnable ran and OnDisable has not
     bool started_ = false;                                      // Start ran
     bool destroyed_ = false;                                    // OnDestroy ran
+    unsigned idleUpdates_ = 0;                                  // kFixedUpdate... bits not overridden
+    unsigned ignoredContacts_ = 0;                              // ContactCallback bits not overridden
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);  // slot in the runtime's list
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/Behaviour.h"
@@ -47,6 +48,7 @@ Runtime::~Runtime() {
     scheduler_.reset();
     sceneManager_.reset();
     orderedModules_.clear();
+    moduleSlots_.clear();
     modules_.clear();
     preferences_.reset();
     resources_.reset();
@@ -65,8 +67,15 @@ Preferences& Runtime::Prefs() {
     return *preferences_;
 }
 
-void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module) {
+std::size_t Detail::NextModuleSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Runtime::AddModule(std::type_index type, std::size_t slot, std::unique_ptr<RuntimeModule> module) {
     RuntimeModule* raw = module.get();
+    if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+    moduleSlots_[slot] = raw;
     auto it = modules_.find(type);
     if (it != modules_.end()) {
         std::erase(orderedModules_, it->second.get());
@@ -79,9 +88,11 @@ void Runtime::AddModule(std::type_index type, std::unique_ptr<RuntimeModule> mod
                      [](const RuntimeModule* a, const RuntimeModule* b) { return a->Order() < b->Order(); });
 }
 
-std::vector<RuntimeModule*> Runtime::ModulesNow() const {
+const std::vector<RuntimeModule*>& Runtime::ModulesNow() {
     // A copy: a hook may create a module (a sound played from a click), which reorders the list.
-    return orderedModules_;
+    // The hook loops of a step run one after the other, so one buffer serves them all.
+    modulesInStep_.assign(orderedModules_.begin(), orderedModules_.end());
+    return modulesInStep_;
 }
 
 void Runtime::RegisterBehaviour(Behaviour& behaviour) {
@@ -118,7 +129,7 @@ void Runtime::MergePending() {
         toStart_.push_back(b);
     }
     pending_.clear();
-    std::stable_sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
+    std::sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
 }
 
@@ -126,9 +137,13 @@ void Runtime::RunStarts() {
     MergePending();
     std::erase(toStart_, nullptr);
     if (toStart_.empty()) return;
-    std::stable_sort(toStart_.begin(), toStart_.end(), RunsBefore);
-    std::vector<Behaviour*> batch = std::move(toStart_);
-    toStart_.clear();
+    // RunsBefore is a total order (instance ids break ties), so sort needs no stable buffer.
+    std::sort(toStart_.begin(), toStart_.end(), RunsBefore);
+    // The batch and the list swap storage, so behaviours waiting for their first enable cost no
+    // allocation frame after frame.
+    std::vector<Behaviour*>& batch = startBatch_;
+    batch.clear();
+    batch.swap(toStart_);
     for (std::size_t i = 0; i < batch.size(); ++i) {
         Behaviour* b = batch[i];
         if (!b) continue;
@@ -146,11 +161,11 @@ void Runtime::RunStarts() {
 }
 
 template <class F>
-void Runtime::ForEachStarted(F&& callback) {
+void Runtime::ForEachStarted(unsigned callback, F&& call) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->enableCalled_ || b->IsDestroying()) continue;
-        Guarded([&] { callback(*b); });
+        if (!b || (b->idleUpdates_ & callback) || !b->started_ || !b->enableCalled_ || b->IsDestroying()) continue;
+        Guarded([&] { call(*b); });
     }
 }
 
@@ -173,7 +188,7 @@ void Runtime::Step(float realDeltaSeconds) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        ForEachStarted([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachStarted(Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
         for (RuntimeModule* m : ModulesNow()) m->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         t.deltaTime = scaled;
@@ -181,9 +196,9 @@ void Runtime::Step(float realDeltaSeconds) {
     if (t.accumulator < 0) t.accumulator = 0;
 
     RunStarts();
-    ForEachStarted([](Behaviour& b) { b.Update(); });
+    ForEachStarted(Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
     scheduler_->RunResumePhase(t.frameCount);
-    ForEachStarted([](Behaviour& b) { b.LateUpdate(); });
+    ForEachStarted(Behaviour::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     for (RuntimeModule* m : ModulesNow()) m->Render();
     scheduler_->RunEndOfFrame();
     for (RuntimeModule* m : ModulesNow()) m->EndFrame();

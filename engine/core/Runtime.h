@@ -63,6 +63,17 @@ struct TimeState {
     double accumulator = 0.0;  // scaled time not yet simulated (s)
 };
 
+namespace Detail {
+// A small number per module type, so a runtime finds its modules by index instead of hashing the
+// type's name on every lookup.
+std::size_t NextModuleSlot();
+template <class T>
+std::size_t ModuleSlot() {
+    static const std::size_t slot = NextModuleSlot();
+    return slot;
+}
+}  // namespace Detail
+
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -90,22 +101,21 @@ public:
     // Gets or creates the module of type T (constructed with this runtime).
     template <class T>
     T& Module() {
-        auto it = modules_.find(std::type_index(typeid(T)));
-        if (it != modules_.end()) return static_cast<T&>(*it->second);
+        if (T* found = FindModule<T>()) return *found;
         auto module = std::make_unique<T>(*this);
         T& ref = *module;
-        AddModule(std::type_index(typeid(T)), std::move(module));
+        AddModule(std::type_index(typeid(T)), Detail::ModuleSlot<T>(), std::move(module));
         return ref;
     }
     template <class T>
     T* FindModule() const {
-        auto it = modules_.find(std::type_index(typeid(T)));
-        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = Detail::ModuleSlot<T>();
+        return slot < moduleSlots_.size() ? static_cast<T*>(moduleSlots_[slot]) : nullptr;
     }
     // Registers a module under the interface type T (a backend chosen at start-up).
     template <class T>
     void SetModule(std::unique_ptr<T> module) {
-        AddModule(std::type_index(typeid(T)), std::move(module));
+        AddModule(std::type_index(typeid(T)), Detail::ModuleSlot<T>(), std::move(module));
     }
 
     // Deferred to the end of the frame; the object answers IsDestroying() at once.
@@ -131,12 +141,12 @@ public:
     std::size_t BehaviourCount() const;
 
 private:
-    void AddModule(std::type_index type, std::unique_ptr<RuntimeModule> module);
-    std::vector<RuntimeModule*> ModulesNow() const;
+    void AddModule(std::type_index type, std::size_t slot, std::unique_ptr<RuntimeModule> module);
+    const std::vector<RuntimeModule*>& ModulesNow();
     void MergePending();
     void RunStarts();
     template <class F>
-    void ForEachStarted(F&& callback);
+    void ForEachStarted(unsigned callback, F&& call);
     void RunDeferredDestroys();
     static void DestroyTree(GameObject& object);
     static void FreeObject(GameObject& object);
@@ -150,9 +160,12 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unordered_map<std::type_index, std::unique_ptr<RuntimeModule>> modules_;
     std::vector<RuntimeModule*> orderedModules_;
-    std::vector<Behaviour*> behaviours_;  // sorted by (execution order, creation); null = gone
-    std::vector<Behaviour*> pending_;     // woken since the last merge
+    std::vector<RuntimeModule*> moduleSlots_;    // by Detail::ModuleSlot, null where none
+    std::vector<RuntimeModule*> modulesInStep_;  // the ordered list as a step's hook loop began
+    std::vector<Behaviour*> behaviours_;         // sorted by (execution order, creation); null = gone
+    std::vector<Behaviour*> pending_;            // woken since the last merge
     std::vector<Behaviour*> toStart_;
+    std::vector<Behaviour*> startBatch_;  // the behaviours RunStarts is going through
     std::size_t liveBehaviours_ = 0;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
