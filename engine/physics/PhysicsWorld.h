@@ -26,6 +26,7 @@ class btCollisionObject;
 
 namespace Engine {
 
+class Behaviour;
 class Collider;
 class Rigidbody;
 class WheelCollider;
@@ -95,12 +96,14 @@ private:
         float separation = 0.0f;  // m
         float impulse = 0.0f;     // N·s along the normal
     };
-    // A pair found touching this step, with its contacts seen from a.
+    // A pair found touching this step, its points a span of rawContacts_.
     struct FoundPair {
         PairKey key;
-        Ref<Collider> a, b;
-        std::vector<ContactPoint> contacts;  // kept between steps for their storage
-        Vector3 impulseOnA;                  // N·s
+        Collider* a = nullptr;  // alive through the grouping; the reports read touching_'s Refs
+        Collider* b = nullptr;
+        std::size_t firstContact = 0, endContact = 0;  // rawContacts_ [first, end)
+        std::vector<ContactPoint> contacts;            // seen from a for a listener; storage kept between steps
+        Vector3 impulseOnA;                            // N·s
     };
     // One vehicle step's lists, one entry per simulated wheel of the car being stepped.
     struct VehicleScratch {
@@ -146,6 +149,7 @@ private:
     std::vector<RawContact> rawContacts_;
     std::vector<FoundPair> found_;  // the first foundCount_ are this step's, sorted by key
     std::size_t foundCount_ = 0;
+    std::vector<Ref<Behaviour>> recipients_;  // the behaviours of one delivery
     VehicleScratch vehicleScratch_;
 };
 

@@ -32,25 +32,39 @@ void Guarded(F&& callback) {
 }
 
 // The behaviours told about a collider's contacts: those on its object and on its body's object.
-std::vector<Ref<Behaviour>> Recipients(Collider& collider) {
-    std::vector<Ref<Behaviour>> out;
-    auto add = [&](GameObject& object) {
-        if (object.IsDestroying() || !object.ActiveInHierarchy()) return;
-        for (const auto& component : object.Components()) {
-            Behaviour* b = component->AsBehaviour();
-            if (b && !component->IsDestroying()) out.emplace_back(b);
-        }
-    };
-    add(collider.gameObject());
+template <class F>
+void ForEachRecipientObject(Collider& collider, F&& visit) {
+    auto live = [](GameObject& object) { return !object.IsDestroying() && object.ActiveInHierarchy(); };
+    if (live(collider.gameObject())) visit(collider.gameObject());
     if (Rigidbody* body = PhysicsAccess::Body(collider); body && &body->gameObject() != &collider.gameObject()) {
-        add(body->gameObject());
+        if (live(body->gameObject())) visit(body->gameObject());
     }
-    return out;
 }
 
+// Whether a behaviour told about the collider's contacts listens to the callback.
+bool AnyListens(Collider& collider, Behaviour::ContactCallback callback) {
+    bool listens = false;
+    ForEachRecipientObject(collider, [&](GameObject& object) {
+        for (const auto& component : object.Components()) {
+            Behaviour* b = component->AsBehaviour();
+            if (b && !component->IsDestroying() && b->ListensTo(callback)) listens = true;
+        }
+    });
+    return listens;
+}
+
+// Calls the behaviours that listen to the callback; they are listed first, as one may destroy
+// another.
 template <class F>
-void Deliver(Collider& self, F&& call) {
-    for (Ref<Behaviour>& ref : Recipients(self)) {
+void Deliver(Collider& self, Behaviour::ContactCallback callback, std::vector<Ref<Behaviour>>& recipients, F&& call) {
+    recipients.clear();
+    ForEachRecipientObject(self, [&](GameObject& object) {
+        for (const auto& component : object.Components()) {
+            Behaviour* b = component->AsBehaviour();
+            if (b && !component->IsDestroying() && b->ListensTo(callback)) recipients.emplace_back(b);
+        }
+    });
+    for (Ref<Behaviour>& ref : recipients) {
         Behaviour* b = ref.Get();
         if (!b || b->IsDestroying() || !b->gameObject().ActiveInHierarchy()) continue;
         Guarded([&] { call(*b); });
@@ -93,28 +107,22 @@ void PhysicsWorld::ReportContacts() {
     std::sort(rawContacts_.begin(), rawContacts_.end(), [](const RawContact& x, const RawContact& y) {
         return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
     });
+    // Pairs with the span of their points; the contacts are only written out for a listener.
     foundCount_ = 0;
     for (std::size_t i = 0; i < rawContacts_.size();) {
         const RawContact& first = rawContacts_[i];
         if (foundCount_ == found_.size()) found_.emplace_back();
         FoundPair& f = found_[foundCount_++];
         f.key = first.key;
-        f.a.Reset(first.a);
-        f.b.Reset(first.b);
-        f.contacts.clear();
+        f.a = first.a;
+        f.b = first.b;
+        f.firstContact = i;
         f.impulseOnA = Vector3{};
         const bool trigger = std::get<2>(first.key);
         for (; i < rawContacts_.size() && rawContacts_[i].key == f.key; ++i) {
-            if (trigger) continue;
-            const RawContact& raw = rawContacts_[i];
-            ContactPoint& cp = f.contacts.emplace_back();
-            cp.point = raw.point;
-            cp.normal = raw.towardA;
-            cp.separation = raw.separation;
-            cp.thisCollider = f.a;
-            cp.otherCollider = f.b;
-            f.impulseOnA += raw.towardA * raw.impulse;
+            if (!trigger) f.impulseOnA += rawContacts_[i].towardA * rawContacts_[i].impulse;
         }
+        f.endContact = i;
     }
 
     auto velocityOf = [](Collider& c) {
@@ -137,54 +145,67 @@ void PhysicsWorld::ReportContacts() {
     auto report = [&](const PairKey& key, Collider* a, Collider* b, Phase phase, FoundPair* f) {
         const bool trigger = std::get<2>(key);
         const Ref<Collider> ra(a), rb(b);
+        if (!ra || !rb) return;
         if (trigger) {
+            const Behaviour::ContactCallback callback = phase == Phase::Enter  ? Behaviour::kTriggerEnter
+                                                        : phase == Phase::Stay ? Behaviour::kTriggerStay
+                                                                               : Behaviour::kTriggerExit;
+            auto call = [&](Behaviour& x, Collider& other) {
+                if (phase == Phase::Enter) x.OnTriggerEnter(other);
+                else if (phase == Phase::Stay) x.OnTriggerStay(other);
+                else x.OnTriggerExit(other);
+            };
+            Deliver(*a, callback, recipients_, [&](Behaviour& x) {
+                if (rb) call(x, *b);
+            });
             if (ra && rb) {
-                Deliver(*a, [&](Behaviour& x) {
-                    if (!rb) return;
-                    if (phase == Phase::Enter) x.OnTriggerEnter(*b);
-                    else if (phase == Phase::Stay) x.OnTriggerStay(*b);
-                    else x.OnTriggerExit(*b);
-                });
-            }
-            if (ra && rb) {
-                Deliver(*b, [&](Behaviour& x) {
-                    if (!ra) return;
-                    if (phase == Phase::Enter) x.OnTriggerEnter(*a);
-                    else if (phase == Phase::Stay) x.OnTriggerStay(*a);
-                    else x.OnTriggerExit(*a);
+                Deliver(*b, callback, recipients_, [&](Behaviour& x) {
+                    if (ra) call(x, *a);
                 });
             }
             return;
         }
-        if (!ra || !rb) return;
+        const Behaviour::ContactCallback callback = phase == Phase::Enter  ? Behaviour::kCollisionEnter
+                                                    : phase == Phase::Stay ? Behaviour::kCollisionStay
+                                                                           : Behaviour::kCollisionExit;
+        const bool toA = AnyListens(*a, callback), toB = AnyListens(*b, callback);
+        if (!toA && !toB) return;  // nobody would read the report
         Collision forA = collisionFor(*a, *b, false, f ? f->impulseOnA : Vector3{});
         Collision forB = collisionFor(*b, *a, true, f ? f->impulseOnA : Vector3{});
-        if (f) forA.contacts.swap(f->contacts);
-        Deliver(*a, [&](Behaviour& x) {
-            if (phase == Phase::Enter) x.OnCollisionEnter(forA);
-            else if (phase == Phase::Stay) x.OnCollisionStay(forA);
-            else x.OnCollisionExit(forA);
-        });
+        if (f) {
+            // a's view of the pair's points, in the storage kept from earlier steps.
+            f->contacts.clear();
+            for (std::size_t i = f->firstContact; i < f->endContact; ++i) {
+                const RawContact& raw = rawContacts_[i];
+                ContactPoint& cp = f->contacts.emplace_back();
+                cp.point = raw.point;
+                cp.normal = raw.towardA;
+                cp.separation = raw.separation;
+                cp.thisCollider = ra;
+                cp.otherCollider = rb;
+            }
+            forA.contacts.swap(f->contacts);
+        }
+        auto call = [&](Behaviour& x, const Collision& collision) {
+            if (phase == Phase::Enter) x.OnCollisionEnter(collision);
+            else if (phase == Phase::Stay) x.OnCollisionStay(collision);
+            else x.OnCollisionExit(collision);
+        };
+        if (toA) Deliver(*a, callback, recipients_, [&](Behaviour& x) { call(x, forA); });
         // b's view of the same points: the normals turn round and the two sides change places.
         for (ContactPoint& cp : forA.contacts) {
             cp.normal = -cp.normal;
             std::swap(cp.thisCollider, cp.otherCollider);
         }
         forB.contacts.swap(forA.contacts);
-        if (rb.Get()) {
-            Deliver(*b, [&](Behaviour& x) {
-                if (phase == Phase::Enter) x.OnCollisionEnter(forB);
-                else if (phase == Phase::Stay) x.OnCollisionStay(forB);
-                else x.OnCollisionExit(forB);
-            });
-        }
+        if (toB && rb.Get()) Deliver(*b, callback, recipients_, [&](Behaviour& x) { call(x, forB); });
         if (f) f->contacts.swap(forB.contacts);  // its storage serves the next step
     };
 
     std::swap(previousTouching_, touching_);
     touching_.clear();
     for (std::size_t i = 0; i < foundCount_; ++i)
-        touching_.emplace_back(found_[i].key, PairState{found_[i].a, found_[i].b});
+        touching_.emplace_back(found_[i].key, PairState{Ref<Collider>(found_[i].a), Ref<Collider>(found_[i].b)});
 
     // Walk both sorted lists together: each pair enters, stays or exits exactly once per step.
     const auto& previous = previousTouching_;
@@ -197,7 +218,9 @@ void PhysicsWorld::ReportContacts() {
         } else {
             FoundPair& f = found_[newAt];
             const bool stays = oldAt < previous.size() && !(f.key < previous[oldAt].first);
-            report(f.key, f.a.Get(), f.b.Get(), stays ? Phase::Stay : Phase::Enter, &f);
+            // The pair's handles in touching_: a callback may have destroyed either collider.
+            const PairState& now = touching_[newAt].second;
+            report(f.key, now.a.Get(), now.b.Get(), stays ? Phase::Stay : Phase::Enter, &f);
             if (stays) ++oldAt;
             ++newAt;
         }

@@ -104,6 +104,19 @@ TEST_F(Obstacles, AConeHitCostsFiveSecondsOnceAndKnocksTheConeATenthLater) {
     EXPECT_EQ(penalties.size(), 1u) << "one charge within the cone's second";
 }
 
+TEST_F(Obstacles, ARestingConeSleepsAndTheCarStillHitsAndMovesIt) {
+    LoadAndOpen();
+    for (int i = 0; i < 300 && !ConeBody().IsSleeping(); ++i) Step();
+    ASSERT_TRUE(ConeBody().IsSleeping()) << "a cone at rest should cost the step nothing";
+    const Vector3 restingAt = FirstCone().transform().Position();
+    RunIntoCone();
+    EXPECT_EQ(penalties, std::vector<float>{5.0f});
+    StepUntil(0.3);
+    EXPECT_FALSE(ConeBody().IsSleeping());
+    EXPECT_GT(ConeBody().Velocity().Magnitude(), 1.0f);
+    EXPECT_GT((FirstCone().transform().Position() - restingAt).Magnitude(), 0.1f) << "the cone flew off its spot";
+}
+
 TEST_F(Obstacles, AConeLyingOnTheRoadStillCostsButGetsNoNewKnock) {
     LoadAndOpen();
     Core::Cone& cone = FirstCone();
