@@ -511,11 +511,16 @@ void GlRenderBackend::DrawOverlayCommands(const DrawList2D& list, std::size_t fi
     glUniform1i(overlay_.Location("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(overlayVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
-                 list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
-                 list.Indices().data(), GL_STREAM_DRAW);
+    // A list drawn in parts (around cameras layered into it) is uploaded once a frame.
+    if (overlayUploaded_ != &list || overlayFrame_ != frame_) {
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
+                     list.Vertices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
+                     list.Indices().data(), GL_STREAM_DRAW);
+        overlayUploaded_ = &list;
+        overlayFrame_ = frame_;
+    }
     for (std::size_t i = first; i < end; ++i) {
         const DrawList2D::Command& c = list.Commands()[i];
         if (c.indexCount == 0) continue;

@@ -68,6 +68,8 @@ private:
     LitUniforms u_{};
     GLuint emptyVao_ = 0;
     GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+    const DrawList2D* overlayUploaded_ = nullptr;  // the overlay list in the buffers, and the frame
+    std::uint64_t overlayFrame_ = 0;
     GLuint fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
     bool direct_ = false;         // drawing into the window's back buffer, not fbo_
     int width_ = 0, height_ = 0;  // of the frame being drawn (px)
