@@ -320,7 +320,7 @@ TEST(Hardening, DeepCompetitionRankingPagesMatchTheRankingAndFollowNewRecords) {
             const int rows = offset >= count ? 0 : std::min(50, count - offset);
             ASSERT_EQ(page.json.size(), static_cast<std::size_t>(rows)) << path << " offset " << offset;
             for (int k = 0; k < rows; ++k) {
-                const auto& want = expected[static_cast<std::size_t>(offset + k)];
+                const auto& want = expected[static_cast<std::size_t>(offset) + static_cast<std::size_t>(k)];
                 EXPECT_EQ(page.json[k]["rank"], offset + k + 1) << path;
                 EXPECT_EQ(page.json[k]["username"], "pemain" + std::to_string(want.player)) << path << offset;
                 EXPECT_EQ(page.json[k]["final_points"], Clock(want.finalMs).substr(3)) << path << offset;

@@ -183,6 +183,7 @@ TEST_F(RankingTest, AFileWrittenBeforeBestRecordsWereKeptIsRankedAfterOpening) {
 TEST_F(RankingTest, AFileWhoseBestRecordsLackTheirShownValuesGetsThemOnOpening) {
     const auto paths = Paths();
     std::vector<json> before;
+    before.reserve(paths.size());
     for (const auto& path : paths) before.push_back(backend.Get(path + "&offset=0", tokens.begin()->second).json);
     backend.Stop();
     {
