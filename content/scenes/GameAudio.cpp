@@ -79,7 +79,9 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, floa
     constexpr int noteFrames = static_cast<int>(kNoteSeconds * sampleRate);
     const std::vector<float>& envelope = NoteEnvelope(noteFrames);
     std::vector<float> samples(static_cast<std::size_t>(noteFrames) * kNotes);
-    std::vector<float> lead(noteFrames), bass(noteFrames);
+    std::vector<float> bass(noteFrames);
+    // The decaying lead of each pitch, made once: the melody repeats its notes.
+    std::map<float, std::vector<float>> voices;
     constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
     const double bassStep = kTwoPi * rootHz * 0.5 / sampleRate;  // the root an octave down (rad per frame)
     unsigned state = static_cast<unsigned>(seed) * 2654435761u + 1u;
@@ -88,17 +90,23 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, floa
         const int degree = static_cast<int>((state >> 16) % kScale.size());
         const int octave = static_cast<int>((state >> 24) % 2);
         const float hz = rootHz * std::pow(2.0f, (kScale[static_cast<std::size_t>(degree)] + 12 * octave) / 12.0f);
-        // Each note starts its lead at phase 0; the bass runs on through the notes.
-        FillSine(kTwoPi * hz / sampleRate, 0.0, lead.data(), noteFrames);
+        std::vector<float>& voice = voices[hz];
+        if (voice.empty()) {
+            // A soft square-ish lead, the note and its third harmonic (sin 3x = sin x (3 - 4 sin² x)),
+            // starting from phase 0 and decaying over the note.
+            voice.resize(noteFrames);
+            FillSine(kTwoPi * hz / sampleRate, 0.0, voice.data(), noteFrames);
+            for (int i = 0; i < noteFrames; ++i) {
+                const float s = voice[static_cast<std::size_t>(i)];
+                voice[static_cast<std::size_t>(i)] =
+                    0.22f * envelope[static_cast<std::size_t>(i)] * (s + 0.3f * s * (3.0f - 4.0f * s * s));
+            }
+        }
+        // Over a steady bass that runs on through the notes.
         FillSine(bassStep, bassStep * n * noteFrames, bass.data(), noteFrames);
         float* out = &samples[static_cast<std::size_t>(n * noteFrames)];
         for (int i = 0; i < noteFrames; ++i) {
-            // A soft square-ish lead, the note and its third harmonic (sin 3x = sin x (3 - 4 sin² x)),
-            // decaying over a steady bass.
-            const float s = lead[static_cast<std::size_t>(i)];
-            const float leadValue = s + 0.3f * s * (3.0f - 4.0f * s * s);
-            out[i] =
-                0.22f * (envelope[static_cast<std::size_t>(i)] * leadValue + 0.5f * bass[static_cast<std::size_t>(i)]);
+            out[i] = voice[static_cast<std::size_t>(i)] + 0.11f * bass[static_cast<std::size_t>(i)];
         }
     }
     return clip = Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
