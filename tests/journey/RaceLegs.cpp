@@ -6,6 +6,7 @@
 #include "driving/scene/SceneList.h"
 #include "engine/core/Find.h"
 #include "engine/ui/Text.h"
+#include "screens/game/MainUIManager.h"
 #include "screens/lobby/CompetitionController.h"
 #include "screens/lobby/LeaderboardController.h"
 #include "screens/lobby/LeaderboardListItem.h"
@@ -84,6 +85,13 @@ void QuickRace(Trip& trip) {
     // Restart: the same stage from its start lights; then the lobby from the pause menu.
     ASSERT_TRUE(game.Press("Ulangi"));
     ASSERT_TRUE(game.Until([&] { return game.MenuPath() == ""; }, "the run restarted"));
+    // The run starts over: the clock back at nought, then counting again as the pilot drives.
+    auto clock = [] {
+        const auto* hud = Menu::Game::MainUIManager::Instance();
+        return hud && hud->timeTxt ? RunWatch::Digits(JourneyGame::Plain(hud->timeTxt->GetText())) : std::string();
+    };
+    EXPECT_TRUE(game.Until([&] { return clock() == "00000"; }, "the clock back at nought"));
+    EXPECT_TRUE(game.Until([&] { return clock() > "00200"; }, "the clock of the restarted run counting"));
     ASSERT_TRUE(game.PressNamed("PauseButton"));
     ASSERT_TRUE(game.UntilMenu("pause"));
     EXPECT_TRUE(game.Shows("PERMAINAN DIJEDA"));

@@ -92,7 +92,7 @@ ResultSeen RunWatch::DriveToTheResult(JourneyGame& game, const std::string& stag
     ResultUIManager* result = nullptr;
     game.Until(
         [&] {
-            if (hud && hud->timeTxt && Digits(hud->timeTxt->GetText()) > "00500") clockRan = true;
+            if (hud && hud->timeTxt && Digits(JourneyGame::Plain(hud->timeTxt->GetText())) > "00500") clockRan = true;
             result = game.MenuPath() == "result" ? ResultUIManager::Instance() : nullptr;
             return result && result->nextBtn && JourneyGame::Pressable(result->nextBtn->gameObject());
         },
