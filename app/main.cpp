@@ -55,7 +55,7 @@ constexpr const char* kUsage =
     "              [--pause-at SECONDS] [--open-menu PATH]\n"
     "  --stage STAGE   open the driving scene on a stage id name (STG101) without the menus;\n"
     "                  the competition tracks (STG901 to STG907, STG1001) open in competition mode\n"
-    "  --drive         a development pilot drives the course with the keyboard keys\n"
+    "  --drive         a development pilot drives the course with the stored scheme's keys or on-screen controls\n"
     "  --fixed-step    for measuring: also draws as fast as it can, without the frame-rate cap\n"
     "  --open-menu PATH  sign in, start, and open a menu path (\"kustomisasi\", \"settings/controls\");\n"
     "                  \"\" stays on the lobby's home screen, \"stageoverview\" shows the stage of --open-stage,\n"
