@@ -354,5 +354,47 @@ TEST(DrawList2DTest, BatchesByTextureAndClip) {
     EXPECT_EQ(list.Indices().size(), 24u);
 }
 
+// A kept list copied into a frame's list: its own as a plain copy into an empty one; after other
+// content with its indices, commands and cameras moved past it and its clips inside the current one.
+TEST(DrawList2DTest, AppendKeepsTheOtherListsDrawingAfterWhatIsThere) {
+    Testing::TestRuntime runtime;
+    Camera& camera = GameObject::Create("camera").AddComponent<Camera>();
+    DrawList2D kept;
+    kept.AddRect({0, 0, 10, 10}, Color::Red());
+    kept.AddCamera(camera, {0, 0, 40, 40});
+    kept.PushClip({5, 5, 100, 100});
+    kept.AddRect({10, 10, 10, 10}, Color::Blue());
+    kept.PopClip();
+
+    DrawList2D empty;
+    empty.Append(kept);
+    EXPECT_EQ(empty.Vertices().size(), kept.Vertices().size());
+    EXPECT_EQ(empty.Indices(), kept.Indices());
+    ASSERT_EQ(empty.CameraLayers().size(), 1u);
+    EXPECT_EQ(empty.CameraLayers()[0].firstCommand, 1u);
+
+    DrawList2D frame;
+    frame.AddRect({0, 0, 1, 1}, Color::Green());
+    frame.PushClip({0, 0, 20, 20});
+    frame.Append(kept);
+    frame.PopClip();
+    ASSERT_EQ(frame.Commands().size(), 3u);
+    EXPECT_EQ(frame.Commands()[1].firstIndex, 6u);
+    EXPECT_EQ(frame.Commands()[2].firstIndex, 12u);
+    EXPECT_EQ(frame.Indices()[6], 4u);  // the kept list's first corner, past the frame's own four
+    EXPECT_EQ(frame.Indices().back(), 11u);
+    // Its clips lie inside the one current when it was appended; unclipped parts get that one.
+    ASSERT_TRUE(frame.Commands()[1].clip && frame.Commands()[2].clip);
+    EXPECT_EQ(frame.Commands()[1].clip->width, 20.0f);
+    EXPECT_EQ(frame.Commands()[2].clip->x, 5.0f);
+    EXPECT_EQ(frame.Commands()[2].clip->width, 15.0f);
+    ASSERT_EQ(frame.CameraLayers().size(), 1u);
+    EXPECT_EQ(frame.CameraLayers()[0].firstCommand, 2u);
+    EXPECT_EQ(frame.CameraLayers()[0].rect.width, 20.0f);
+    // What is added after it starts a command of its own.
+    frame.AddRect({0, 0, 1, 1}, Color::Green());
+    EXPECT_EQ(frame.Commands().size(), 4u);
+}
+
 }  // namespace
 }  // namespace Engine
