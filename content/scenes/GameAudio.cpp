@@ -18,7 +18,6 @@ namespace Zorvik::Content {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kMusicVolume = 0.6f;   // template volume of the tracks
 constexpr float kEffectVolume = 0.8f;  // template volume of the effects
 constexpr float kNoteSeconds = 0.25f;  // one step of a tune (s)
@@ -120,9 +119,10 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Blip(const std::string& name, floa
     if (clip) return clip;
     const int frames = static_cast<int>(seconds * sampleRate);
     std::vector<float> samples(static_cast<std::size_t>(frames));
+    FillSine(2.0 * 3.14159265358979323846 * hz / sampleRate, 0.0, samples.data(), frames);
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / sampleRate;
-        samples[static_cast<std::size_t>(i)] = 0.5f * std::exp(-6.0f * t / seconds) * std::sin(2.0f * kPi * hz * t);
+        samples[static_cast<std::size_t>(i)] *= 0.5f * std::exp(-6.0f * t / seconds);
     }
     return clip = Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
 }

@@ -150,6 +150,31 @@ TEST(GameAudio, TunesAreComposedOncePerProcess) {
     EXPECT_EQ(menuMusic(), clip);
 }
 
+// The effects too: a tone decaying over its length.
+TEST(GameAudio, BlipsFollowTheWrittenFormulaSampleBySample) {
+    struct Case {
+        const char* name;
+        float hz;       // Hz
+        float seconds;  // s
+    };
+    for (const Case& c : {Case{"SFX.GenericButton", 880.0f, 0.08f}, Case{"SFX.Countdown_Start", 880.0f, 0.6f},
+                          Case{"SFX.Countdown_Timer", 440.0f, 0.25f}}) {
+        const auto clip = Zorvik::Content::GameAudio::Blip(c.name, c.hz, c.seconds);
+        ASSERT_NE(clip, nullptr);
+        constexpr float kPi = 3.14159265358979f;
+        constexpr float rate = Zorvik::Content::GameAudio::sampleRate;
+        const int frames = static_cast<int>(c.seconds * rate);
+        ASSERT_EQ(clip->SampleCount(), static_cast<std::size_t>(frames)) << c.name;
+        float worst = 0.0f;
+        for (int i = 0; i < frames; ++i) {
+            const float t = static_cast<float>(i) / rate;
+            const float expected = 0.5f * std::exp(-6.0f * t / c.seconds) * std::sin(2.0f * kPi * c.hz * t);
+            worst = std::max(worst, std::fabs(clip->Samples()[static_cast<std::size_t>(i)] - expected));
+        }
+        EXPECT_LT(worst, 1e-4f) << c.name;
+    }
+}
+
 // The tunes are composed with stepped sine waves; they must sound as the written formula does: a
 // lead of the note and its third harmonic, decaying, over a bass on the root an octave down.
 TEST(GameAudio, TunesFollowTheWrittenFormulaSampleBySample) {
