@@ -48,26 +48,39 @@ public:
 
     void Invoke(Args... args) const {
         if (slots_.empty()) return;
-        const std::vector<std::shared_ptr<Slot>> snapshot = slots_;
-        for (const auto& slot : snapshot) {
-            if (!*slot->live) continue;
-            if (slot->bound && slot->owner.expired()) {
-                *slot->live = false;
-                continue;
+        // The handlers subscribed when the call began, by index: the list only grows while a call
+        // runs (pruning waits for the outermost one, Clear ends it), so no copy of it is needed.
+        const std::size_t count = slots_.size();
+        const std::size_t clears = clears_;
+        {
+            const Invoking invoking(*this);
+            for (std::size_t i = 0; i < count && clears == clears_; ++i) {
+                const std::shared_ptr<Slot> slot = slots_[i];  // alive through its handler
+                if (!*slot->live) continue;
+                if (slot->bound && slot->owner.expired()) {
+                    *slot->live = false;
+                    continue;
+                }
+                slot->handler(args...);
             }
-            slot->handler(args...);
         }
-        Prune();
+        if (depth_ == 0) Prune();
     }
     void operator()(Args... args) const { Invoke(args...); }
 
     void Clear() {
         for (auto& s : slots_) *s->live = false;
         slots_.clear();
+        ++clears_;
     }
     std::size_t Count() const {
-        Prune();
-        return slots_.size();
+        if (depth_ == 0) {
+            Prune();
+            return slots_.size();
+        }
+        return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const std::shared_ptr<Slot>& s) {
+            return *s->live && !(s->bound && s->owner.expired());
+        }));
     }
 
 private:
@@ -92,7 +105,18 @@ private:
                       [](const std::shared_ptr<Slot>& s) { return !*s->live || (s->bound && s->owner.expired()); });
     }
 
+    // Counts the calls running, also when a handler throws.
+    struct Invoking {
+        explicit Invoking(const Event& e) : event(e) { ++event.depth_; }
+        ~Invoking() { --event.depth_; }
+        Invoking(const Invoking&) = delete;
+        Invoking& operator=(const Invoking&) = delete;
+        const Event& event;
+    };
+
     mutable std::vector<std::shared_ptr<Slot>> slots_;
+    mutable int depth_ = 0;   // Invoke calls running (nested from handlers)
+    std::size_t clears_ = 0;  // Clear calls so far
 };
 
 }  // namespace Engine

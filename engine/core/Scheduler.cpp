@@ -57,10 +57,12 @@ void Scheduler::RunPosted() {
 
 void Scheduler::RunResumePhase(std::uint64_t frame) {
     RunPosted();
-    std::vector<WaitEntry> current = std::move(resume_);
-    resume_.clear();
-    std::vector<WaitEntry> keep;
-    keep.reserve(current.size());
+    // The lists trade storage instead of being built anew, so waiting costs no allocation.
+    std::vector<WaitEntry>& current = resumeRunning_;
+    current.clear();
+    current.swap(resume_);
+    std::vector<WaitEntry>& keep = resumeKept_;
+    keep.clear();
     for (std::size_t i = 0; i < current.size(); ++i) {
         WaitEntry& e = current[i];
         if (e.guarded && e.guard.expired()) continue;
@@ -81,16 +83,20 @@ void Scheduler::RunResumePhase(std::uint64_t frame) {
     }
     // Waits requested while resuming come after the ones still waiting.
     keep.insert(keep.end(), std::make_move_iterator(resume_.begin()), std::make_move_iterator(resume_.end()));
-    resume_ = std::move(keep);
+    resume_.clear();
+    resume_.swap(keep);
+    current.clear();
 }
 
 void Scheduler::RunEndOfFrame() {
-    std::vector<WaitEntry> current = std::move(endOfFrame_);
-    endOfFrame_.clear();
+    std::vector<WaitEntry>& current = endOfFrameRunning_;
+    current.clear();
+    current.swap(endOfFrame_);
     for (WaitEntry& e : current) {
         if (e.guarded && e.guard.expired()) continue;
         ResumeEntry(e);
     }
+    current.clear();
 }
 
 void Scheduler::Post(std::function<void()> fn) {

@@ -47,6 +47,9 @@ private:
 
     std::vector<WaitEntry> resume_;
     std::vector<WaitEntry> endOfFrame_;
+    std::vector<WaitEntry> resumeRunning_;      // the resume pass's entries while it runs
+    std::vector<WaitEntry> resumeKept_;         // those of them still waiting
+    std::vector<WaitEntry> endOfFrameRunning_;  // the end-of-frame pass's entries while it runs
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
 };
