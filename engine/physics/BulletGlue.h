@@ -44,6 +44,7 @@ struct PhysicsAccess {
         out = b->body_->getWorldTransform() * b->compound_->getChildTransform(c.childIndex_);
         return true;
     }
+    static std::size_t PartCount(const Rigidbody& b) { return b.parts_.size(); }
     static Collider* Part(const Rigidbody& b, int index) {
         if (index >= 0 && static_cast<std::size_t>(index) < b.parts_.size()) return b.parts_[index];
         return b.parts_.size() == 1 ? b.parts_[0] : nullptr;
@@ -96,6 +97,14 @@ inline ObjectFacts DescribeWithLayers(const btCollisionObject* object) {
     ObjectFacts f = Describe(object);
     if (f.known && object->getUserIndex() == kKindBody) f.layers = PhysicsAccess::Layers(*f.body);
     return f;
+}
+
+// Whether every point of a Bullet object belongs to one collider.
+inline bool OneCollider(const btCollisionObject* object) {
+    if (!object || !object->getUserPointer()) return false;
+    if (object->getUserIndex() == kKindCollider) return true;
+    return object->getUserIndex() == kKindBody &&
+           PhysicsAccess::PartCount(*static_cast<const Rigidbody*>(object->getUserPointer())) == 1;
 }
 
 // The collider a Bullet object (and compound child index) stands for.
@@ -187,7 +196,7 @@ namespace PhysicsGlue {
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(btVector3 from, btVector3 to, std::uint32_t mask, bool triggers, const Rigidbody* exclude, bool all)
-        : from_(from), to_(to), mask_(mask), triggers_(triggers), exclude_(exclude), all_(all) {}
+        : hits(all), from_(from), to_(to), mask_(mask), triggers_(triggers), exclude_(exclude), all_(all) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ObjectFacts f = DescribeWithLayers(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -224,7 +233,30 @@ public:
         Collider* collider;
         btVector3 normal;  // Bullet space
     };
-    std::vector<Hit> hits;
+    // The hits kept: every one for RaycastAll, else only the closest, held in place (a ray cast
+    // allocates nothing then).
+    class HitList {
+    public:
+        explicit HitList(bool all) : all_(all) {}
+        void push_back(const Hit& hit) { many_.push_back(hit); }
+        void assign(std::size_t, const Hit& hit) {
+            one_ = hit;
+            hasOne_ = true;
+        }
+        Hit* begin() { return all_ ? many_.data() : &one_; }
+        Hit* end() { return all_ ? many_.data() + many_.size() : &one_ + (hasOne_ ? 1 : 0); }
+        const Hit* begin() const { return const_cast<HitList*>(this)->begin(); }
+        const Hit* end() const { return const_cast<HitList*>(this)->end(); }
+        bool empty() const { return begin() == end(); }
+        const Hit& front() const { return *begin(); }
+
+    private:
+        bool all_;
+        std::vector<Hit> many_;
+        Hit one_{};
+        bool hasOne_ = false;
+    };
+    HitList hits;
 
     RaycastHit Convert(const Hit& h, float length) const {
         RaycastHit out;

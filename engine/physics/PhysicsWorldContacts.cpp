@@ -80,6 +80,17 @@ void PhysicsWorld::ReportContacts() {
     // its points in Bullet's order, and the pairs in key order.
     rawContacts_.clear();
     const int manifolds = bullet_->dispatcher.getNumManifolds();
+    // A pair at rest (both sides asleep or fixed: Bullet left its points as they were) that
+    // touched last step and whose sides do not listen to its staying needs one point to stay.
+    auto onePointDoes = [&](const btPersistentManifold& m, const RawContact& raw) {
+        if (m.getBody0()->isActive() || m.getBody1()->isActive()) return false;
+        if (!OneCollider(m.getBody0()) || !OneCollider(m.getBody1())) return false;
+        const auto it = std::lower_bound(touching_.begin(), touching_.end(), raw.key,
+                                         [](const auto& entry, const PairKey& key) { return entry.first < key; });
+        if (it == touching_.end() || it->first != raw.key) return false;
+        const auto stay = std::get<2>(raw.key) ? Behaviour::kTriggerStay : Behaviour::kCollisionStay;
+        return !AnyListens(*raw.a, stay) && !AnyListens(*raw.b, stay);
+    };
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = bullet_->dispatcher.getManifoldByIndexInternal(i);
         for (int p = 0; p < m->getNumContacts(); ++p) {
@@ -95,13 +106,16 @@ void PhysicsWorld::ReportContacts() {
             raw.b = swap ? c0 : c1;
             raw.key = PairKey{raw.a->InstanceId(), raw.b->InstanceId(), trigger};
             raw.sequence = static_cast<std::uint32_t>(rawContacts_.size());
-            if (trigger) continue;
-            // Bullet's normal points from body 1 to body 0.
-            raw.towardA = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-            raw.point =
-                FromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);  // between the surfaces
-            raw.separation = pt.getDistance();
-            raw.impulse = pt.getAppliedImpulse();
+            const bool enough = onePointDoes(*m, raw);
+            if (!trigger) {
+                // Bullet's normal points from body 1 to body 0.
+                raw.towardA = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+                raw.point =
+                    FromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);  // between the surfaces
+                raw.separation = pt.getDistance();
+                raw.impulse = pt.getAppliedImpulse();
+            }
+            if (enough) break;
         }
     }
     std::sort(rawContacts_.begin(), rawContacts_.end(), [](const RawContact& x, const RawContact& y) {
