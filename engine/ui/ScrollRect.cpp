@@ -15,8 +15,20 @@ RectTransform& ScrollRect::View() const {
 
 void ScrollRect::UpdateBounds() {
     RectTransform& view = View();
-    viewBounds_ = view.GetRect();
     RectTransform* c = content.Get();
+    // Nothing they follow from moved or changed size (a list at rest): they still hold.
+    view.SyncChain();
+    if (c) c->SyncChain();
+    const BoundsInputs inputs{view.InstanceId(),
+                              c ? c->InstanceId() : 0,
+                              view.transform().WorldVersion(),
+                              c ? c->transform().WorldVersion() : 0,
+                              view.GetRect(),
+                              c ? c->GetRect() : Rect{},
+                              c ? c->Pivot() : Vector2{}};
+    if (boundsFrom_ == inputs) return;
+    boundsFrom_ = inputs;
+    viewBounds_ = view.GetRect();
     if (!c) {
         contentBounds_ = viewBounds_;
         return;

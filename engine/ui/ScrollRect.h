@@ -4,6 +4,9 @@
 // The content is expected to be a child of the viewport. Runs on real time.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -70,7 +73,16 @@ private:
 
     Rect viewBounds_;     // viewport rectangle in its own space
     Rect contentBounds_;  // content in viewport space, at least as large as the view
-    Vector2 velocity_;    // canvas units per second
+    // What the bounds were last worked out from: while it stands they still hold.
+    struct BoundsInputs {
+        std::uint64_t view = 0, content = 0;          // instance ids (0: no content)
+        std::uint64_t viewPose = 0, contentPose = 0;  // world versions of their transforms
+        Rect viewRect, contentRect;
+        Vector2 contentPivot;
+        bool operator==(const BoundsInputs&) const = default;
+    };
+    std::optional<BoundsInputs> boundsFrom_;
+    Vector2 velocity_;  // canvas units per second
     bool dragging_ = false;
     bool scrolling_ = false;
     Vector2 pointerStart_;  // viewport space at the drag's start
