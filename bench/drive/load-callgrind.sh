@@ -8,15 +8,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build/bench}"
 bench="$build/bench/drive/drive_bench"
-[[ -x "$bench" ]] || { echo "no $bench: configure with -DZORVIK_BENCH=ON and build drive_bench" >&2; exit 1; }
-command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-count() {
-    ZORVIK_ASSETS="$root/assets" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$1" \
-        "$bench" --benchmark_filter="BM_CountedDrivingSceneLoads/$1/" >/dev/null 2>"$out/log.$1"
-    grep -o 'Collected : [0-9]*' "$out/log.$1" | grep -o '[0-9]*$'
-}
+target=drive_bench
+# shellcheck source=../callgrind-count.sh
+source "$root/bench/callgrind-count.sh"
+count() { callgrind_count "$1" "BM_CountedDrivingSceneLoads/$1/"; }
 one=$(count 1)
 six=$(count 6)
 python3 - "$one" "$six" <<'PY'

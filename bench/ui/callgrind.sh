@@ -8,15 +8,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build/bench}"
 bench="$build/bench/ui/ui_bench"
-[[ -x "$bench" ]] || { echo "no $bench: configure with -DZORVIK_BENCH=ON and build ui_bench" >&2; exit 1; }
-command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-count() {
-    ZORVIK_HEADLESS=1 ZORVIK_ASSETS="$root/assets" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$1.$2" \
-        "$bench" --benchmark_filter="$1/$2/" >/dev/null 2>"$out/log.$1.$2"
-    grep -o 'Collected : [0-9]*' "$out/log.$1.$2" | grep -o '[0-9]*$'
-}
+target=ui_bench
+# shellcheck source=../callgrind-count.sh
+source "$root/bench/callgrind-count.sh"
+count() { callgrind_count "$1.$2" "$1/$2/"; }
 per_frame() {
     local short long
     short=$(count "$1" "$2")
