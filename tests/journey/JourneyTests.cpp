@@ -20,9 +20,11 @@ protected:
     Journey() {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "data");
+        // The backend writes to a file: a thread reading its pipe would be running when a life
+        // is forked, and could leave the child a lock that nobody releases.
         backendProcess = std::make_unique<Services::Testing::BackendProcess>(
             ZORVIK_BACKEND_EXE, folder / "backend.sqlite",
-            std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/data/Stage");
+            std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/data/Stage", 0, 0, folder / "backend.log");
         place = {folder / "data", backendProcess->Port(), backendProcess->GameCenterPort(), "sari"};
     }
     ~Journey() override {

@@ -1,6 +1,8 @@
 // The real local backend as a child process on loopback: started on free ports (or on given
 // ones, to restart it where the clients expect it), its output lines collected, stopped with
-// SIGTERM, and never outliving the test program.
+// SIGTERM, and never outliving the test program. Its lines are read from a pipe by a thread of
+// the test program, or, given a log file, written there with no thread at all: a test program
+// that forks must hold no other thread, or the child can start with a lock another thread held.
 #pragma once
 
 #include <fcntl.h>
@@ -12,7 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -26,9 +30,16 @@ class BackendProcess {
 public:
     // port 0: a free port.
     BackendProcess(const std::filesystem::path& executable, const std::filesystem::path& database,
-                   const std::filesystem::path& stages, int port = 0, int gameCenterPort = 0) {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+                   const std::filesystem::path& stages, int port = 0, int gameCenterPort = 0,
+                   std::optional<std::filesystem::path> logFile = std::nullopt)
+        : logFile_(std::move(logFile)) {
+        int ends[2] = {-1, -1};
+        if (logFile_) {
+            ends[1] = ::open(logFile_->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (ends[1] < 0) throw std::runtime_error("cannot write " + logFile_->string());
+        } else if (::pipe2(ends, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
         std::vector<std::string> args = {executable.string(),
                                          "--host",
                                          "127.0.0.1",
@@ -55,9 +66,13 @@ public:
             ::_exit(127);
         }
         ::close(ends[1]);
-        output_ = ::fdopen(ends[0], "r");
-        char line[512] = {};
-        if (pid_ > 0 && output_ && std::fgets(line, sizeof line, output_)) firstLine_ = line;
+        if (logFile_) {
+            firstLine_ = AwaitFirstLogLine();
+        } else {
+            output_ = ::fdopen(ends[0], "r");
+            char line[512] = {};
+            if (pid_ > 0 && output_ && std::fgets(line, sizeof line, output_)) firstLine_ = line;
+        }
         // "listening on 127.0.0.1:<port> gamecenter <port>"
         int listening = 0;
         int gameCenter = 0;
@@ -95,11 +110,31 @@ public:
     int GameCenterPort() const { return gameCenterPort_; }
     const std::string& FirstLine() const { return firstLine_; }
     std::vector<std::string> Lines() {
+        if (logFile_) return LogLines();
         std::lock_guard lock(mutex_);
         return lines_;
     }
 
 private:
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        std::ifstream in(*logFile_);
+        for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+        return lines;
+    }
+    // The first whole line of the log, once written (up to 30 s, or until the program ended).
+    std::string AwaitFirstLogLine() const {
+        for (int i = 0; i < 3000 && pid_ > 0; ++i) {
+            std::ifstream in(*logFile_);
+            std::string line;
+            if (std::getline(in, line) && !in.eof()) return line + "\n";
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) return line;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return "";
+    }
+
     void Drain() {
         char line[4096];
         while (std::fgets(line, sizeof line, output_)) {
@@ -108,6 +143,7 @@ private:
         }
     }
 
+    std::optional<std::filesystem::path> logFile_;  // the program's output, instead of a pipe
     pid_t pid_ = -1;
     std::FILE* output_ = nullptr;
     std::string firstLine_;
