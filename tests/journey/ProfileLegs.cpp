@@ -113,7 +113,6 @@ void Profile(Trip& trip) {
 }
 
 void ProfileKept(Trip& trip) {
-    JourneyGame& game = trip.game;
     OpenProfile(trip);
     if (::testing::Test::HasFatalFailure()) return;
     OverviewController& overview = *Overview();

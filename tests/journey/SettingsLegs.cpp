@@ -30,7 +30,9 @@ void OpenSettings(Trip& trip) {
     JourneyGame& game = trip.game;
     ASSERT_TRUE(game.PressNamed("SettingsButton"));
     ASSERT_TRUE(game.Until([&] { return game.MenuPath().starts_with("settings"); }, "the settings"));
-    if (game.MenuPath() != "settings/sound") ASSERT_TRUE(game.Press("SUARA"));
+    if (game.MenuPath() != "settings/sound") {
+        ASSERT_TRUE(game.Press("SUARA"));
+    }
     ASSERT_TRUE(game.UntilMenu("settings/sound"));
     EXPECT_TRUE(game.Shows("Musik"));
 }

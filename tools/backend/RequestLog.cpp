@@ -72,7 +72,7 @@ void RequestLog::Run() {
         lines.swap(queue_);
         std::string text;
         if (lines.empty()) {
-            text = "(";
+            text.push_back('(');  // not = "(": gcc 12 reports a false overlap for that
             text += std::to_string(dropped_);
             text += " request lines dropped: the output was not read)\n";
             dropped_ = 0;

@@ -113,7 +113,9 @@ TEST_F(Follow, TheGlideWaitsTwoSecondsAndEndsWithinATenthOfItsTarget) {
         rt.Step(0.02f);
         ++steps;
         // Nothing moves during the first 2 s.
-        if (steps * 0.02f <= 2.0f) EXPECT_EQ(Position(), start) << steps;
+        if (steps * 0.02f <= 2.0f) {
+            EXPECT_EQ(Position(), start) << steps;
+        }
     }
     ASSERT_FALSE(StartManager::IsCinematic);
     EXPECT_GT(steps, 100);

@@ -108,7 +108,9 @@ TEST(RecordRuleCourse, EveryGameStageHasACourseBoundWellBelowItsTarget) {
             ++stages;
             // At least a couple of seconds of driving, and far under the time that completes it.
             EXPECT_GT(stage.leastRawMs, 2000) << stage.id;
-            if (stage.requiredSeconds > 0) EXPECT_LT(stage.leastRawMs, stage.requiredSeconds * 1000 / 4) << stage.id;
+            if (stage.requiredSeconds > 0) {
+                EXPECT_LT(stage.leastRawMs, stage.requiredSeconds * 1000 / 4) << stage.id;
+            }
         }
     }
     EXPECT_EQ(stages, 29u);

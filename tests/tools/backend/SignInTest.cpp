@@ -38,7 +38,9 @@ TEST(SignIn, TokensAreCheckedOnEveryGuardedOperation) {
     for (const auto& c : cases) {
         const Reply reply = backend.Get("/profile/getProfile", c.token);
         EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
-        if (c.marker) EXPECT_TRUE(HasMarker(reply, c.marker)) << c.what << ": " << reply.body;
+        if (c.marker) {
+            EXPECT_TRUE(HasMarker(reply, c.marker)) << c.what << ": " << reply.body;
+        }
         if (!c.marker) {
             EXPECT_FALSE(HasMarker(reply, "MALFORMED TOKEN") || HasMarker(reply, "ID TOKEN HAS EXPIRED")) << c.what;
         }
