@@ -21,9 +21,11 @@ InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {
 
 void InputSystem::PollInput() {
     BeginFrame();
-    std::vector<RawEvent> events = std::move(queue_);
-    queue_.clear();
-    for (const RawEvent& e : events) std::visit([this](const auto& ev) { Apply(ev); }, e);
+    // The queue trades storage with the list being applied, so queueing costs no allocation.
+    polling_.clear();
+    polling_.swap(queue_);
+    for (const RawEvent& e : polling_) std::visit([this](const auto& ev) { Apply(ev); }, e);
+    polling_.clear();
     const float dt = runtime_.Time().unscaledDeltaTime;
     for (InputAxis& axis : axes_) {
         const bool negative = GetKey(axis.negativeKey) || GetKey(axis.altNegativeKey);

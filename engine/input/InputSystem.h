@@ -131,6 +131,7 @@ private:
     Runtime& runtime_;
     InputSettings settings_;
     std::vector<RawEvent> queue_;
+    std::vector<RawEvent> polling_;       // the events being applied (kept for its storage)
     std::array<bool, kKeys> held_{};      // key is down now
     std::array<bool, kKeys> wentDown_{};  // went down this frame
     std::array<bool, kKeys> wentUp_{};    // went up this frame

@@ -43,8 +43,14 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-std::string StringFormat::FormatArguments(std::string_view pattern, const std::vector<Argument>& arguments) {
+std::string StringFormat::FormatArguments(std::string_view pattern, std::span<const Argument> arguments) {
     std::string out;
+    FormatArgumentsTo(out, pattern, arguments);
+    return out;
+}
+
+void StringFormat::FormatArgumentsTo(std::string& out, std::string_view pattern, std::span<const Argument> arguments) {
+    out.clear();
     size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
@@ -89,7 +95,6 @@ std::string StringFormat::FormatArguments(std::string_view pattern, const std::v
         out += text;
         i = close + 1;
     }
-    return out;
 }
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 // .NET-style composite formatting: "{0:D2}:{1:D2}", "Network Error {0} : {1}", "{0}%".
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,11 +28,20 @@ public:
     // index without an argument (misuse by the caller).
     template <class... Args>
     static std::string Format(std::string_view pattern, const Args&... args) {
-        const std::vector<Argument> arguments{ToArgument(args)...};
-        return FormatArguments(pattern, arguments);
+        std::string out;
+        FormatTo(out, pattern, args...);
+        return out;
+    }
+    // The same into out, which is replaced: a text that fits out's storage costs no allocation
+    // (for texts shown anew every frame).
+    template <class... Args>
+    static void FormatTo(std::string& out, std::string_view pattern, const Args&... args) {
+        const std::array<Argument, sizeof...(Args)> arguments{ToArgument(args)...};
+        FormatArgumentsTo(out, pattern, arguments);
     }
 
-    static std::string FormatArguments(std::string_view pattern, const std::vector<Argument>& arguments);
+    static std::string FormatArguments(std::string_view pattern, std::span<const Argument> arguments);
+    static void FormatArgumentsTo(std::string& out, std::string_view pattern, std::span<const Argument> arguments);
 
 private:
     template <class T>

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -34,10 +35,11 @@ public:
     bool clipToRect = false;          // draw only inside the own rectangle
 
     const std::string& GetText() const { return text_; }
-    // A different text is measured again; the same text keeps what was measured.
-    void SetText(std::string text) {
+    // A different text is measured again; the same text keeps what was measured. The text is
+    // copied into the label's own storage, so a text that fits it costs no allocation.
+    void SetText(std::string_view text) {
         if (text == text_) return;
-        text_ = std::move(text);
+        text_.assign(text);
         ++textVersion_;
     }
 

@@ -96,14 +96,19 @@ void UISystem::RegisterCanvas(Canvas& canvas) {
     canvases_.emplace_back(canvas);
 }
 
-std::vector<Canvas*> UISystem::RootCanvases() {
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    std::vector<Canvas*> roots;
-    for (const Ref<Canvas>& ref : canvases_) {
+UISystem::RootList::RootList(UISystem& ui) : ui_(ui), roots_(std::move(ui.spareRoots_)) {
+    ui.spareRoots_.clear();
+    roots_.clear();
+    std::erase_if(ui.canvases_, [](const Ref<Canvas>& c) { return !c; });
+    for (const Ref<Canvas>& ref : ui.canvases_) {
         Canvas* c = ref.Get();
-        if (!c->IsDestroying() && c->IsRootCanvas()) roots.push_back(c);
+        if (!c->IsDestroying() && c->IsRootCanvas()) roots_.push_back(c);
     }
-    return roots;
+}
+
+// The larger storage is kept when nested lists give theirs back.
+UISystem::RootList::~RootList() {
+    if (roots_.capacity() > ui_.spareRoots_.capacity()) ui_.spareRoots_ = std::move(roots_);
 }
 
 const UISystem::Parts& UISystem::PartsOf(const GameObject& object) {

@@ -115,8 +115,25 @@ private:
         std::vector<LayoutControl> controllers;
     };
 
+    // The root canvases still alive when asked, in registration order. The list lends the
+    // system's kept storage and gives it back when it goes, so a pass allocates nothing; a pass
+    // nested in another builds its own.
+    class RootList {
+    public:
+        explicit RootList(UISystem& ui);
+        ~RootList();
+        RootList(const RootList&) = delete;
+        RootList& operator=(const RootList&) = delete;
+        auto begin() const { return roots_.begin(); }
+        auto end() const { return roots_.end(); }
+
+    private:
+        UISystem& ui_;
+        std::vector<Canvas*> roots_;
+    };
+
     std::vector<Element> CollectElements();
-    std::vector<Canvas*> RootCanvases();
+    RootList RootCanvases() { return RootList(*this); }
     const Parts& PartsOf(const GameObject& object);
     void LayoutAxis(GameObject& object, int axis);
     // What a shown tree's layout depends on, and what its quads depend on besides the rectangles
@@ -144,6 +161,7 @@ private:
     std::unique_ptr<IRenderBackend> backend_;
     std::unique_ptr<RenderOverlay> overlay_;  // drawing through the render module, once there is one
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> spareRoots_;  // storage RootList lends
     std::unique_ptr<FontLibrary> fonts_;
     std::shared_ptr<const Font> defaultFont_;
     DrawList drawList_;

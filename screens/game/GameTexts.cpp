@@ -9,17 +9,35 @@
 namespace Zorvik::Menu::Game {
 
 std::string GameTexts::Clock(Engine::TimeSpan time) {
+    std::string out;
+    Clock(time, out);
+    return out;
+}
+
+void GameTexts::Clock(Engine::TimeSpan time, std::string& out) {
     const auto wholeSeconds = static_cast<std::int64_t>(std::trunc(time.TotalSeconds()));
-    return "<size=25>WAKTU</size>\n" + Engine::NumberFormat::Format(wholeSeconds, "D2") + ".<size=25>" +
-           Engine::NumberFormat::Format(time.Milliseconds(), "D3") + "</size>";
+    Engine::StringFormat::FormatTo(out, "<size=25>WAKTU</size>\n{0:D2}.<size=25>{1:D3}</size>", wholeSeconds,
+                                   time.Milliseconds());
 }
 
 std::string GameTexts::Speed(float kilometresPerHour) {
-    return Engine::StringFormat::Format("KM/H:\n{0}", static_cast<int>(std::floor(kilometresPerHour)));
+    std::string out;
+    Speed(kilometresPerHour, out);
+    return out;
+}
+
+void GameTexts::Speed(float kilometresPerHour, std::string& out) {
+    Engine::StringFormat::FormatTo(out, "KM/H:\n{0}", static_cast<int>(std::floor(kilometresPerHour)));
 }
 
 std::string GameTexts::RunningDrift(float points) {
-    return Engine::StringFormat::Format("<color=#ff0000ff>{0}</color> PTS", static_cast<int>(points));
+    std::string out;
+    RunningDrift(points, out);
+    return out;
+}
+
+void GameTexts::RunningDrift(float points, std::string& out) {
+    Engine::StringFormat::FormatTo(out, "<color=#ff0000ff>{0}</color> PTS", static_cast<int>(points));
 }
 
 std::string GameTexts::Seconds(float seconds) { return Engine::NumberFormat::Format(seconds, "0.##"); }

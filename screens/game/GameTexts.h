@@ -22,6 +22,11 @@ public:
     static std::string Speed(float kilometresPerHour);
     // The running drift points, truncated: "<color=#ff0000ff>{0}</color> PTS".
     static std::string RunningDrift(float points);
+    // The same three into out, which is replaced: the HUD formats them every frame into kept
+    // buffers, so they cost no allocation once the buffers have grown.
+    static void Clock(Engine::TimeSpan time, std::string& out);
+    static void Speed(float kilometresPerHour, std::string& out);
+    static void RunningDrift(float points, std::string& out);
     // The drift bonus banner for a bonus of seconds (positive), shown negative: "-0.14s".
     static std::string BonusBanner(float bonusSeconds);
     // The penalty banner: "+ 5s".

@@ -99,7 +99,10 @@ void MainUIManager::OnDestroy() {
 }
 
 void MainUIManager::OnTimeUpdate(Engine::TimeSpan time) {
-    if (auto* label = timeTxt.Get()) label->SetText(GameTexts::Clock(time));
+    if (auto* label = timeTxt.Get()) {
+        GameTexts::Clock(time, formatted);
+        label->SetText(formatted);
+    }
 }
 
 void MainUIManager::FixedUpdate() {
@@ -108,7 +111,10 @@ void MainUIManager::FixedUpdate() {
         if (!cc) return;
     }
     const float speed = cc->Speed();
-    if (auto* label = KPHMeter.Get()) label->SetText(GameTexts::Speed(speed));
+    if (auto* label = KPHMeter.Get()) {
+        GameTexts::Speed(speed, formatted);
+        label->SetText(formatted);
+    }
     const float top = cc->Maxspeed();
     const float share = top > 0.0f ? speed / top : 0.0f;
     if (auto* needle = spidoMeter.Get())
@@ -133,7 +139,10 @@ void MainUIManager::OnReset() {
 }
 
 void MainUIManager::UpdateDriftScore(float score) {
-    if (auto* label = driftScoreTxt.Get()) label->SetText(GameTexts::RunningDrift(score));
+    if (auto* label = driftScoreTxt.Get()) {
+        GameTexts::RunningDrift(score, formatted);
+        label->SetText(formatted);
+    }
     if (score > 0.0f) isShowDiftText = true;
 }
 

@@ -98,6 +98,9 @@ private:
     static int CurrentStageId();
 
     std::string lastPath;  // the path last told, to see a return to the root
+    // The clock, speed and running points are formatted here before the label copies them: kept
+    // for its storage, so the texts shown every frame cost no allocation.
+    std::string formatted;
 
     inline static Engine::Ref<MainUIManager> instance;
 };

@@ -34,6 +34,18 @@ TEST(StringFormat, ItemsAndTheirFormats) {
     }
 }
 
+TEST(StringFormat, FormattingIntoABufferReplacesItsTextAndKeepsItsStorage) {
+    std::string out = "an older and much longer text than the ones that follow";
+    const char* storage = out.data();
+    StringFormat::FormatTo(out, "<color=#ff0000ff>{0}</color> PTS", 219);
+    EXPECT_EQ(out, "<color=#ff0000ff>219</color> PTS");
+    StringFormat::FormatTo(out, "{0:D2}.{1:D3}|{2,4}", 5, 7, "ab");
+    EXPECT_EQ(out, "05.007|  ab");
+    StringFormat::FormatTo(out, "no items");
+    EXPECT_EQ(out, "no items");
+    EXPECT_EQ(out.data(), storage);
+}
+
 TEST(StringFormat, MalformedPatternsAreMisuse) {
     for (const char* pattern : {"{0", "0}", "{x}", "{-1}", "{0,x}", "{}", "{1}"}) {
         EXPECT_THROW((void)StringFormat::Format(pattern, 1), std::invalid_argument) << pattern;

@@ -67,6 +67,20 @@ TEST_F(LayoutCache, ChangesOfEveryKindReachTheNextPass) {
     }
 }
 
+// Texts shown anew every frame (a clock) are copied into the label's own storage: a text of the
+// same length changes nothing but the text, and the next pass still measures it.
+TEST_F(LayoutCache, ATextOfTheSameLengthIsKeptInPlaceAndStillMeasured) {
+    label->SetText("iiiiiiiiiiiiiiiiiiii");
+    Settle();
+    const char* storage = label->GetText().data();
+    const float before = X(image->gameObject());
+    label->SetText("WWWWWWWWWWWWWWWWWWWW");
+    EXPECT_EQ(label->GetText(), "WWWWWWWWWWWWWWWWWWWW");
+    EXPECT_EQ(label->GetText().data(), storage);
+    Settle();
+    EXPECT_GT(X(image->gameObject()), before + 1.0f);
+}
+
 TEST_F(LayoutCache, TheQuadsFollowColoursSpritesAndMovesAndAreKeptOtherwise) {
     const DrawList& first = ui().BuildDrawList();
     const std::size_t count = first.quads.size();

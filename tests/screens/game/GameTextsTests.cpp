@@ -25,6 +25,24 @@ TEST(GameTexts, TheClockShowsWholeSecondsAndMillisecondsWithoutMinutes) {
     }
 }
 
+// The HUD formats its per-frame texts into one kept buffer: each replaces what the last left.
+TEST(GameTexts, TheHudsTextsFormattedIntoAKeptBufferReadAsTheirOwn) {
+    std::string out;
+    for (const double seconds : {125.004, 9.5, -1.25}) {
+        const TimeSpan t = TimeSpan::FromSeconds(seconds);
+        GameTexts::Clock(t, out);
+        EXPECT_EQ(out, GameTexts::Clock(t)) << seconds;
+    }
+    GameTexts::Clock(TimeSpan::FromSeconds(83.456), out);
+    EXPECT_EQ(out, "<size=25>WAKTU</size>\n83.<size=25>456</size>");
+    GameTexts::Speed(87.9f, out);
+    EXPECT_EQ(out, "KM/H:\n87");
+    GameTexts::RunningDrift(219.9f, out);
+    EXPECT_EQ(out, "<color=#ff0000ff>219</color> PTS");
+    GameTexts::Speed(0.4f, out);
+    EXPECT_EQ(out, "KM/H:\n0");
+}
+
 TEST(GameTexts, SecondsKeepAtMostTwoDecimalsRoundingHalvesAwayFromZero) {
     struct Case {
         float value;
