@@ -60,7 +60,10 @@ public:
             if (c < '0' || c > '9') return std::nullopt;
         }
         // Parse with the sign attached so the most negative value still fits.
-        std::string signedText = negative ? "-" + std::string(digits) : std::string(digits);
+        std::string signedText;
+        signedText.reserve(digits.size() + 1);
+        if (negative) signedText.push_back('-');
+        signedText.append(digits);
         U number{};
         const char* first = signedText.data();
         const char* last = first + signedText.size();
