@@ -12,6 +12,20 @@ namespace {
 constexpr std::size_t kMaxKeyedRankings = 256;  // rankings whose page keys are kept
 constexpr std::size_t kPageTextBytes = 8192;    // room reserved for a page's text (bytes)
 
+// A record's shown values as the JSON fields every list ends with, read from four columns from
+// `first` on (time, penalty, points, final), and the row's closing brace.
+void AppendRunFields(std::string& out, Statement& query, int first) {
+    out += R"(,"time":")";
+    TimeText::AppendClock(out, query.Int(first));
+    out += R"(","penalty":)";
+    JsonText::AppendInteger(out, query.Int(first + 1));
+    out += R"(,"zorvik_points":)";
+    JsonText::AppendInteger(out, query.Int(first + 2));
+    out += R"(,"final_points":")";
+    TimeText::AppendMinutes(out, query.Int(first + 3));
+    out += R"("})";
+}
+
 // The player's records on a track, best first; each is then placed among the other players' bests.
 constexpr std::string_view kOwnRecords = R"sql(
 SELECT track_id, time_ms, penalty, zorvik_points, final_ms, id FROM race_records
@@ -131,15 +145,7 @@ std::string RecordStore::RankRows(Statement& query, int offset) {
         out += trackName;
         out += R"(,"username":)";
         JsonText::AppendString(out, query.TextView(1));
-        out += R"(,"time":")";
-        TimeText::AppendClock(out, query.Int(2));
-        out += R"(","penalty":)";
-        JsonText::AppendInteger(out, query.Int(3));
-        out += R"(,"zorvik_points":)";
-        JsonText::AppendInteger(out, query.Int(4));
-        out += R"(,"final_points":")";
-        TimeText::AppendMinutes(out, query.Int(5));
-        out += R"("})";
+        AppendRunFields(out, query, 2);
     }
     out += ']';
     return out;
@@ -238,15 +244,7 @@ std::string RecordStore::OwnRecords(std::int64_t playerId, int trackId, int offs
         JsonText::AppendInteger(out, before + 1);
         out += R"(,"track":)";
         out += trackName;
-        out += R"(,"time":")";
-        TimeText::AppendClock(out, query.Int(1));
-        out += R"(","penalty":)";
-        JsonText::AppendInteger(out, query.Int(2));
-        out += R"(,"zorvik_points":)";
-        JsonText::AppendInteger(out, query.Int(3));
-        out += R"(,"final_points":")";
-        TimeText::AppendMinutes(out, query.Int(4));
-        out += R"("})";
+        AppendRunFields(out, query, 1);
     }
     out += ']';
     return out;

@@ -42,22 +42,13 @@ public:
     // What arrives until the server closes or `wait` passes with nothing new.
     std::string Receive(std::chrono::milliseconds wait = std::chrono::milliseconds(3000)) {
         std::string got;
-        char buffer[4096];
-        while (true) {
-            pollfd ready{fd_, POLLIN, 0};
-            if (::poll(&ready, 1, static_cast<int>(wait.count())) <= 0) return got;
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (n <= 0) {
-                closed_ = true;
-                return got;
-            }
-            got.append(buffer, static_cast<std::size_t>(n));
+        while (ReceiveMore(got, wait)) {
         }
+        return got;
     }
     // Reads one answer's head and a body of Content-Length bytes (no close needed).
     std::string ReceiveAnswer(std::chrono::milliseconds wait = std::chrono::milliseconds(3000)) {
         std::string got;
-        char buffer[4096];
         while (true) {
             const auto headEnd = got.find("\r\n\r\n");
             if (headEnd != std::string::npos) {
@@ -65,19 +56,26 @@ public:
                 const std::size_t body = length == std::string::npos ? 0 : std::stoul(got.substr(length + 16));
                 if (got.size() >= headEnd + 4 + body) return got;
             }
-            pollfd ready{fd_, POLLIN, 0};
-            if (::poll(&ready, 1, static_cast<int>(wait.count())) <= 0) return got;
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (n <= 0) {
-                closed_ = true;
-                return got;
-            }
-            got.append(buffer, static_cast<std::size_t>(n));
+            if (!ReceiveMore(got, wait)) return got;
         }
     }
     bool Closed() const { return closed_; }
 
 private:
+    // Appends what arrives next to `got`; false when `wait` passes with nothing or the server closed.
+    bool ReceiveMore(std::string& got, std::chrono::milliseconds wait) {
+        char buffer[4096];
+        pollfd ready{fd_, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(wait.count())) <= 0) return false;
+        const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            closed_ = true;
+            return false;
+        }
+        got.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
     int fd_;
     bool connected_ = false;
     bool closed_ = false;
