@@ -66,6 +66,15 @@ std::pair<int, float> Crossing(const std::vector<CoursePilot::LinePoint>& line, 
     return {-1, 0.0f};
 }
 
+// Steps the loaded run until its finish, for at most two minutes of game time; whether it finished.
+bool DriveToFinish(Engine::Testing::TestRuntime& rt, Zorvik::Core::GameManager& run) {
+    bool finished = false;
+    Engine::Connection watch = run.Finish.Subscribe([&](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
+    for (int frame = 0; frame < 60 * 120 && !finished; ++frame) rt.Step(1.0f / 60.0f);
+    watch.Disconnect();
+    return finished;
+}
+
 TEST(CoursePilotLine, PassesEveryConeOnItsSideCloseByAndCirclesAHairpinsCone) {
     // North through a slalom, a half turn right around a cone, back south past one more.
     const std::vector<CoursePilot::ConeMark> cones{
@@ -213,9 +222,7 @@ TEST(PilotAcrossScenes, DrivesTheNextStagesCourseToItsFinish) {
         rt.Step(1.0f / 60.0f);
         Zorvik::Core::GameManager* run = Zorvik::Core::GameManager::Instance();
         ASSERT_NE(run, nullptr);
-        bool finished = false;
-        run->Finish.Subscribe([&](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
-        for (int frame = 0; frame < 60 * 120 && !finished; ++frame) rt.Step(1.0f / 60.0f);
+        const bool finished = DriveToFinish(rt, *run);
         EXPECT_TRUE(finished) << "the pilot never reached the finish of " << stage << "; cones counted "
                               << run->trackSpawner->coneManager->Index();
     }
@@ -241,9 +248,7 @@ TEST(PilotOnScreen, DrivesTheStoredOnScreenSchemeWithFingersToTheFinish) {
         rt.Step(1.0f / 60.0f);
         Zorvik::Core::GameManager* run = Zorvik::Core::GameManager::Instance();
         ASSERT_NE(run, nullptr);
-        bool finished = false;
-        run->Finish.Subscribe([&](Engine::TimeSpan, Engine::TimeSpan) { finished = true; });
-        for (int frame = 0; frame < 60 * 120 && !finished; ++frame) rt.Step(1.0f / 60.0f);
+        const bool finished = DriveToFinish(rt, *run);
         EXPECT_EQ(Zorvik::Input::InputManager::Instance()->CurrentType(), scheme);
         EXPECT_TRUE(finished) << "cones counted " << run->trackSpawner->coneManager->Index();
         EXPECT_EQ(pilot.KeysPressed(), 0);
