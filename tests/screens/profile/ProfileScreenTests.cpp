@@ -1,6 +1,5 @@
 // The profile menu against the real local backend, played with presses and typing: registration,
-// the overview chain with the player's real data, both histories, and the terms popup; a scripted
-// server only where the server has to fail.
+// the overview with the player's real data, both histories, and the terms popup.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -27,96 +26,14 @@
 #include "services/Credential.h"
 #include "services/localdata/ServicePersistentLocalData.h"
 #include "tests/screens/ScreenDriver.h"
-#include "tests/screens/profile/ProfileBackend.h"
+#include "tests/screens/profile/ProfileScreenFixture.h"
 #include "tests/services/RunRecordForms.h"
-#include "tests/services/ScriptedServer.h"
 
 namespace Zorvik::ScreenTests {
 namespace {
 
 using Quillfen::Menu::MenuManager;
 using ::Service::LocalData::ServicePersistentLocalData;
-using Store = LocalData::PersistentLocalData;
-using Services::Testing::Answer;
-using Services::Testing::ScriptedServer;
-
-class ProfileScreen : public ::testing::Test {
-protected:
-    ProfileScreen() {
-        Store::ClearData();
-        ServicePersistentLocalData::ClearData();
-        Content::ProfileTemplates::Register(d.rt->Resources());
-        d.AddMenuManager();
-    }
-    ~ProfileScreen() override {
-        Services::Credential::Clear();
-        ServicePersistentLocalData::ClearData();
-        Store::ClearData();
-        backend.Use();
-    }
-
-    template <class T>
-    T Await(Engine::Task<T> task) {
-        EXPECT_TRUE(RunUntil(d.rt, [&] { return task.IsCompleted(); }));
-        return task.Result();
-    }
-    Menu::ProfileController& Profile() {
-        return *dynamic_cast<Menu::ProfileController*>(MenuManager::Instance()->FindMenu("profile"));
-    }
-    Menu::OverviewController& Overview() {
-        return *dynamic_cast<Menu::OverviewController*>(Profile().FindPage("profile/overview"));
-    }
-    template <class Page>
-    Page& History(const std::string& path) {
-        return *dynamic_cast<Page*>(Profile().FindPage(path));
-    }
-    Engine::GameObject& Named(const std::string& name) {
-        Engine::GameObject* found = ScreenDriver::Find(Profile().gameObject(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    // Opens the profile and waits until the overview chose its panel and every request ended.
-    void OpenProfile() {
-        MenuManager::Show("profile");
-        WaitForOverview();
-    }
-    void WaitForOverview() {
-        auto& overview = Overview();
-        ASSERT_TRUE(RunUntil(d.rt, [&] {
-            const bool chosen = overview.overviewObj->ActiveSelf() || overview.registrationObj->ActiveSelf();
-            return chosen && !overview.loadingController->IsShown();
-        }));
-        d.rt.Seconds(0.6f, ScreenDriver::kFrame);
-    }
-    void TypeInto(Engine::UI::InputField& field, const std::string& text) {
-        d.Press(field.gameObject());
-        d.Type(text);
-        d.Key(Engine::KeyCode::Return);
-    }
-    std::string Label(const Engine::Ref<Engine::UI::Text>& text) { return text->GetText(); }
-    // A run as the result screen posts it: the play time, then the record.
-    void PostRun(int track, const std::string& total, const std::string& lastPlay, const std::string& finalTime,
-                 int car) {
-        ASSERT_TRUE(Await(SessionData::UpdatePlaytime(total, lastPlay)).has_value());
-        const auto posted =
-            Await(SessionData::AddRecord(Services::Testing::QuickRun(0, track, finalTime, 120, car, 5)));
-        ASSERT_TRUE(posted && posted->isSuccess);
-    }
-    std::vector<Menu::HistoryListItem*> ShownRows(Menu::HistoryListController& history) {
-        std::vector<Menu::HistoryListItem*> rows;
-        for (auto& row : history.spawnedBlockHistories) {
-            if (row && row->gameObject().ActiveSelf()) rows.push_back(row.Get());
-        }
-        return rows;
-    }
-    void ShowHistory(const std::string& tab, Menu::HistoryListController& history) {
-        d.Press(Named("Tab_" + tab));
-        ASSERT_TRUE(RunUntil(d.rt, [&] { return !history.loadingController->IsShown(); }));
-    }
-
-    ScreenDriver d;
-    ProfileBackend& backend = ProfileBackend::Get();
-};
 
 TEST_F(ProfileScreen, APlayerRegistersAndSeesTheOverviewWithThePlayTimeOfTheRunsDriven) {
     ASSERT_GT(backend.SignIn(d.rt, "sari"), 0);
@@ -228,95 +145,6 @@ TEST_F(ProfileScreen, TheTermsButtonOpensTheProfilesOwnTermsPopup) {
     EXPECT_EQ(MenuManager::Instance()->PopupCount(), 0u);
 }
 
-TEST_F(ProfileScreen, TheOverviewChainEndsAtItsFirstFailureWithTheOverlayHidden) {
-    struct Case {
-        const char* name;
-        std::string profile, playTime, favourite;  // bodies of the three answers
-        std::vector<std::string> asked;            // paths the chain requested after the check
-        bool filled;                               // the overview's labels were filled
-        bool carShown;
-    };
-    const std::string profile =
-        R"({"user_id":1,"name":"Rina","username":"rina","email":"rina@example.com","age":20,"gender":"FEMALE","total_playtime":"01:02:03.045"})";
-    const std::string playTime = R"({"userId":1,"total_playtime":"01:02:03.045","last_play":"2024-03-05 08:00:00"})";
-    const std::vector<Case> cases{
-        {"unreadable play time",
-         R"({"total_playtime":"lama sekali"})",
-         playTime,
-         R"({"carId":1})",
-         {"/profile/getProfile"},
-         false,
-         false},
-        {"play time refused",
-         profile,
-         R"({"errorMessage":"maintenance"})",
-         R"({"carId":1})",
-         {"/profile/getProfile", "/playtime/getPlaytime"},
-         false,
-         false},
-        {"favourite car refused",
-         profile,
-         playTime,
-         R"({"errorMessage":"maintenance"})",
-         {"/profile/getProfile", "/playtime/getPlaytime", "/race/getFavoriteCar"},
-         false,
-         false},
-        {"favourite car out of range",
-         profile,
-         playTime,
-         R"({"carId":7})",
-         {"/profile/getProfile", "/playtime/getPlaytime", "/race/getFavoriteCar"},
-         true,
-         false},
-        {"favourite car 2",
-         profile,
-         playTime,
-         R"({"carId":2})",
-         {"/profile/getProfile", "/playtime/getPlaytime", "/race/getFavoriteCar"},
-         true,
-         true},
-    };
-    ScriptedServer server;
-    ASSERT_TRUE(Services::Credential::New("scripted-token", "").Ok());
-    backend.UseServer(server.Port());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        server.Script("/profile/checkProfile", Answer{200, R"({"message":"PROFILE COMPLETE"})"});
-        server.Script("/profile/getProfile", Answer{200, c.profile});
-        server.Script("/playtime/getPlaytime", Answer{200, c.playTime});
-        server.Script("/race/getFavoriteCar", Answer{200, c.favourite});
-        server.ClearRequests();
-        if (MenuManager::Instance()->FindMenu("profile")) {
-            auto& history = History<Menu::HistoryQuickZorvikController>("profile/historyquickzorvik");
-            ShowHistory("historyquickzorvik", history);
-            Overview().playerNameTxt->SetText("");
-            server.ClearRequests();
-            d.Press(Named("Tab_overview"));
-            WaitForOverview();
-        } else {
-            OpenProfile();
-        }
-        auto& overview = Overview();
-        EXPECT_TRUE(overview.overviewObj->ActiveSelf());
-        EXPECT_FALSE(overview.loadingController->IsShown());
-        std::vector<std::string> asked;
-        for (const auto& r : server.Requests()) {
-            const std::string path = r.target.substr(0, r.target.find('?'));
-            if (path != "/profile/checkProfile" && path != "/history/getHistoryPersonal") asked.push_back(path);
-        }
-        EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(Label(overview.playerNameTxt), c.filled ? "Rina" : "");
-        if (c.filled) {
-            EXPECT_EQ(Label(overview.playTimeTotalTxt), "0d 1h 2m 3.45s");
-            EXPECT_EQ(Label(overview.lastTimePlayedTxt), "05/03/2024");
-            EXPECT_EQ(overview.favoriteCarImage->gameObject().ActiveSelf(), c.carShown);
-        }
-        if (c.carShown) {
-            EXPECT_EQ(overview.favoriteCarImage->sprite, overview.favoriteCarSprites[2]);
-        }
-    }
-}
-
 TEST_F(ProfileScreen, TheQuickHistoryReusesItsRowsAndNumbersThemInTheServersOrder) {
     ASSERT_GT(backend.SignIn(d.rt, "hana"), 0);
     for (int i = 0; i < 8; ++i) {
@@ -376,37 +204,6 @@ TEST_F(ProfileScreen, TheCompetitionHistoryListsTheCompetitionRuns) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->text_TimeData->GetText(), "00:57.500");  // newest first
     EXPECT_EQ(rows[1]->text_No->GetText(), "2");
-}
-
-TEST_F(ProfileScreen, AnUnreadableDateIsShownAsItCameAndAFailedLoadLeavesNoRows) {
-    ScriptedServer server;
-    ASSERT_TRUE(Services::Credential::New("scripted-token", "").Ok());
-    backend.UseServer(server.Port());
-    server.Script("/profile/checkProfile", Answer{200, R"({"message":"PROFILE NOT COMPLETE"})"});
-    server.Script(
-        "/history/getHistoryPersonal",
-        Answer{
-            200,
-            R"([{"race_date":"kemarin sore","track_name":"Jakarta Easy","time":"00:01:00.000","final_points":"01:02.345"},
-                                  {"race_date":"2024-12-31 23:59:58","track_name":"Bandung Hard","time":"x","final_points":"00:59.000"}])"});
-    OpenProfile();
-    auto& history = History<Menu::HistoryQuickZorvikController>("profile/historyquickzorvik");
-    ShowHistory("historyquickzorvik", history);
-    auto rows = ShownRows(history);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->text_DateData->GetText(), "kemarin sore");
-    EXPECT_EQ(rows[1]->text_DateData->GetText(), "31/12/2024 23:59:58");
-    EXPECT_FALSE(history.loadingController->IsShown());
-    EXPECT_TRUE(history.raycaster->enabled());
-
-    // A refusal: every row hidden, the overlay gone and touches taken again.
-    server.Script("/history/getHistoryPersonal", Answer{200, R"({"errorMessage":"maintenance"})"});
-    d.Press(Named("Tab_overview"));
-    WaitForOverview();
-    ShowHistory("historyquickzorvik", history);
-    EXPECT_TRUE(ShownRows(history).empty());
-    EXPECT_FALSE(history.loadingController->IsShown());
-    EXPECT_TRUE(history.raycaster->enabled());
 }
 
 }  // namespace
