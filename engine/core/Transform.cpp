@@ -75,8 +75,16 @@ void Transform::SetRotation(Quaternion worldRotation) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
-    SetPosition(worldPosition);
-    SetRotation(worldRotation);
+    // The same local pose as SetPosition then SetRotation (the parent's pose does not depend on
+    // this one), written with one touch.
+    if (const Transform* p = Parent()) {
+        localPosition_ = p->InverseTransformPoint(worldPosition);
+        localRotation_ = (Quaternion::Inverse(p->Rotation()) * worldRotation).Normalized();
+    } else {
+        localPosition_ = worldPosition;
+        localRotation_ = worldRotation.Normalized();
+    }
+    Touch();
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {

@@ -27,10 +27,28 @@ Quaternion Quaternion::AngleAxis(float angleDegrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+
+// Sine and cosine of half the angle (degrees) of a rotation about a unit axis. A zero angle, the
+// most common one, skips the library calls: sin(±0) is ±0 and cos(±0) is 1.
+struct HalfAngle {
+    float s, c;
+};
+HalfAngle HalfAngleOf(float angleDegrees) {
+    const float half = angleDegrees * kDegToRad * 0.5f;
+    if (half == 0.0f) return {half, 1.0f};
+    return {std::sin(half), std::cos(half)};
+}
+
+}  // namespace
+
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-    const Quaternion qx = AngleAxis(xDegrees, Vector3::Right());
-    const Quaternion qy = AngleAxis(yDegrees, Vector3::Up());
-    const Quaternion qz = AngleAxis(zDegrees, Vector3::Forward());
+    // The axes are unit already, so AngleAxis's normalising is left out; a zero component
+    // times the sine keeps its sign as AngleAxis gives it.
+    const HalfAngle ax = HalfAngleOf(xDegrees), ay = HalfAngleOf(yDegrees), az = HalfAngleOf(zDegrees);
+    const Quaternion qx{ax.s, 0.0f * ax.s, 0.0f * ax.s, ax.c};
+    const Quaternion qy{0.0f * ay.s, ay.s, 0.0f * ay.s, ay.c};
+    const Quaternion qz{0.0f * az.s, 0.0f * az.s, az.s, az.c};
     return qy * qx * qz;
 }
 

@@ -227,5 +227,26 @@ TEST_F(TransformCacheTest, WorldVersionChangesExactlyWhenTheWorldPoseMay) {
     ExpectCurrent(child.transform(), "after the writes");
 }
 
+// Writing position and rotation at once gives the very local pose the two writes give one after
+// the other, under a turned and scaled parent and at the root.
+TEST_F(TransformCacheTest, PositionAndRotationAtOnceEqualTheTwoWrites) {
+    GameObject& twin = GameObject::Create("twin", &parent.transform());
+    GameObject& rootTwin = GameObject::Create("rootTwin");
+    const Quaternion turned = Quaternion::Euler(12.5f, -70, 33) * Quaternion{0.01f, 0, 0, 1};  // not unit
+    const struct {
+        GameObject* once;
+        GameObject* twice;
+    } pairs[] = {{&child, &twin}, {&other, &rootTwin}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.once->Name());
+        pair.once->transform().SetPositionAndRotation({4, -2, 7.25f}, turned);
+        pair.twice->transform().SetPosition({4, -2, 7.25f});
+        pair.twice->transform().SetRotation(turned);
+        EXPECT_EQ(pair.once->transform().LocalPosition(), pair.twice->transform().LocalPosition());
+        EXPECT_EQ(pair.once->transform().LocalRotation(), pair.twice->transform().LocalRotation());
+        ExpectCurrent(pair.once->transform(), "written at once");
+    }
+}
+
 }  // namespace
 }  // namespace Engine

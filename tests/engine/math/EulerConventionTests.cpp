@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "engine/math/Quaternion.h"
@@ -76,6 +79,24 @@ TEST(EulerConvention, EqualsRollThenPitchThenYawAboutFixedAxes) {
             const Vector3 yawed = Quaternion::AngleAxis(e.y, Vector3::Up()) * pitched;
             ExpectNear(q * v, yawed, 1e-4f, "vector");
         }
+    }
+}
+
+// Euler is the product of the three turns about the axes to the last bit, zero and negative zero
+// angles included (the common case, which skips the library's sine and cosine).
+TEST(EulerConvention, IsTheProductOfTheThreeAxisTurnsBitForBit) {
+    const Vector3 triples[] = {{0, 0, 0},   {-0.0f, 0, -0.0f}, {0, 37.5f, 0},        {0, -123, 0},        {90, 0, 0},
+                               {0, 0, -45}, {-30, 200, 7.25f}, {1e-30f, -1e-30f, 0}, {720, -0.0f, 359.9f}};
+    const auto bits = [](Quaternion q) {
+        return std::array<std::uint32_t, 4>{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+                                            std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+    };
+    for (const Vector3& e : triples) {
+        SCOPED_TRACE(testing::Message() << "euler " << e.x << ", " << e.y << ", " << e.z);
+        const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) *
+                                    Quaternion::AngleAxis(e.x, Vector3::Right()) *
+                                    Quaternion::AngleAxis(e.z, Vector3::Forward());
+        EXPECT_EQ(bits(Quaternion::Euler(e)), bits(composed));
     }
 }
 
