@@ -173,6 +173,25 @@ private:
     const PhysicsWorld& world_;
 };
 
+// Bullet's dynamics world, with sleeping bodies left out of the step's motion prediction. Bullet
+// predicts every non-static body, asleep or not; a sleeping body does not move (its velocities
+// were zeroed as it fell asleep and its damping is off), and what the prediction writes, the
+// interpolated pose, is only read for awake bodies and is written afresh when one wakes and moves.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 }  // namespace PhysicsGlue
 
 struct PhysicsWorld::Bullet {
@@ -187,7 +206,7 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PhysicsGlue::PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PhysicsGlue::DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 namespace PhysicsGlue {
