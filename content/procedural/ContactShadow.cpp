@@ -1,6 +1,7 @@
 #include "content/procedural/ContactShadow.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "content/procedural/ModelKit.h"
@@ -22,8 +23,13 @@ void ContactShadow::Follow() {
     Engine::Transform& t = transform();
     const Engine::Transform* parent = t.Parent();
     if (!parent) return;
-    const Engine::Quaternion rotation = parent->Rotation();
-    const Engine::Vector3 centre = parent->Position() + rotation * offset;
+    const Inputs inputs{parent->Position(), parent->Rotation(), parent->LossyScale(), offset, groundY};
+    // A resting parent (a cone standing on the course) leaves its shadow where it is.
+    if (parent == placedUnder_ && t.Version() == placedVersion_ &&
+        std::memcmp(&inputs, &placedFrom_, sizeof inputs) == 0)
+        return;
+    const Engine::Quaternion rotation = inputs.parentRotation;
+    const Engine::Vector3 centre = inputs.parentPosition + rotation * offset;
     // Only the parent's heading counts; a parent pointing straight up or down keeps the last one.
     const Engine::Vector3 forward = rotation * Engine::Vector3::Forward();
     Engine::Quaternion flat = t.Rotation();
@@ -32,6 +38,9 @@ void ContactShadow::Follow() {
         flat = Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
     }
     t.SetPositionAndRotation({centre.x, groundY + kLift, centre.z}, flat);
+    placedUnder_ = parent;
+    placedFrom_ = inputs;
+    placedVersion_ = t.Version();
 }
 
 }  // namespace Zorvik::Content

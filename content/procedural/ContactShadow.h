@@ -18,12 +18,28 @@ public:
     float groundY = 0.0f;      // height of the ground it lies on (m)
     Engine::Vector3 offset{};  // from the parent's origin, in the parent's space (m)
 
-    // Lays the quad on the ground under the parent now (also done every frame).
+    // Lays the quad on the ground under the parent now (also done every frame). Nothing is
+    // written while the parent, the settings and the quad itself are as they were last time.
     void Follow();
 
 protected:
     void Start() override { Follow(); }
     void LateUpdate() override { Follow(); }
+
+private:
+    // What the last placement was worked out from, compared bit for bit.
+    struct Inputs {
+        Engine::Vector3 parentPosition;     // world (m)
+        Engine::Quaternion parentRotation;  // world
+        Engine::Vector3 parentScale;        // world, per axis factor
+        Engine::Vector3 offset;             // parent space (m)
+        float groundY = 0.0f;               // (m)
+    };
+    static_assert(sizeof(Inputs) == 14 * sizeof(float), "compared as bytes: no padding");
+
+    const Engine::Transform* placedUnder_ = nullptr;  // parent at the last placement, null before
+    Inputs placedFrom_{};
+    unsigned placedVersion_ = 0;  // the quad's own pose version right after that placement
 };
 
 }  // namespace Zorvik::Content
