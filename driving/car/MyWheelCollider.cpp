@@ -236,10 +236,14 @@ void MyWheelCollider::AlignModel() {
     collider->GetWorldPose(position, rotation);
     const bool left = IsLeftWheel();
     const Engine::Transform& wheel = transform();
-    position += wheel.Right() * (left ? offset : -offset);
-    const float side = left ? -1.0f : 1.0f;
-    rotation = Engine::Quaternion::AngleAxis(side * caster, wheel.Right()) *
-               Engine::Quaternion::AngleAxis(side * camber, wheel.Forward()) * rotation;
+    const Engine::Vector3 right = wheel.Right();
+    position += right * (left ? offset : -offset);
+    // Without caster and camber (every car so far) both tilts are no turn at all.
+    if (caster != 0.0f || camber != 0.0f) {
+        const float side = left ? -1.0f : 1.0f;
+        rotation = Engine::Quaternion::AngleAxis(side * caster, right) *
+                   Engine::Quaternion::AngleAxis(side * camber, wheel.Forward()) * rotation;
+    }
     pivot->transform().SetPositionAndRotation(position, rotation);
 }
 

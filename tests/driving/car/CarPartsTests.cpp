@@ -147,6 +147,34 @@ TEST_F(RestingCarTest, TheVisibleWheelsFollowTheirCollidersFromPivots) {
     }
 }
 
+// Caster and camber tilt the visible wheel away from its collider's pose by their angle, on
+// both sides of the car; without them it takes the collider's rotation as it is.
+TEST_F(RestingCarTest, CasterAndCamberTiltTheVisibleWheels) {
+    struct Tilt {
+        float caster, camber;  // (degrees)
+    };
+    for (const Tilt tilt : {Tilt{0.0f, 0.0f}, Tilt{0.0f, 6.0f}, Tilt{4.0f, 0.0f}}) {
+        for (MyWheelCollider* wheel : {car->FrontLeftWheelCollider.Get(), car->RearRightWheelCollider.Get()}) {
+            SCOPED_TRACE(wheel->gameObject().Name() + " caster " + std::to_string(tilt.caster) + " camber " +
+                         std::to_string(tilt.camber));
+            wheel->caster = tilt.caster;
+            wheel->camber = tilt.camber;
+            world.runtime.Step(kStep);
+            Engine::Vector3 position;
+            Engine::Quaternion rotation;
+            wheel->wheelCollider()->GetWorldPose(position, rotation);
+            const Engine::Quaternion drawn = wheel->wheelModel->transform().Rotation();
+            const float expected = std::max(tilt.caster, tilt.camber);
+            EXPECT_NEAR(Engine::Quaternion::Angle(drawn, rotation), expected, 0.05f);
+            // Camber leans the wheel's top about its forward axis, caster about its axle.
+            const Engine::Vector3 kept =
+                tilt.camber != 0.0f ? wheel->transform().Forward() : wheel->transform().Right();
+            const Engine::Vector3 turned = drawn * (Engine::Quaternion::Inverse(rotation) * kept);
+            EXPECT_NEAR(Engine::Vector3::Dot(turned, kept), 1.0f, 1e-4f);
+        }
+    }
+}
+
 // The drawn wheel of a collider (the pivot's one child).
 const Engine::Transform& Visible(const MyWheelCollider& wheel) { return wheel.wheelModel->transform().GetChild(0); }
 
