@@ -235,12 +235,13 @@ int main(int argc, char** argv) {
     auto nextFrame = std::chrono::steady_clock::now();
     double menuShownAt = -1.0;  // real seconds when the awaited menu appeared (-1: not shown)
     for (long frame = 0; !platform.QuitRequested() && (args.frames < 0 || frame < args.frames); ++frame) {
-        const float dt = args.fixedStep ? kFixedFrame : platform.MeasureFrameDelta();
-        runtime.Step(dt);
-        if (paceHeadless) {
+        // The wait is for the frame about to run, so a run that has done its last frame ends at once.
+        if (paceHeadless && frame > 0) {
             nextFrame += kFramePeriod;
             std::this_thread::sleep_until(nextFrame);
         }
+        const float dt = args.fixedStep ? kFixedFrame : platform.MeasureFrameDelta();
+        runtime.Step(dt);
         if (args.pauseAt && runtime.Time().time >= *args.pauseAt) {
             if (auto* hud = Zorvik::Menu::Game::MainUIManager::Instance()) {
                 hud->OnPausePressed();

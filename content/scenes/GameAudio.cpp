@@ -65,24 +65,16 @@ const std::vector<float>& NoteEnvelope(int noteFrames) {
     return envelope;
 }
 
-}  // namespace
-
-std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, float rootHz, int seed) {
-    // Made once per process: clips are immutable, and composing the tunes cost more than the rest
-    // of a scene load.
-    static std::mutex mutex;
-    static std::map<std::tuple<std::string, float, int>, std::shared_ptr<Engine::AudioClip>> made;
-    const std::lock_guard lock(mutex);
-    auto& clip = made[{name, rootHz, seed}];
-    if (clip) return clip;
-    constexpr int noteFrames = static_cast<int>(kNoteSeconds * sampleRate);
+// Sixteen notes of a pentatonic melody picked by the seed, over a bass an octave below the root.
+std::vector<float> ComposeTune(float rootHz, int seed) {
+    constexpr int noteFrames = static_cast<int>(kNoteSeconds * GameAudio::sampleRate);
     const std::vector<float>& envelope = NoteEnvelope(noteFrames);
     std::vector<float> samples(static_cast<std::size_t>(noteFrames) * kNotes);
     std::vector<float> bass(noteFrames);
     // The decaying lead of each pitch, made once: the melody repeats its notes.
     std::map<float, std::vector<float>> voices;
     constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
-    const double bassStep = kTwoPi * rootHz * 0.5 / sampleRate;  // the root an octave down (rad per frame)
+    const double bassStep = kTwoPi * rootHz * 0.5 / GameAudio::sampleRate;  // the root an octave down (rad per frame)
     unsigned state = static_cast<unsigned>(seed) * 2654435761u + 1u;
     for (int n = 0; n < kNotes; ++n) {
         state = state * 1664525u + 1013904223u;
@@ -94,7 +86,7 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, floa
             // A soft square-ish lead, the note and its third harmonic (sin 3x = sin x (3 - 4 sin² x)),
             // starting from phase 0 and decaying over the note.
             voice.resize(noteFrames);
-            FillSine(kTwoPi * hz / sampleRate, 0.0, voice.data(), noteFrames);
+            FillSine(kTwoPi * hz / GameAudio::sampleRate, 0.0, voice.data(), noteFrames);
             for (int i = 0; i < noteFrames; ++i) {
                 const float s = voice[static_cast<std::size_t>(i)];
                 voice[static_cast<std::size_t>(i)] =
@@ -108,7 +100,34 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, floa
             out[i] = voice[static_cast<std::size_t>(i)] + 0.11f * bass[static_cast<std::size_t>(i)];
         }
     }
-    return clip = Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
+    return samples;
+}
+
+// A tone decaying over its length.
+std::vector<float> ComposeBlip(float hz, float seconds, int frames) {
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    FillSine(2.0 * 3.14159265358979323846 * hz / GameAudio::sampleRate, 0.0, samples.data(), frames);
+    for (int i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i) / GameAudio::sampleRate;
+        samples[static_cast<std::size_t>(i)] *= 0.5f * std::exp(-6.0f * t / seconds);
+    }
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::AudioClip> GameAudio::Tune(const std::string& name, float rootHz, int seed) {
+    // Made once per process: clips are immutable, and composing the tunes cost more than the rest
+    // of a scene load. Composed when first played on a sound card: start-up registers every tune
+    // and plays one.
+    static std::mutex mutex;
+    static std::map<std::tuple<std::string, float, int>, std::shared_ptr<Engine::AudioClip>> made;
+    const std::lock_guard lock(mutex);
+    auto& clip = made[{name, rootHz, seed}];
+    if (clip) return clip;
+    constexpr int noteFrames = static_cast<int>(kNoteSeconds * sampleRate);
+    return clip = Engine::AudioClip::Deferred(name, 1, sampleRate, static_cast<std::size_t>(noteFrames) * kNotes,
+                                              [rootHz, seed] { return ComposeTune(rootHz, seed); });
 }
 
 std::shared_ptr<Engine::AudioClip> GameAudio::Blip(const std::string& name, float hz, float seconds) {
@@ -118,13 +137,8 @@ std::shared_ptr<Engine::AudioClip> GameAudio::Blip(const std::string& name, floa
     auto& clip = made[{name, hz, seconds}];
     if (clip) return clip;
     const int frames = static_cast<int>(seconds * sampleRate);
-    std::vector<float> samples(static_cast<std::size_t>(frames));
-    FillSine(2.0 * 3.14159265358979323846 * hz / sampleRate, 0.0, samples.data(), frames);
-    for (int i = 0; i < frames; ++i) {
-        const float t = static_cast<float>(i) / sampleRate;
-        samples[static_cast<std::size_t>(i)] *= 0.5f * std::exp(-6.0f * t / seconds);
-    }
-    return clip = Engine::AudioClip::Create(name, 1, sampleRate, std::move(samples));
+    return clip = Engine::AudioClip::Deferred(name, 1, sampleRate, static_cast<std::size_t>(frames),
+                                              [hz, seconds, frames] { return ComposeBlip(hz, seconds, frames); });
 }
 
 Engine::ObjectTemplate GameAudio::Make() {

@@ -5,8 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 namespace Engine {
+
+namespace {
+
+// Samples in -1..1; a value that is not a number is silence.
+void Sanitise(std::vector<float>& samples) {
+    for (float& s : samples) {
+        if (!std::isfinite(s)) s = 0.0f;
+        s = std::clamp(s, -1.0f, 1.0f);
+    }
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
     : name_(std::move(name)),
@@ -14,16 +27,38 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       frequency_(std::max(1, frequency)),
       samples_(std::move(samples)) {
     samples_.resize(samples_.size() / static_cast<std::size_t>(channels_) * static_cast<std::size_t>(channels_));
-    for (float& s : samples_) {
-        if (!std::isfinite(s)) s = 0.0f;
-        s = std::clamp(s, -1.0f, 1.0f);
-    }
+    Sanitise(samples_);
     frames_ = samples_.size() / static_cast<std::size_t>(channels_);
 }
+
+AudioClip::AudioClip(DeferredTag, std::string name, int channels, int frequency, std::size_t frames, SampleMaker make)
+    : name_(std::move(name)),
+      channels_(std::clamp(channels, 1, 2)),
+      frequency_(std::max(1, frequency)),
+      frames_(frames),
+      make_(std::move(make)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
                                              std::vector<float> samples) {
     return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, int frequency, std::size_t frames,
+                                               SampleMaker make) {
+    if (!make) throw std::invalid_argument("AudioClip::Deferred: no sample maker for " + name);
+    return std::make_shared<AudioClip>(DeferredTag{}, std::move(name), channels, frequency, frames, std::move(make));
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    std::call_once(made_, [this] {
+        if (!make_) return;
+        std::vector<float> made = make_();
+        made.resize(frames_ * static_cast<std::size_t>(channels_), 0.0f);
+        Sanitise(made);
+        samples_ = std::move(made);
+        make_ = nullptr;
+    });
+    return samples_;
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::path& path) {

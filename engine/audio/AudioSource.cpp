@@ -75,6 +75,9 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::Play() {
+    // A deferred clip is made here rather than by a sound card's mixer on its own thread, inside
+    // the mixer's lock; the null device reads no samples.
+    if (clip_ && !System().Device().IsNull()) clip_->Prepare();
     auto lock = System().Mixer().Lock();
     if (!clip_) return;
     if (!voice_->paused) voice_->position = 0.0;

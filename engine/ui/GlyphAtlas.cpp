@@ -5,12 +5,21 @@
 
 namespace Engine::UI {
 
-GlyphAtlas::GlyphAtlas(int size) : texture_(std::make_shared<Texture>("GlyphAtlas", size, size)) {
-    // White everywhere: glyph quads take their colour from the vertex colour, shape from alpha.
-    for (std::size_t i = 0; i < texture_->pixels.size(); i += 4) {
-        texture_->pixels[i] = texture_->pixels[i + 1] = texture_->pixels[i + 2] = 255;
-    }
+namespace {
+
+// White with no coverage everywhere: glyph quads take their colour from the vertex colour, shape
+// from alpha. Whole pixels at a time, so the loop vectorises: a byte at a time this cost more than
+// the rest of the UI's start.
+void Blank(Texture& texture) {
+    constexpr std::uint8_t kBlank[4] = {255, 255, 255, 0};
+    std::uint8_t* pixel = texture.pixels.data();
+    const std::size_t count = texture.pixels.size() / 4;
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(pixel + 4 * i, kBlank, 4);
 }
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int size) : texture_(std::make_shared<Texture>("GlyphAtlas", size, size)) { Blank(*texture_); }
 
 std::optional<Rect> GlyphAtlas::Allocate(int w, int h) {
     const int size = texture_->width;
@@ -40,7 +49,7 @@ void GlyphAtlas::Write(const Rect& area, const std::uint8_t* coverage, int pitch
 }
 
 void GlyphAtlas::Reset() {
-    for (std::size_t i = 3; i < texture_->pixels.size(); i += 4) texture_->pixels[i] = 0;
+    Blank(*texture_);
     shelfY_ = kPadding;
     shelfHeight_ = 0;
     cursorX_ = kPadding;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -68,6 +70,61 @@ TEST_F(AudioTest, NullDeviceConsumesTimeWithoutSound) {
     runtime.Frames(10, 0.02f);
     EXPECT_FALSE(s.IsPlaying());
     EXPECT_EQ(s.Time(), 0.0f);
+}
+
+// A deferred clip plays by its length on the null device without being made; read, it is made
+// once, fitted to its length and kept in -1..1 like any clip.
+TEST_F(AudioTest, DeferredClipsPlayByTheirLengthAndAreMadeOnceWhenRead) {
+    struct Case {
+        const char* what;
+        std::vector<float> made;
+        std::vector<float> expectedStart;  // the first samples read
+        std::size_t frames;
+        int channels;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"short, padded with silence", {0.25f, -0.5f}, {0.25f, -0.5f, 0.0f, 0.0f}, 11025, 1},
+        {"long, cut", std::vector<float>(30000, 0.125f), {0.125f, 0.125f}, 11025, 1},
+        {"out of range and not a number", {2.0f, -3.0f, nan, 0.5f}, {1.0f, -1.0f, 0.0f, 0.5f}, 11025, 1},
+        {"stereo", {0.5f, -0.5f}, {0.5f, -0.5f, 0.0f, 0.0f}, 11025, 2},
+    };
+    for (const Case& c : cases) {
+        int made = 0;
+        const auto clip = AudioClip::Deferred("later", c.channels, kRate, c.frames, [&made, &c] {
+            ++made;
+            return c.made;
+        });
+        EXPECT_EQ(clip->SampleCount(), c.frames) << c.what;
+        EXPECT_FLOAT_EQ(clip->Length(), 0.5f) << c.what;
+        AudioSource& s = NewSource(clip);
+        s.Play();
+        runtime.Frames(20, 0.02f);
+        EXPECT_NEAR(s.Time(), 0.4f, 1e-3f) << c.what;
+        runtime.Frames(10, 0.02f);
+        EXPECT_FALSE(s.IsPlaying()) << c.what;
+        EXPECT_EQ(made, 0) << c.what;
+
+        const std::vector<float>& samples = clip->Samples();
+        ASSERT_EQ(samples.size(), c.frames * static_cast<std::size_t>(c.channels)) << c.what;
+        for (std::size_t i = 0; i < c.expectedStart.size(); ++i)
+            EXPECT_EQ(samples[i], c.expectedStart[i]) << c.what << " " << i;
+        EXPECT_EQ(&clip->Samples(), &samples) << c.what;
+        EXPECT_EQ(made, 1) << c.what;
+    }
+    // A mixer reads it as it would any clip.
+    const auto clip = AudioClip::Deferred("ramp later", 1, kRate, 4, [] {
+        return std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f};
+    });
+    AudioMixer mixer(kRate);
+    auto voice = std::make_shared<AudioVoice>();
+    voice->clip = clip;
+    voice->playing = true;
+    mixer.Add(voice);
+    std::vector<float> out(8);
+    mixer.Mix(out.data(), 4);
+    EXPECT_EQ(out, (std::vector<float>{0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f, 0.4f}));
+    EXPECT_THROW(AudioClip::Deferred("no maker", 1, kRate, 4, nullptr), std::invalid_argument);
 }
 
 TEST_F(AudioTest, PitchTwoPlaysTheClipInHalfTheTime) {
@@ -318,6 +375,15 @@ TEST(AudioDeviceTest, FallsBackToTheNullDeviceWhenNoDriverOpens) {
         s.SetClip(AudioClip::Create("c", 1, 22050, std::vector<float>(22050, 0.1f)));
         s.Play();
         EXPECT_TRUE(s.IsPlaying());
+        // A deferred clip is made by Play on the game thread, not by the device's mixing thread.
+        std::thread::id madeOn;
+        AudioSource& later = GameObject::Create("later").AddComponent<AudioSource>();
+        later.SetClip(AudioClip::Deferred("later", 1, 22050, 22050, [&madeOn] {
+            madeOn = std::this_thread::get_id();
+            return std::vector<float>(22050, 0.1f);
+        }));
+        later.Play();
+        EXPECT_EQ(madeOn, std::this_thread::get_id());
         audio.UseNullDevice();
         EXPECT_TRUE(audio.Device().IsNull());
     }
