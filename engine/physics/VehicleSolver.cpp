@@ -17,6 +17,9 @@ constexpr int kMaxRows = 2 * VehicleSolver::kMaxGroundedWheels;
 // atan(t) = t × Σ kAtan[i] × t^2i on 0 ≤ t ≤ 1, within 1e-5 rad.
 constexpr float kAtan[6] = {0.99997726f, -0.33262347f, 0.19354346f, -0.11643287f, 0.05265332f, -0.01172120f};
 constexpr float kHalfPi = 1.57079633f;
+// atan(t) = t × (kShortAtan[0] + kShortAtan[1] × t²) on 0 ≤ t ≤ kShortAtanRange, within 1e-6 rad
+// (a minimax fit): slip angles in grip are small, and this form waits on three products, not six.
+constexpr float kShortAtan[2] = {0.999969131f, -0.327805971f};
 
 Vector3 Apply(const Vector3 (&rows)[3], Vector3 v) {
     return {Vector3::Dot(rows[0], v), Vector3::Dot(rows[1], v), Vector3::Dot(rows[2], v)};
@@ -28,10 +31,12 @@ Vector3 Apply(const Vector3 (&rows)[3], Vector3 v) {
 // loop multiplies where it would divide.
 struct TyreConstants {
     static constexpr int N = VehicleSolver::kMaxGroundedWheels;
-    alignas(16) float radius[N];  // m
-    alignas(16) float keep[N];    // part of the spin the damping leaves over a sub-step: 1 − h × damping / inertia
-    alignas(16) float drive[N];   // spin the motor adds in a sub-step (rad/s)
-    alignas(16) float turn[N];    // spin per unit of forward impulse: radius / inertia (rad/s per N·s)
+    alignas(16) float keep[N];   // part of the spin the damping leaves over a sub-step: 1 − h × damping / inertia
+    alignas(16) float drive[N];  // spin the motor adds in a sub-step (rad/s)
+    // The rim speed after the damping and the motor, keepR × spin + driveR, reached without
+    // waiting on the spin itself (m per rad/s, m/s).
+    alignas(16) float keepR[N], driveR[N];
+    alignas(16) float turn[N];       // spin per unit of forward impulse: radius / inertia (rad/s per N·s)
     alignas(16) float brakeStop[N];  // spin a sub-step of braking takes away (rad/s)
     alignas(16) float invExX[N];     // 1 / extremum forward slip
     alignas(16) float stopX[N];      // impulse per m/s of sliding that stops the contact and no more (N·s per m/s)
@@ -41,8 +46,9 @@ struct TyreConstants {
     // smoothstep fall expanded; from the asymptote slip (end, in extremum slips) on tail.
     alignas(16) float peakX[N], fall2X[N], fall3X[N], endX[N], tailX[N];
     alignas(16) float peakY[N], fall2Y[N], fall3Y[N], endY[N], tailY[N];
-    alignas(16) float atanY[6][N];  // kAtan / extremum slip angle: the angle comes out in extremum slips
-    alignas(16) float halfPiY[N];   // π/2 / extremum slip angle
+    alignas(16) float atanY[6][N];   // kAtan / extremum slip angle: the angle comes out in extremum slips
+    alignas(16) float shortY[2][N];  // kShortAtan / extremum slip angle
+    alignas(16) float halfPiY[N];    // π/2 / extremum slip angle
 };
 
 void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtremum, float& peak, float& fall2,
@@ -60,8 +66,13 @@ void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtrem
 }
 
 // The slip angle over its extremum slip, from the sideways speed and the forward speed floor m:
-// FastAtan's odd polynomial, summed in three parts so that the chain of dependent steps is short.
+// small angles take the short polynomial, the others the long odd polynomial, summed in three
+// parts so that the chain of dependent steps is short.
 float Angle(const TyreConstants& c, int k, float sideways, float m) {
+    if (sideways <= m * VehicleSolver::kShortAtanRange) {
+        const float t = sideways / m;
+        return t * c.shortY[0][k] + (t * c.shortY[1][k]) * (t * t);
+    }
     const bool wide = sideways > m;
     const float t = wide ? m / sideways : sideways / m;
     const float u = t * t, u2 = u * u, tu2 = t * u2, tu4 = tu2 * u2;
@@ -108,10 +119,10 @@ private:
 // The sub-step loop for exactly four grounded wheels, one wheel per SSE lane: the generic loop's
 // arithmetic, without its branches, and with the contact-velocity update summed as a tree.
 struct FourWheels {
-    __m128 radius, keep, drive, turn, brakeStop, invExX, stopX, stopY;
+    __m128 keepR, driveR, keep, drive, turn, brakeStop, invExX, stopX, stopY;
     __m128 peakX, fall2X, fall3X, endX, tailX;
     __m128 peakY, fall2Y, fall3Y, endY, tailY;
-    __m128 atanY[6], halfPiY;
+    __m128 atanY[6], halfPiY, shortY[2];
     __m128 kx[8], ky[8];    // column r of K for the forward rows and for the sideways rows
     __m128 driftX, driftY;  // contact velocity change over a sub-step from the other forces (m/s)
 };
@@ -126,9 +137,15 @@ inline __m128 Broadcast(__m128 v) {
     return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane));
 }
 
-// As Angle; the division and the polynomial's last step are left out where no lane is wider than
-// 45 degrees.
+// As Angle, lane by lane; the long polynomial only runs where some lane needs it, and its
+// wide-angle division and last step only where some lane is wider than 45 degrees.
 inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m) {
+    const __m128 small = _mm_cmple_ps(sideways, _mm_mul_ps(m, _mm_set1_ps(VehicleSolver::kShortAtanRange)));
+    const int smallLanes = _mm_movemask_ps(small);
+    if (smallLanes == 0xF) {
+        const __m128 t = _mm_div_ps(sideways, m);
+        return _mm_add_ps(_mm_mul_ps(t, c.shortY[0]), _mm_mul_ps(_mm_mul_ps(t, c.shortY[1]), _mm_mul_ps(t, t)));
+    }
     const __m128 wide = _mm_cmpgt_ps(sideways, m);
     const bool anyWide = _mm_movemask_ps(wide) != 0;
     const __m128 t = anyWide ? _mm_div_ps(_mm_min_ps(sideways, m), _mm_max_ps(sideways, m)) : _mm_div_ps(sideways, m);
@@ -140,7 +157,11 @@ inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m) {
     const __m128 q1 = _mm_add_ps(c.atanY[2], _mm_mul_ps(c.atanY[3], u));
     const __m128 q2 = _mm_add_ps(c.atanY[4], _mm_mul_ps(c.atanY[5], u));
     const __m128 tp = _mm_add_ps(_mm_add_ps(_mm_mul_ps(t, q0), _mm_mul_ps(tu2, q1)), _mm_mul_ps(tu4, q2));
-    return anyWide ? Select4(wide, _mm_sub_ps(c.halfPiY, tp), tp) : tp;
+    const __m128 angle = anyWide ? Select4(wide, _mm_sub_ps(c.halfPiY, tp), tp) : tp;
+    if (smallLanes == 0) return angle;
+    // Small lanes are never wide, so t is their own ratio there.
+    const __m128 shortAngle = _mm_add_ps(_mm_mul_ps(t, c.shortY[0]), _mm_mul_ps(_mm_mul_ps(t, c.shortY[1]), u));
+    return Select4(small, shortAngle, angle);
 }
 
 // Impulse beyond the extremum, as in CombinedGrip: q is the slip over sigma.
@@ -164,7 +185,8 @@ template <bool Last>
     const __m128 sign = _mm_set1_ps(-0.0f);
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 omega = _mm_add_ps(_mm_mul_ps(s.spin, c.keep), c.drive);
-    const __m128 sliding = _mm_sub_ps(s.ux, _mm_mul_ps(omega, c.radius));  // patch speed over the ground
+    const __m128 rim = _mm_add_ps(_mm_mul_ps(s.spin, c.keepR), c.driveR);
+    const __m128 sliding = _mm_sub_ps(s.ux, rim);  // patch speed over the ground
     const __m128 m = _mm_max_ps(Abs4(s.ux), _mm_set1_ps(VehicleSolver::kSlipSpeedFloor));
     const __m128 ay = Abs4(s.uy);
     const __m128 sx = _mm_div_ps(_mm_mul_ps(Abs4(sliding), c.invExX), m);
@@ -239,6 +261,17 @@ void RunFour(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* 
 
 }  // namespace
 
+float VehicleSolver::SlipAngle(float y, float x) {
+    static const TyreConstants unit = [] {
+        TyreConstants c{};
+        for (int i = 0; i < 6; ++i) c.atanY[i][0] = kAtan[i];
+        for (int i = 0; i < 2; ++i) c.shortY[i][0] = kShortAtan[i];
+        c.halfPiY[0] = kHalfPi;
+        return c;
+    }();
+    return Angle(unit, 0, y, x);
+}
+
 void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps,
                           Path path) {
     const FlushSubnormals flush;
@@ -289,9 +322,10 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
     for (int k = 0; k < grounded; ++k) {
         const TyreContact& w = wheels[index[k]];
         const float invInertia = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
-        c.radius[k] = w.radius;
         c.keep[k] = 1.0f - h * w.dampingRate * invInertia;
         c.drive[k] = h * w.motorTorque * invInertia;
+        c.keepR[k] = c.keep[k] * w.radius;
+        c.driveR[k] = c.drive[k] * w.radius;
         c.turn[k] = w.radius * invInertia;
         c.brakeStop[k] = w.brakeTorque * h * invInertia;
         float invExY = 0.0f;
@@ -300,6 +334,7 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         PrepareCurve(w.sidewaysCurve, h * w.sidewaysCurve.stiffness * w.load, invExY, c.peakY[k], c.fall2Y[k],
                      c.fall3Y[k], c.endY[k], c.tailY[k]);
         for (int i = 0; i < 6; ++i) c.atanY[i][k] = kAtan[i] * invExY;
+        for (int i = 0; i < 2; ++i) c.shortY[i][k] = kShortAtan[i] * invExY;
         c.halfPiY[k] = kHalfPi * invExY;
         float sumX = w.radius * w.radius * invInertia, sumY = 0.0f;
         for (int r = 0; r < rows; ++r) {
@@ -342,7 +377,7 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
                 const float omega = spin[k] * c.keep[k] + c.drive[k];
                 const float vx = u[rx];
                 const float vy = u[ry];
-                const float sliding = vx - omega * c.radius[k];  // patch speed over the ground (m/s)
+                const float sliding = vx - (spin[k] * c.keepR[k] + c.driveR[k]);  // patch speed over the ground (m/s)
                 const float m = std::max(std::fabs(vx), kSlipSpeedFloor);
                 const float sx = std::fabs(sliding) * c.invExX[k] / m;
                 const float sy = Angle(c, k, std::fabs(vy), m);
@@ -371,7 +406,8 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
 #if defined(__SSE2__)
     if (rows == 8 && path == Path::Fastest) {
         FourWheels f;
-        f.radius = _mm_load_ps(c.radius);
+        f.keepR = _mm_load_ps(c.keepR);
+        f.driveR = _mm_load_ps(c.driveR);
         f.keep = _mm_load_ps(c.keep);
         f.drive = _mm_load_ps(c.drive);
         f.turn = _mm_load_ps(c.turn);
@@ -391,6 +427,7 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         f.tailY = _mm_load_ps(c.tailY);
         for (int i = 0; i < 6; ++i) f.atanY[i] = _mm_load_ps(c.atanY[i]);
         f.halfPiY = _mm_load_ps(c.halfPiY);
+        for (int i = 0; i < 2; ++i) f.shortY[i] = _mm_load_ps(c.shortY[i]);
         // Forward rows are the even contact velocities, sideways rows the odd ones.
         for (int r = 0; r < 8; ++r) {
             const __m128 lo = _mm_load_ps(K[r]), hi = _mm_load_ps(K[r] + 4);

@@ -19,10 +19,17 @@ public:
     static constexpr int kMaxGroundedWheels = 8;
     // Ground speed below which slips are measured against this speed instead (m/s).
     static constexpr float kSlipSpeedFloor = 0.5f;
+    // Largest ratio of sideways speed to forward speed whose slip angle takes the short arctangent.
+    static constexpr float kShortAtanRange = 0.15f;
 
     // Which sub-step loop runs: four grounded wheels normally take the SIMD loop; Generic keeps
     // them on the loop every other count takes (to check one against the other).
     enum class Path { Fastest, Generic };
+
+    // The slip angle (rad) the sub-step loop measures for a sideways speed y >= 0 over a forward
+    // speed x > 0, by its arctangent polynomials: within 1e-6 rad of atan(y / x) while
+    // y <= kShortAtanRange × x, within 1e-5 rad beyond.
+    static float SlipAngle(float y, float x);
 
     // Fills every contact's impulses, slips and spin for a step of dt seconds in substeps parts.
     static void Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps,

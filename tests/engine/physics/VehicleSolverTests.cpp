@@ -129,6 +129,32 @@ TEST(VehicleSolverPathTest, FourWheelLoopGivesTheGenericLoopsImpulsesSpinsAndSli
     }
 }
 
+// The loop's arctangents against the library's, densely over every ratio the loop meets: the short
+// form for small slip angles, the long one up to 45 degrees and its complement beyond.
+TEST(VehicleSolverAngleTest, SlipAngleStaysWithinItsErrorBound) {
+    struct Range {
+        float from, to;  // ratio of sideways to forward speed
+        double bound;    // rad
+    };
+    const Range ranges[] = {{0.0f, VehicleSolver::kShortAtanRange, 1e-6},
+                            {VehicleSolver::kShortAtanRange, 1.0f, 1e-5},
+                            {1.0f, 60.0f, 1e-5}};
+    for (const Range& r : ranges) {
+        double worst = 0.0;
+        constexpr int kSamples = 20000;
+        for (int i = 0; i <= kSamples; ++i) {
+            const float ratio = r.from + (r.to - r.from) * static_cast<float>(i) / kSamples;
+            for (float forward : {0.5f, 7.3f, 41.0f}) {
+                const float sideways = ratio * forward;
+                const double error = std::fabs(static_cast<double>(VehicleSolver::SlipAngle(sideways, forward)) -
+                                               std::atan2(static_cast<double>(sideways), static_cast<double>(forward)));
+                worst = std::max(worst, error);
+            }
+        }
+        EXPECT_LE(worst, r.bound) << "ratios " << r.from << " to " << r.to;
+    }
+}
+
 // One sub-step from a known state gives the friction curves' own impulse: the solver's rearranged
 // curves (no division below the extremum, the fall expanded about it, the slip angle's polynomial)
 // are the curves. The body is too heavy and the wheels too stiff to move, so no limit applies.
@@ -190,7 +216,7 @@ TEST(VehicleSolverCurveTest, OneSubStepPushesWithTheFrictionCurvesForceOnBothLoo
     const WheelFrictionCurve flat{0.3f, 1.0f, 0.3f, 0.6f, 1.2f};  // drops straight to the asymptote
     std::vector<CurveCase> cases;
     for (float slip : {0.05f, 0.3f, 0.5f, 0.7f, 1.3f, -0.35f, -0.9f}) cases.push_back({forward, sideways, slip, 0.0f});
-    for (float angle : {0.02f, 0.15f, 0.3f, 0.45f, 0.7f, -0.25f, 1.1f, -1.3f})  // past 45 degrees too
+    for (float angle : {0.02f, 0.08f, 0.15f, 0.3f, 0.45f, 0.7f, -0.25f, 1.1f, -1.3f})  // past 45 degrees too
         cases.push_back({forward, sideways, 0.0f, angle});
     for (float slip : {0.2f, 0.45f, -1.0f}) cases.push_back({flat, flat, slip, 0.0f});
     // Both slips: inside the peak, on the fall and on the tail.
