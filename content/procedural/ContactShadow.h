@@ -2,6 +2,8 @@
 // the road below its parent and turns with it, however the parent tilts or leaves the ground.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 
@@ -39,7 +41,8 @@ private:
 
     const Engine::Transform* placedUnder_ = nullptr;  // parent at the last placement, null before
     Inputs placedFrom_{};
-    unsigned placedVersion_ = 0;  // the quad's own pose version right after that placement
+    std::uint64_t placedParentVersion_ = 0;  // the parent's world version it was worked out at
+    unsigned placedVersion_ = 0;             // the quad's own pose version right after that placement
 };
 
 }  // namespace Zorvik::Content

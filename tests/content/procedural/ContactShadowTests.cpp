@@ -82,6 +82,9 @@ TEST(ContactShadowTest, StaysPutUnderARestingParentAndFollowsEveryChange) {
         const unsigned resting = quad.Version();
         runtime.Frames(3);
         EXPECT_EQ(quad.Version(), resting);  // nothing written while nothing changed
+        car.transform().SetPositionAndRotation(car.transform().Position(), car.transform().Rotation());
+        runtime.Frames(1);
+        EXPECT_EQ(quad.Version(), resting);  // nor when the parent is written with the pose it had
 
         change.apply();
         runtime.Frames(1);
