@@ -5,20 +5,25 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Promise.h"
+#include "engine/core/Result.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 
 namespace Engine::Net {
 
+struct CurlLibrary;
+
 // Time-outs of every request (settings; ZORVIK_HTTP_CONNECT_TIMEOUT and ZORVIK_HTTP_TIMEOUT in
-// seconds override the defaults).
+// seconds override the defaults) and the HTTP library, loaded at the first request.
 struct HttpSettings {
-    double connectTimeoutSeconds = 10.0;  // s
-    double totalTimeoutSeconds = 30.0;    // s
+    double connectTimeoutSeconds = 10.0;         // s
+    double totalTimeoutSeconds = 30.0;           // s
+    std::string clientLibrary = "libcurl.so.4";  // a soname or a path
 };
 
 class HttpTransfers : public RuntimeModule {
@@ -34,6 +39,7 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         HttpContent content;
     };
+    // Without the HTTP library every request fails with an HttpError saying why (logged once).
     Task<HttpResponse> Start(Request request);
 
     std::size_t ActiveCount() const { return active_.size(); }
@@ -45,10 +51,13 @@ public:
 
 private:
     struct Transfer;
+    Status EnsureLibrary();
     void Finish(void* easy, int code);
 
     HttpSettings settings_;
-    void* multi_ = nullptr;  // CURLM*
+    const CurlLibrary* curl_ = nullptr;        // loaded at the first request
+    std::optional<std::string> libraryError_;  // why it could not be, once tried
+    void* multi_ = nullptr;                    // CURLM*
     std::map<void*, std::unique_ptr<Transfer>> active_;
 };
 

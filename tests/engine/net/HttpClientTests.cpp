@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -158,6 +159,43 @@ TEST_F(HttpClientTest, FailuresWithoutAResponseAreToldApart) {
         ADD_FAILURE() << "a slow answer must time out";
     } catch (const HttpError& e) {
         EXPECT_EQ(e.Kind(), HttpErrorKind::Timeout);
+    }
+}
+
+// The HTTP library is loaded at the first request; without it every request fails with an error
+// that says which library is missing, logged once, and the game goes on.
+TEST(HttpLibraryTest, WithoutTheHttpLibraryRequestsFailAndSayWhy) {
+    struct Case {
+        const char* library;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"libzorvik-no-such-http.so.0", "cannot load libzorvik-no-such-http.so.0"},
+        {"libz.so.1", "libz.so.1 has no curl_global_init"},  // a real library, not the HTTP one
+    };
+    for (const Case& c : cases) {
+        Testing::TestRuntime game;
+        game->Module<HttpTransfers>().Settings().clientLibrary = c.library;
+        const HttpClient client("http://127.0.0.1:9");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Task<HttpResponse> r = client.Get("x");
+            ASSERT_TRUE(r.IsCompleted()) << c.library;
+            try {
+                (void)r.Result();
+                ADD_FAILURE() << c.library << ": a request without the library must fail";
+            } catch (const HttpError& e) {
+                EXPECT_EQ(e.Kind(), HttpErrorKind::Other) << c.library;
+                EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            }
+        }
+        const auto& entries = game.Logs().Entries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [&](const LogEntry& e) {
+                                    return e.level == LogLevel::Error && e.text.find(c.says) != std::string::npos;
+                                }),
+                  1)
+            << game.Logs().Text();
+        game.Step();
     }
 }
 
