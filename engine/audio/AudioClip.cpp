@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL2/SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,25 +62,28 @@ const std::vector<float>& AudioClip::Samples() const {
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::path& path) {
+    const auto library = SdlLibrary::Load();
+    if (!library) return Error{"cannot read " + path.filename().string() + ": " + library.ErrorMessage()};
+    const SdlLibrary& sdl = *library.Value();
     SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
-        return Error{"cannot read " + path.filename().string() + ": " + SDL_GetError()};
+    if (!sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1, &wav, &buffer, &length)) {
+        return Error{"cannot read " + path.filename().string() + ": " + sdl.GetError()};
     }
     const Uint8 outChannels = static_cast<Uint8>(std::min<int>(wav.channels, 2));
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, outChannels, wav.freq) < 0) {
-        SDL_FreeWAV(buffer);
-        return Error{std::string("unsupported WAV format: ") + SDL_GetError()};
+    if (sdl.BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, outChannels, wav.freq) < 0) {
+        sdl.FreeWAV(buffer);
+        return Error{std::string("unsupported WAV format: ") + sdl.GetError()};
     }
     std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
     std::copy(buffer, buffer + length, work.begin());
-    SDL_FreeWAV(buffer);
+    sdl.FreeWAV(buffer);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        return Error{std::string("WAV conversion failed: ") + SDL_GetError()};
+    if (cvt.needed && sdl.ConvertAudio(&cvt) != 0)
+        return Error{std::string("WAV conversion failed: ") + sdl.GetError()};
     const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));

@@ -1,12 +1,15 @@
 #include "engine/audio/SdlAudioDevice.h"
 
-#include <SDL2/SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 namespace Engine {
 
 Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::Open(AudioMixer& mixer, int frequency) {
-    std::unique_ptr<SdlAudioDevice> d(new SdlAudioDevice(mixer));
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{std::string("no audio driver: ") + SDL_GetError()};
+    const auto library = SdlLibrary::Load();
+    if (!library) return Error{"no audio driver: " + library.ErrorMessage()};
+    const SdlLibrary& sdl = *library.Value();
+    std::unique_ptr<SdlAudioDevice> d(new SdlAudioDevice(mixer, sdl));
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{std::string("no audio driver: ") + sdl.GetError()};
     d->initialised_ = true;
     SDL_AudioSpec want{};
     want.freq = frequency;
@@ -16,20 +19,20 @@ Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::Open(AudioMixer& mixer, 
     want.callback = &SdlAudioDevice::Callback;
     want.userdata = d.get();
     SDL_AudioSpec have{};
-    d->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (d->device_ == 0) return Error{std::string("no audio device: ") + SDL_GetError()};
+    d->device_ = sdl.OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (d->device_ == 0) return Error{std::string("no audio device: ") + sdl.GetError()};
     d->frequency_ = have.freq;
     mixer.SetOutputFrequency(have.freq);
-    const char* driver = SDL_GetCurrentAudioDriver();
+    const char* driver = sdl.GetCurrentAudioDriver();
     d->name_ = std::string("SDL ") + (driver ? driver : "audio");
-    SDL_PauseAudioDevice(d->device_, 0);
+    sdl.PauseAudioDevice(d->device_, 0);
     return d;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (device_) SDL_CloseAudioDevice(device_);  // waits for the callback to finish
-    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (device_) sdl_.CloseAudioDevice(device_);  // waits for the callback to finish
+    if (initialised_) sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl_.WasInit(SDL_INIT_EVERYTHING) == 0) sdl_.Quit();
 }
 
 void SdlAudioDevice::Callback(void* self, std::uint8_t* stream, int length) {

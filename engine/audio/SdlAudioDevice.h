@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+struct SdlLibrary;
+
 class SdlAudioDevice : public AudioDevice {
 public:
     // Fails (no driver, no card, busy device) as a result; the caller falls back to null.
@@ -24,10 +26,11 @@ public:
     void Advance(float) override {}
 
 private:
-    explicit SdlAudioDevice(AudioMixer& mixer) : mixer_(mixer) {}
+    SdlAudioDevice(AudioMixer& mixer, const SdlLibrary& sdl) : mixer_(mixer), sdl_(sdl) {}
     static void Callback(void* self, std::uint8_t* stream, int length);
 
     AudioMixer& mixer_;
+    const SdlLibrary& sdl_;
     std::uint32_t device_ = 0;
     bool initialised_ = false;
     int frequency_ = 0;

@@ -1,6 +1,6 @@
 #include "engine/platform/SdlEventPump.h"
 
-#include <SDL2/SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 #include <algorithm>
 
@@ -124,17 +124,18 @@ Vector2 ToScreen(const SdlWindow& window, float x, float y) {
 }  // namespace
 
 SdlEventPump::Outcome SdlEventPump::Pump(const SdlWindow& window) {
+    const SdlLibrary& sdl = window.Sdl();
     if (input_.TextInputActive() != textActive_) {
         textActive_ = input_.TextInputActive();
         if (textActive_) {
-            SDL_StartTextInput();
+            sdl.StartTextInput();
         } else {
-            SDL_StopTextInput();
+            sdl.StopTextInput();
         }
     }
     Outcome outcome;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, window, outcome);
+    while (sdl.PollEvent(&event)) Handle(event, window, outcome);
     return outcome;
 }
 

@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace Engine {
 
+struct SdlLibrary;
+
 class SdlWindow {
 public:
     static Result<std::unique_ptr<SdlWindow>> Open(const PlatformSettings& settings);
@@ -21,6 +23,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* Handle() const { return window_; }
+    // The SDL the window was opened with (loaded by Open).
+    const SdlLibrary& Sdl() const { return *sdl_; }
     std::uint32_t Id() const;
     // Size of the GL drawable (px), which differs from the window size on high-density screens.
     int DrawableWidth() const;
@@ -41,6 +45,7 @@ public:
 private:
     SdlWindow() = default;
 
+    const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool videoInitialised_ = false;

@@ -5,7 +5,9 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/testing/TestRuntime.h"
 #include "tests/engine/platform/DisplayLeakSuppressions.h"
 #include "tests/engine/platform/EnvironmentVariable.h"
@@ -69,6 +71,46 @@ TEST(PlatformTest, ForcedHeadlessOpenSaysSoInsteadOfFailing) {
     EXPECT_TRUE(platform.IsHeadless());
     EXPECT_EQ(platform.HeadlessReason(), "ZORVIK_HEADLESS is set");
     EXPECT_TRUE(runtime.Logs().Contains("Running headless: ZORVIK_HEADLESS is set", LogLevel::Info));
+}
+
+// Libraries opened while the game runs: a missing file or a missing function is an error that names
+// it; found functions are the library's own and can be called.
+TEST(SharedLibraryTest, OpensLibrariesAndBindsTheirFunctionsOrSaysWhatIsMissing) {
+    EXPECT_EQ(
+        SharedLibrary::Open("libzorvik-no-such.so.0").ErrorMessage().rfind("cannot load libzorvik-no-such.so.0", 0),
+        0u);
+
+    const auto zlib = SharedLibrary::Open("libz.so.1");
+    ASSERT_TRUE(zlib.Ok()) << zlib.ErrorMessage();
+    EXPECT_EQ(zlib->File(), "libz.so.1");
+    using Version = const char* (*)();
+    Version version = nullptr;
+    SharedLibrary::Binder found(zlib.Value());
+    found(version, "zlibVersion");
+    ASSERT_TRUE(found.Outcome().Ok());
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(std::string(version()).rfind("1.", 0), 0u);  // zlib 1.x says its version
+
+    Version first = nullptr, second = nullptr, third = nullptr;
+    SharedLibrary::Binder missing(zlib.Value());
+    missing(first, "zlibVersion");
+    missing(second, "zorvik_no_such_function");
+    missing(third, "zlibVersion");  // after a miss, nothing more is bound
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(third, nullptr);
+    ASSERT_FALSE(missing.Outcome().Ok());
+    EXPECT_EQ(missing.Outcome().ErrorMessage(), "libz.so.1 has no zorvik_no_such_function (too old a version?)");
+}
+
+// The SDL the engine loads on demand is the very library the process already has (here linked by
+// the test), so its state (events pushed, subsystems started) is shared.
+TEST(SharedLibraryTest, TheEngineLoadsTheSameSdl) {
+    const auto sdl = SdlLibrary::Load();
+    ASSERT_TRUE(sdl.Ok()) << sdl.ErrorMessage();
+    EXPECT_EQ(sdl.Value()->GetError, &SDL_GetError);
+    EXPECT_EQ(sdl.Value()->PollEvent, &SDL_PollEvent);
+    EXPECT_EQ(SdlLibrary::Load().Value(), sdl.Value());  // loaded once
 }
 
 TEST(FramePacerTest, DeadlinesFollowTheTargetRate) {
