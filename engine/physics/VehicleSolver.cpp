@@ -39,6 +39,7 @@ struct TyreConstants {
     alignas(16) float turn[N];       // spin per unit of forward impulse: radius / inertia (rad/s per N·s)
     alignas(16) float brakeStop[N];  // spin a sub-step of braking takes away (rad/s)
     alignas(16) float invExX[N];     // 1 / extremum forward slip
+    alignas(16) float invExY[N];     // 1 / extremum slip angle (1/rad)
     alignas(16) float stopX[N];      // impulse per m/s of sliding that stops the contact and no more (N·s per m/s)
     alignas(16) float stopY[N];
     // The curves at sigma extremum slips, as impulses over a sub-step (N·s): up to the extremum
@@ -65,16 +66,16 @@ void PrepareCurve(const WheelFrictionCurve& c, float scale, float& inverseExtrem
     tail = c.asymptoteValue * scale;
 }
 
-// The slip angle over its extremum slip, from the sideways speed and the forward speed floor m:
-// small angles take the short polynomial, the others the long odd polynomial, summed in three
-// parts so that the chain of dependent steps is short.
-float Angle(const TyreConstants& c, int k, float sideways, float m) {
+// The slip angle over its extremum slip, from the sideways speed, the forward speed floor m and
+// their ratio: small angles take the short polynomial, the others the long odd polynomial, summed
+// in three parts so that the chain of dependent steps is short.
+float Angle(const TyreConstants& c, int k, float sideways, float m, float ratio) {
     if (sideways <= m * VehicleSolver::kShortAtanRange) {
-        const float t = sideways / m;
+        const float t = ratio;
         return t * c.shortY[0][k] + (t * c.shortY[1][k]) * (t * t);
     }
     const bool wide = sideways > m;
-    const float t = wide ? m / sideways : sideways / m;
+    const float t = wide ? m / sideways : ratio;
     const float u = t * t, u2 = u * u, tu2 = t * u2, tu4 = tu2 * u2;
     const float q0 = c.atanY[0][k] + c.atanY[1][k] * u;
     const float q1 = c.atanY[2][k] + c.atanY[3][k] * u;
@@ -99,6 +100,21 @@ void CombinedGrip(const TyreConstants& c, int k, float sx, float sy, float& jx, 
     const float qx = sx * inv, qy = sy * inv;
     jx = sigma >= c.endX[k] ? c.tailX[k] * qx : (c.peakX[k] + w2 * (c.fall2X[k] + c.fall3X[k] * w)) * qx;
     jy = sigma >= c.endY[k] ? c.tailY[k] * qy : (c.peakY[k] + w2 * (c.fall2Y[k] + c.fall3Y[k] * w)) * qy;
+}
+
+// Whether the wheels roll free for the whole step: no brake, and below the extremum no impulse can
+// reach its limit. Below it an impulse is at most twice peak × slip, the slip at most the speed
+// over the floor (the arctangent never exceeds its ratio) over the extremum slip, so the limit,
+// stop × speed, cannot bind while 2 × peak / (extremum slip × floor) stays under stop; the margin
+// covers rounding.
+bool FreeRolling(const TyreConstants& c, int wheels) {
+    constexpr float kBound = 1.01f * 2.0f / VehicleSolver::kSlipSpeedFloor;
+    for (int k = 0; k < wheels; ++k) {
+        if (c.brakeStop[k] != 0.0f) return false;
+        if (kBound * c.peakX[k] * c.invExX[k] > c.stopX[k] || kBound * c.peakY[k] * c.invExY[k] > c.stopY[k])
+            return false;
+    }
+    return true;
 }
 
 // Sliding speeds decay towards zero geometrically; as subnormal floats every operation on them
@@ -132,23 +148,25 @@ inline __m128 Select4(__m128 mask, __m128 a, __m128 b) {
     return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
 }
 
+// Through the integer shuffle, which leaves its source alone: SSE's own shuffle overwrites it,
+// and every broadcast would need a copy first.
 template <int Lane>
 inline __m128 Broadcast(__m128 v) {
-    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(Lane, Lane, Lane, Lane));
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(v), _MM_SHUFFLE(Lane, Lane, Lane, Lane)));
 }
 
 // As Angle, lane by lane; the long polynomial only runs where some lane needs it, and its
 // wide-angle division and last step only where some lane is wider than 45 degrees.
-inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m) {
+inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m, __m128 ratio) {
     const __m128 small = _mm_cmple_ps(sideways, _mm_mul_ps(m, _mm_set1_ps(VehicleSolver::kShortAtanRange)));
     const int smallLanes = _mm_movemask_ps(small);
     if (smallLanes == 0xF) {
-        const __m128 t = _mm_div_ps(sideways, m);
+        const __m128 t = ratio;
         return _mm_add_ps(_mm_mul_ps(t, c.shortY[0]), _mm_mul_ps(_mm_mul_ps(t, c.shortY[1]), _mm_mul_ps(t, t)));
     }
     const __m128 wide = _mm_cmpgt_ps(sideways, m);
     const bool anyWide = _mm_movemask_ps(wide) != 0;
-    const __m128 t = anyWide ? _mm_div_ps(_mm_min_ps(sideways, m), _mm_max_ps(sideways, m)) : _mm_div_ps(sideways, m);
+    const __m128 t = anyWide ? Select4(wide, _mm_div_ps(m, sideways), ratio) : ratio;
     const __m128 u = _mm_mul_ps(t, t);
     const __m128 u2 = _mm_mul_ps(u, u);
     const __m128 tu2 = _mm_mul_ps(t, u2);
@@ -159,7 +177,7 @@ inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m) {
     const __m128 tp = _mm_add_ps(_mm_add_ps(_mm_mul_ps(t, q0), _mm_mul_ps(tu2, q1)), _mm_mul_ps(tu4, q2));
     const __m128 angle = anyWide ? Select4(wide, _mm_sub_ps(c.halfPiY, tp), tp) : tp;
     if (smallLanes == 0) return angle;
-    // Small lanes are never wide, so t is their own ratio there.
+    // Small lanes are never wide, so t is their ratio there.
     const __m128 shortAngle = _mm_add_ps(_mm_mul_ps(t, c.shortY[0]), _mm_mul_ps(_mm_mul_ps(t, c.shortY[1]), u));
     return Select4(small, shortAngle, angle);
 }
@@ -178,8 +196,11 @@ struct FourWheelState {
     __m128 sumX, sumY;  // impulses so far (N·s)
 };
 
-// One sub-step; the last one also gives what the slips are made of.
-template <bool Last>
+// One sub-step; the last one also gives what the slips are made of. Free: no wheel brakes and no
+// impulse limit can bind below the extremum (see FreeRolling), so while every wheel is below it
+// the impulses are rise × a signed peak, and the contact-velocity change is summed over the four
+// rises with their coefficients worked out while the square root runs.
+template <bool Last, bool Free>
 [[gnu::always_inline]] inline void SubStepFour(const FourWheels& c, FourWheelState& s, __m128* sliding_, __m128* floor_,
                                                __m128* sideways_) {
     const __m128 sign = _mm_set1_ps(-0.0f);
@@ -189,14 +210,49 @@ template <bool Last>
     const __m128 sliding = _mm_sub_ps(s.ux, rim);  // patch speed over the ground
     const __m128 m = _mm_max_ps(Abs4(s.ux), _mm_set1_ps(VehicleSolver::kSlipSpeedFloor));
     const __m128 ay = Abs4(s.uy);
-    const __m128 sx = _mm_div_ps(_mm_mul_ps(Abs4(sliding), c.invExX), m);
-    const __m128 sy = Angle4(c, ay, m);
+    const __m128 ax = _mm_mul_ps(Abs4(sliding), c.invExX);
+    const __m128 sx = _mm_div_ps(ax, m);
+    const __m128 sy = Angle4(c, ay, m, _mm_div_ps(ay, m));
     const __m128 sigma = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(sx, sx), _mm_mul_ps(sy, sy)));
     const __m128 rise = _mm_sub_ps(_mm_set1_ps(2.0f), sigma);
+    const __m128 below = _mm_cmplt_ps(sigma, one);
+    const bool allBelow = _mm_movemask_ps(below) == 0xF;
+    if constexpr (Last) {
+        *sliding_ = sliding;
+        *floor_ = m;
+        *sideways_ = s.uy;
+    }
+    if (Free && allBelow) {
+        // Peaks with the impulses' signs: −copysign(peak × slip, velocity).
+        const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), _mm_andnot_ps(sliding, sign));
+        const __m128 py = _mm_xor_ps(_mm_mul_ps(c.peakY, sy), _mm_andnot_ps(s.uy, sign));
+        const __m128 px0 = Broadcast<0>(px), py0 = Broadcast<0>(py), px1 = Broadcast<1>(px), py1 = Broadcast<1>(py);
+        const __m128 px2 = Broadcast<2>(px), py2 = Broadcast<2>(py), px3 = Broadcast<3>(px), py3 = Broadcast<3>(py);
+        const __m128 gx0 = _mm_add_ps(_mm_mul_ps(c.kx[0], px0), _mm_mul_ps(c.kx[1], py0));
+        const __m128 gx1 = _mm_add_ps(_mm_mul_ps(c.kx[2], px1), _mm_mul_ps(c.kx[3], py1));
+        const __m128 gx2 = _mm_add_ps(_mm_mul_ps(c.kx[4], px2), _mm_mul_ps(c.kx[5], py2));
+        const __m128 gx3 = _mm_add_ps(_mm_mul_ps(c.kx[6], px3), _mm_mul_ps(c.kx[7], py3));
+        const __m128 gy0 = _mm_add_ps(_mm_mul_ps(c.ky[0], px0), _mm_mul_ps(c.ky[1], py0));
+        const __m128 gy1 = _mm_add_ps(_mm_mul_ps(c.ky[2], px1), _mm_mul_ps(c.ky[3], py1));
+        const __m128 gy2 = _mm_add_ps(_mm_mul_ps(c.ky[4], px2), _mm_mul_ps(c.ky[5], py2));
+        const __m128 gy3 = _mm_add_ps(_mm_mul_ps(c.ky[6], px3), _mm_mul_ps(c.ky[7], py3));
+        const __m128 jx = _mm_mul_ps(px, rise);
+        const __m128 jy = _mm_mul_ps(py, rise);
+        s.sumX = _mm_add_ps(s.sumX, jx);
+        s.sumY = _mm_add_ps(s.sumY, jy);
+        s.spin = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
+        const __m128 r0 = Broadcast<0>(rise), r1 = Broadcast<1>(rise), r2 = Broadcast<2>(rise), r3 = Broadcast<3>(rise);
+        const __m128 dx = _mm_add_ps(_mm_add_ps(_mm_mul_ps(gx0, r0), _mm_mul_ps(gx1, r1)),
+                                     _mm_add_ps(_mm_mul_ps(gx2, r2), _mm_mul_ps(gx3, r3)));
+        const __m128 dy = _mm_add_ps(_mm_add_ps(_mm_mul_ps(gy0, r0), _mm_mul_ps(gy1, r1)),
+                                     _mm_add_ps(_mm_mul_ps(gy2, r2), _mm_mul_ps(gy3, r3)));
+        s.ux = _mm_add_ps(_mm_add_ps(s.ux, c.driftX), dx);
+        s.uy = _mm_add_ps(_mm_add_ps(s.uy, c.driftY), dy);
+        return;
+    }
     __m128 fx = _mm_mul_ps(_mm_mul_ps(c.peakX, sx), rise);
     __m128 fy = _mm_mul_ps(_mm_mul_ps(c.peakY, sy), rise);
-    const __m128 below = _mm_cmplt_ps(sigma, one);
-    if (_mm_movemask_ps(below) != 0xF) {
+    if (!allBelow) {
         const __m128 inv = _mm_div_ps(one, _mm_max_ps(sigma, one));  // lanes below take the rise
         const __m128 w = _mm_sub_ps(sigma, one);
         const __m128 w2 = _mm_mul_ps(w, w);
@@ -206,14 +262,8 @@ template <bool Last>
         fy = Select4(below, fy, gy);
     }
     // Impulses oppose the sliding: −copysign(min(impulse, limit), velocity).
-    const __m128 jx =
-        _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_xor_ps(_mm_and_ps(sliding, sign), sign));
-    const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_xor_ps(_mm_and_ps(s.uy, sign), sign));
-    if constexpr (Last) {
-        *sliding_ = sliding;
-        *floor_ = m;
-        *sideways_ = s.uy;
-    }
+    const __m128 jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_andnot_ps(sliding, sign));
+    const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_andnot_ps(s.uy, sign));
     s.sumX = _mm_add_ps(s.sumX, jx);
     s.sumY = _mm_add_ps(s.sumY, jy);
     // Spin after the road's torque, then the brake, which never reverses it.
@@ -235,14 +285,15 @@ template <bool Last>
     s.uy = _mm_add_ps(_mm_add_ps(s.uy, c.driftY), dy);
 }
 
+template <bool Free>
 void RunFour(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* impulseXOut, float* impulseYOut,
              float* slidingOut, float* floorOut, float* sidewaysOut) {
     FourWheelState s{_mm_setr_ps(u[0], u[2], u[4], u[6]), _mm_setr_ps(u[1], u[3], u[5], u[7]), _mm_loadu_ps(spinOut),
                      _mm_setzero_ps(), _mm_setzero_ps()};
 
-    for (int i = 1; i < n; ++i) SubStepFour<false>(c, s, nullptr, nullptr, nullptr);
+    for (int i = 1; i < n; ++i) SubStepFour<false, Free>(c, s, nullptr, nullptr, nullptr);
     __m128 sliding, floor, sideways;
-    SubStepFour<true>(c, s, &sliding, &floor, &sideways);
+    SubStepFour<true, Free>(c, s, &sliding, &floor, &sideways);
     _mm_storeu_ps(spinOut, s.spin);
     _mm_storeu_ps(impulseXOut, s.sumX);
     _mm_storeu_ps(impulseYOut, s.sumY);
@@ -269,7 +320,7 @@ float VehicleSolver::SlipAngle(float y, float x) {
         c.halfPiY[0] = kHalfPi;
         return c;
     }();
-    return Angle(unit, 0, y, x);
+    return Angle(unit, 0, y, x, y / x);
 }
 
 void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> wheels, float dt, int substeps,
@@ -328,11 +379,11 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         c.driveR[k] = c.drive[k] * w.radius;
         c.turn[k] = w.radius * invInertia;
         c.brakeStop[k] = w.brakeTorque * h * invInertia;
-        float invExY = 0.0f;
         PrepareCurve(w.forwardCurve, h * w.forwardCurve.stiffness * w.load, c.invExX[k], c.peakX[k], c.fall2X[k],
                      c.fall3X[k], c.endX[k], c.tailX[k]);
-        PrepareCurve(w.sidewaysCurve, h * w.sidewaysCurve.stiffness * w.load, invExY, c.peakY[k], c.fall2Y[k],
+        PrepareCurve(w.sidewaysCurve, h * w.sidewaysCurve.stiffness * w.load, c.invExY[k], c.peakY[k], c.fall2Y[k],
                      c.fall3Y[k], c.endY[k], c.tailY[k]);
+        const float invExY = c.invExY[k];
         for (int i = 0; i < 6; ++i) c.atanY[i][k] = kAtan[i] * invExY;
         for (int i = 0; i < 2; ++i) c.shortY[i][k] = kShortAtan[i] * invExY;
         c.halfPiY[k] = kHalfPi * invExY;
@@ -379,8 +430,9 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
                 const float vy = u[ry];
                 const float sliding = vx - (spin[k] * c.keepR[k] + c.driveR[k]);  // patch speed over the ground (m/s)
                 const float m = std::max(std::fabs(vx), kSlipSpeedFloor);
-                const float sx = std::fabs(sliding) * c.invExX[k] / m;
-                const float sy = Angle(c, k, std::fabs(vy), m);
+                const float ax = std::fabs(sliding) * c.invExX[k], ay = std::fabs(vy);
+                const float sx = ax / m;
+                const float sy = Angle(c, k, ay, m, ay / m);
                 float fx, fy;
                 CombinedGrip(c, k, sx, sy, fx, fy);
                 lastSliding[k] = sliding;
@@ -437,8 +489,13 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         const __m128 dlo = _mm_load_ps(drift), dhi = _mm_load_ps(drift + 4);
         f.driftX = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(2, 0, 2, 0));
         f.driftY = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(3, 1, 3, 1));
-        RunFour(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
-                lastSideways.data());
+        if (FreeRolling(c, 4)) {
+            RunFour<true>(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
+                          lastSideways.data());
+        } else {
+            RunFour<false>(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
+                           lastSideways.data());
+        }
     } else {
         run(std::integral_constant<int, 0>{});
     }

@@ -58,7 +58,7 @@ struct PathCase {
 
 std::vector<PathCase> PathCases() {
     std::vector<PathCase> cases;
-    for (int substeps : {1, 12, 200}) {
+    for (int substeps : {1, 12, 200, 1200}) {
         const std::string n = "/" + std::to_string(substeps);
         // Resting on its springs: nothing moves, nothing pushes.
         cases.push_back({"rest" + n, MakeCar({}, {}), substeps});
@@ -82,6 +82,11 @@ std::vector<PathCase> PathCases() {
         combined.wheels[3].brakeTorque = 150.0f;
         combined.body.angularAcceleration = {0.1f, -0.3f, 0.05f};
         cases.push_back({"combined slip" + n, combined, substeps});
+        // Cornering in grip on a light throttle, no brakes: every tyre below its peak.
+        Car grip = MakeCar({0.8f, 0.0f, 15.0f}, {0.0f, 0.1f, 0.0f});
+        for (int k = 2; k < 4; ++k) grip.wheels[k].motorTorque = 150.0f;
+        grip.body.acceleration = {0.0f, 0.0f, 0.1f};
+        cases.push_back({"grip" + n, grip, substeps});
         // Reversing on a light brake, sliding sideways at 45 degrees: spins below zero.
         Car reversing = MakeCar({-6.0f, 0.0f, -6.0f}, {0.0f, -0.4f, 0.0f});
         for (TyreContact& w : reversing.wheels) w.brakeTorque = 250.0f;
