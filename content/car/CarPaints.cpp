@@ -79,12 +79,16 @@ void CarPaints::Register(Engine::ResourceRegistry& resources) {
         resources.Register<Material>(Engine::ResourceRegistry::Join(Car::CarPath::Modification::CarWheelMaterial, name),
                                      Lit(name, RimColor(id), 0.7f, 64.0f));
     }
+    // Painted when a car first wears one: start-up shows no car.
     for (std::size_t i = 0; i < Patterns.size(); ++i) {
-        auto texture = StripeTexture(static_cast<int>(i) + 1);
         const std::string name = std::string(CarCustomization::kTexturePrefix) + std::string(Patterns[i]);
-        texture->SetName(name);
-        resources.Register<Engine::Texture>(
-            Engine::ResourceRegistry::Join(Car::CarPath::Modification::CarTripTexture, name), std::move(texture));
+        resources.RegisterFactory<Engine::Texture>(
+            Engine::ResourceRegistry::Join(Car::CarPath::Modification::CarTripTexture, name),
+            [pattern = static_cast<int>(i) + 1, name] {
+                auto texture = StripeTexture(pattern);
+                texture->SetName(name);
+                return texture;
+            });
     }
 }
 
