@@ -32,8 +32,7 @@ void Transform::InvalidateWorld() {
     for (const auto& child : owner_->children_) child->transform_.InvalidateWorld();
 }
 
-const Transform::WorldPose& Transform::World() const {
-    if (worldValid_) return world_;
+const Transform::WorldPose& Transform::UpdateWorld() const {
     if (const Transform* p = Parent()) {
         const WorldPose& up = p->World();
         world_.position = up.position + up.rotation * Vector3::Scale(up.scale, localPosition_);
@@ -45,11 +44,6 @@ const Transform::WorldPose& Transform::World() const {
     worldValid_ = true;
     ++worldVersion_;
     return world_;
-}
-
-std::uint64_t Transform::WorldVersion() const {
-    World();
-    return worldVersion_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

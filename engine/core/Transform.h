@@ -81,7 +81,10 @@ public:
     unsigned Version() const { return version_; }
     // Grows whenever the world pose may have changed: this transform or an ancestor written or
     // moved in the hierarchy. Equal values mean the same world pose, so derived data can be kept.
-    std::uint64_t WorldVersion() const;
+    std::uint64_t WorldVersion() const {
+        World();
+        return worldVersion_;
+    }
 
 private:
     struct WorldPose {
@@ -94,7 +97,9 @@ private:
     // Marks the cached world pose of this transform and all its descendants out of date. An
     // out-of-date transform never has an up-to-date descendant, so the walk stops there.
     void InvalidateWorld();
-    const WorldPose& World() const;
+    // The kept world pose, worked out again first when out of date.
+    const WorldPose& World() const { return worldValid_ ? world_ : UpdateWorld(); }
+    const WorldPose& UpdateWorld() const;
 
     GameObject* owner_;
     Vector3 localPosition_{};      // relative to the parent (m)

@@ -40,8 +40,6 @@ Bounds Collider::GetBounds() const {
     return {transform().Position(), {}};
 }
 
-bool Collider::IsSimulated() const { return world_ && enabled_ && active_ && !IsDestroying(); }
-
 void Collider::HandleWake() {
     active_ = gameObject().ActiveInHierarchy();
     if (!world_) {

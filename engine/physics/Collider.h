@@ -37,7 +37,7 @@ public:
     // World box around the collider; a zero box at the transform while it is not simulated.
     Bounds GetBounds() const;
     // Enabled, awake, its object active in the hierarchy and not being destroyed.
-    bool IsSimulated() const;
+    bool IsSimulated() const { return world_ && enabled_ && active_ && !IsDestroying(); }
 
 protected:
     // The shape at a world scale (the transform's lossy scale), centred on the collider's own centre;

@@ -195,9 +195,22 @@ void PhysicsWorld::ResolveAttachments() {
 
 void PhysicsWorld::SyncTransforms() {
     if (attachmentsDirty_) ResolveAttachments();
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    // Most syncs find nothing changed: SyncCollider's and SyncBody's first checks, made here.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (c.dirty_ || c.IsSimulated() != c.inWorld_ || c.gameObject().transform().WorldVersion() != c.worldVersion_) {
+            SyncCollider(c);
+        }
+    }
     if (attachmentsDirty_) ResolveAttachments();  // a collider found it moved under another body
-    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& b = *bodies_[i];
+        const bool simulated = b.IsSimulated();
+        const bool quiet = !b.dirty_ && simulated == b.inWorld_ &&
+                           (!simulated || (!b.massDirty_ && !b.movePosition_ && !b.moveRotation_ &&
+                                           b.gameObject().transform().WorldVersion() == b.poseVersion_));
+        if (!quiet) SyncBody(b);
+    }
 }
 
 void PhysicsWorld::RemoveStandalone(Collider& c) {

@@ -217,8 +217,6 @@ bool Rigidbody::IsSleeping() const {
     return body_->getActivationState() == ISLAND_SLEEPING;
 }
 
-bool Rigidbody::IsSimulated() const { return world_ && active_ && !IsDestroying(); }
-
 void Rigidbody::HandleWake() {
     active_ = gameObject().ActiveInHierarchy();
     if (!world_) Runtime::Current().Module<PhysicsWorld>().Register(*this);

@@ -89,7 +89,7 @@ public:
     void WakeUp();
     bool IsSleeping() const;
     // Awake, its object active in the hierarchy and not being destroyed.
-    bool IsSimulated() const;
+    bool IsSimulated() const { return world_ && active_ && !IsDestroying(); }
 
 private:
     friend class PhysicsWorld;
