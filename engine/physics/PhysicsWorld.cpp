@@ -466,6 +466,15 @@ void PhysicsWorld::FixedStep(float dt) {
     for (Rigidbody* b : bodies_) b->preStepVelocity_ = b->velocity_;
     StepVehicles(dt);
     ApplyPendingForces(dt);
+    // Bullet refreshes only awake objects' bounds; a carried collider asleep with its body is
+    // still refreshed here, with its unchanged bounds, so the broadphase stages it as before
+    // (one whose bounds stop being refreshed moves to the tree of fixed objects, which changes
+    // the order pairs are found in and so the order the solver meets contacts).
+    for (Collider* c : colliders_) {
+        if (!c->object_ || !c->body_ || c->object_->getActivationState() != ISLAND_SLEEPING) continue;
+        btBroadphaseProxy* proxy = c->object_->getBroadphaseHandle();
+        if (proxy) bullet_->broadphase.setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, &bullet_->dispatcher);
+    }
     bullet_->world.stepSimulation(dt, 0, dt);
     AfterStep();
     ReportContacts();
@@ -546,6 +555,16 @@ void PhysicsWorld::AfterStep() {
         const Vector3 com = FromBullet(pose.getOrigin());
         t.SetPositionAndRotation(com - rotation * Vector3::Scale(t.LossyScale(), b.centerOfMass_), rotation);
         b.poseVersion_ = t.WorldVersion();
+    }
+    // A trigger or mesh carried by a body that fell asleep sleeps with it: Bullet then no longer
+    // meets it with fixed or sleeping objects (their points stay as they were, as nothing moved).
+    // It wakes when the body moves it (SyncCollider).
+    for (Collider* c : colliders_) {
+        if (!c->object_ || c->object_->getActivationState() != ACTIVE_TAG) continue;
+        const Rigidbody* body = c->body_;
+        if (body && body->body_ && body->inWorld_ && body->body_->getActivationState() == ISLAND_SLEEPING) {
+            c->object_->setActivationState(ISLAND_SLEEPING);
+        }
     }
 }
 

@@ -76,6 +76,44 @@ TEST_F(ContactTest, TriggerReportsEnterStayAndExitOnceEachForABodyPassingThrough
     EXPECT_NEAR(car.GetComponent<Rigidbody>()->Velocity().z, 5.0f, 1e-4f);
 }
 
+// A trigger carried by a body at rest rests with it: it goes on hearing the ground it overlaps,
+// notices what passes through it, and follows the body when the body is moved.
+TEST_F(ContactTest, TriggerOfASleepingBodyKeepsReportingAndFollowsTheBody) {
+    PhysicsScene::Ground();
+    GameObject& cone = PhysicsScene::Box("Cone", {0, 0.5f, 0});
+    auto& body = *cone.GetComponent<Rigidbody>();
+    GameObject& head = GameObject::Create("Head", &cone.transform());
+    head.AddComponent<SphereCollider>(1.0f).SetIsTrigger(true);  // reaches below the ground's top
+    auto& headLog = head.AddComponent<ContactLog>();
+    for (int i = 0; i < 500 && !body.IsSleeping(); ++i) Steps(1);
+    ASSERT_TRUE(body.IsSleeping());
+
+    headLog.events.clear();
+    Steps(20);
+    EXPECT_EQ(headLog.Count("TriggerStay:Ground"), 20);
+    EXPECT_EQ(headLog.Count("TriggerExit"), 0);
+
+    // A kinematic box passes through the sphere above the cone's box, touching nothing solid.
+    GameObject& probe = PhysicsScene::Box("Probe", {-3, 1.2f, 0}, {0.1f, 0.1f, 0.1f});
+    auto& probeBody = *probe.GetComponent<Rigidbody>();
+    probeBody.SetIsKinematic(true);
+    for (int i = 1; i <= 60; ++i) {
+        probeBody.MovePosition({-3.0f + 0.1f * static_cast<float>(i), 1.2f, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(headLog.Count("TriggerEnter:Probe"), 1);
+    EXPECT_EQ(headLog.Count("TriggerExit:Probe"), 1);
+    EXPECT_TRUE(body.IsSleeping());
+
+    // Lifted a little, the cone takes its trigger along: the sphere stops just short of the
+    // ground, still within the broadphase's reach of it.
+    headLog.events.clear();
+    cone.transform().SetPosition({0, 1.03f, 0});
+    Steps(1);
+    EXPECT_EQ(headLog.Count("TriggerExit:Ground"), 1);
+    EXPECT_NEAR(head.GetComponent<SphereCollider>()->GetBounds().center.y, 1.03f, 0.01f);
+}
+
 TEST_F(ContactTest, StaticTriggersIgnoreStaticColliders) {
     GameObject& zone = GameObject::Create("Zone");
     zone.AddComponent<BoxCollider>(Vector3{4, 4, 4}).SetIsTrigger(true);
