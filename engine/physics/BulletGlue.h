@@ -3,10 +3,12 @@
 // objects the world owns, and the ray casts used by queries and wheels.
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -173,6 +175,55 @@ private:
     const PhysicsWorld& world_;
 };
 
+// The broadphase leaves whose boxes meet a region, listed in the order Bullet's ray test over the
+// broadphase meets them: its tree of moving objects, then that of fixed ones, each depth first
+// with the second child first. A ray inside the region tested against these leaves alone hands
+// its callback the same objects in the same order as a ray test from the roots, because a box
+// the ray passes lies inside every box above it, and the test is Bullet's own. One walk of the
+// trees then serves all the wheel rays of a car.
+class BroadphaseLeaves {
+public:
+    void Collect(const btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi) {
+        leaves_.clear();
+        for (const btDbvt& tree : broadphase.m_sets) {
+            if (!tree.m_root) continue;
+            stack_.assign(1, tree.m_root);
+            while (!stack_.empty()) {
+                const btDbvtNode* node = stack_.back();
+                stack_.pop_back();
+                const btVector3& mi = node->volume.Mins();
+                const btVector3& mx = node->volume.Maxs();
+                if (mi.x() > hi.x() || mx.x() < lo.x() || mi.y() > hi.y() || mx.y() < lo.y() || mi.z() > hi.z() ||
+                    mx.z() < lo.z()) {
+                    continue;
+                }
+                if (node->isinternal()) {
+                    stack_.push_back(node->childs[0]);
+                    stack_.push_back(node->childs[1]);
+                } else {
+                    leaves_.push_back(node);
+                }
+            }
+        }
+    }
+
+    // What btDbvtBroadphase::rayTest does for a ray from `from` inside the collected region.
+    void RayTest(const btVector3& from, btBroadphaseRayCallback& callback) const {
+        for (const btDbvtNode* leaf : leaves_) {
+            const btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+            btScalar tmin = 1;
+            if (btRayAabb2(from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0,
+                           callback.m_lambda_max)) {
+                callback.process(static_cast<const btBroadphaseProxy*>(leaf->data));
+            }
+        }
+    }
+
+private:
+    std::vector<const btDbvtNode*> stack_;   // the walk's nodes still to visit
+    std::vector<const btDbvtNode*> leaves_;  // in the ray test's order
+};
+
 // Bullet's dynamics world, with sleeping bodies left out of the step's motion prediction. Bullet
 // predicts every non-static body, asleep or not; a sleeping body does not move (its velocities
 // were zeroed as it fell asleep and its damping is off), and what the prediction writes, the
@@ -207,6 +258,7 @@ struct PhysicsWorld::Bullet {
     btSequentialImpulseConstraintSolver solver;
     PhysicsGlue::PairFilter filter;
     PhysicsGlue::DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PhysicsGlue::BroadphaseLeaves nearWheels;  // around the wheel rays of the car being stepped
 };
 
 namespace PhysicsGlue {

@@ -114,6 +114,8 @@ private:
         std::vector<Vector3> suspensionForce;  // N
         std::vector<Rigidbody*> groundBodies;  // the body under each wheel, if it moves
         std::vector<Vector3> contactPoints;    // m
+        std::vector<Vector3> rayOrigins;       // wheel centres (m)
+        std::vector<Vector3> rayUps;           // the wheels' up axes, against which they cast
     };
 
     void ResolveAttachments();
@@ -130,7 +132,9 @@ private:
     void ApplyPendingForces(float dt);
     void AfterStep();
     void ReportContacts();
-    std::optional<RaycastHit> WheelRay(const WheelCollider& wheel, Vector3 origin, Vector3 direction, float length);
+    // nearby: test only the broadphase leaves collected around the car's wheel rays.
+    std::optional<RaycastHit> WheelRay(const WheelCollider& wheel, Vector3 origin, Vector3 direction, float length,
+                                       bool nearby = false);
     float RayLength(Vector3 origin, float maxDistance) const;
 
     Runtime& runtime_;

@@ -74,11 +74,15 @@ void SprungMasses(const std::vector<Vector3>& positions, float mass, std::vector
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::WheelRay(const WheelCollider& wheel, Vector3 origin, Vector3 direction,
-                                                 float length) {
+                                                 float length, bool nearby) {
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * length);
     RayCollector collector(from, to, CollisionMask(wheel.gameObject().Layer()), false, wheel.body_, false);
     RayVisitor visitor(from, to, collector);
-    bullet_->broadphase.rayTest(from, to, visitor);
+    if (nearby) {
+        bullet_->nearWheels.RayTest(from, visitor);
+    } else {
+        bullet_->broadphase.rayTest(from, to, visitor);
+    }
     if (collector.hits.empty()) return std::nullopt;
     return collector.Convert(collector.hits.front(), length);
 }
@@ -145,13 +149,33 @@ void PhysicsWorld::StepVehicle(Rigidbody& b, float dt) {
         b.pendingForce_ + b.pendingAcceleration_ * b.mass_ + (b.useGravity_ ? gravity_ * b.mass_ : Vector3{});
     Vector3 externalTorque = b.pendingTorque_;
 
+    // The broadphase is walked once for all the wheel rays: the leaves near them, in a box round
+    // the rays with room to spare for rounding.
+    std::vector<Vector3>& rayOrigins = scratch.rayOrigins;
+    std::vector<Vector3>& rayUps = scratch.rayUps;
+    rayOrigins.clear();
+    rayUps.clear();
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (WheelCollider* wheel : wheels) {
+        const Transform& t = wheel->transform();
+        const Vector3 origin = rayOrigins.emplace_back(t.TransformPoint(wheel->center_));
+        const Vector3 up = rayUps.emplace_back(t.Up());
+        for (const Vector3 end : {origin, origin - up * (wheel->suspensionDistance_ + wheel->radius_)}) {
+            lo.setMin(ToBullet(end));
+            hi.setMax(ToBullet(end));
+        }
+    }
+    constexpr btScalar kRegionMargin = 0.05f;  // m
+    bullet_->nearWheels.Collect(bullet_->broadphase, lo - btVector3(kRegionMargin, kRegionMargin, kRegionMargin),
+                                hi + btVector3(kRegionMargin, kRegionMargin, kRegionMargin));
+
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider& wheel = *wheels[i];
         wheel.sprungMass_ = sprung[i];
         const Transform& t = wheel.transform();
-        const Vector3 up = t.Up();
-        const Vector3 origin = t.TransformPoint(wheel.center_);
-        const auto hit = WheelRay(wheel, origin, -up, wheel.suspensionDistance_ + wheel.radius_);
+        const Vector3 up = rayUps[i];
+        const Vector3 origin = rayOrigins[i];
+        const auto hit = WheelRay(wheel, origin, -up, wheel.suspensionDistance_ + wheel.radius_, true);
         TyreContact& c = contacts[i];
         c.radius = wheel.radius_;
         c.inertia = 0.5f * wheel.mass_ * wheel.radius_ * wheel.radius_;

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -181,6 +182,44 @@ TEST_F(WheelColliderTest, SixWheelBodySettlesLevelAndDrives) {
     truck.Drive(600.0f);
     Steps(100);
     EXPECT_GT(truck.Speed(), 3.0f);
+}
+
+// Each wheel finds what a ray cast down its suspension finds, whichever of the broadphase's trees
+// holds it: raised slabs (fixed), a kinematic plate (moving), or nothing within reach.
+TEST_F(WheelColliderTest, EachWheelFindsWhatARayDownItsSuspensionFinds) {
+    const auto slab = [](const char* name, Vector3 top) -> GameObject& {
+        GameObject& o = GameObject::Create(name);
+        o.transform().SetPosition(top - Vector3{0, 0.05f, 0});
+        o.AddComponent<BoxCollider>(Vector3{0.6f, 0.1f, 0.6f});
+        return o;
+    };
+    slab("Slab", {-0.8f, 0.1f, 1.3f});
+    slab("Pit", {0.8f, -0.4f, 1.3f});  // below the front right wheel's reach
+    slab("Kerb", {-0.8f, -0.05f, -1.3f});
+    GameObject& plate = PhysicsScene::Box("Plate", {0.8f, 0.02f, -1.3f}, {0.6f, 0.04f, 0.6f});
+    plate.GetComponent<Rigidbody>()->SetIsKinematic(true);
+
+    Vehicle car = PhysicsScene::MakeVehicle(1, {0, 0.45f, 0});
+    car.body->SetIsKinematic(true);  // held still, so the wheels cast from where they stand now
+    Steps(10);                       // long enough for the fixed slabs to reach the fixed tree
+    const char* expected[4] = {"Slab", nullptr, "Kerb", "Plate"};
+    for (int i = 0; i < 4; ++i) {
+        const WheelCollider& wheel = *car.wheels[i];
+        SCOPED_TRACE(wheel.Name());
+        const Transform& t = wheel.transform();
+        const auto ray = Physics::Raycast(t.TransformPoint(wheel.Center()), -t.Up(),
+                                          wheel.SuspensionDistance() + wheel.Radius(), ~0u);
+        WheelHit hit;
+        ASSERT_EQ(wheel.GetGroundHit(hit), ray.has_value());
+        if (!ray) {
+            EXPECT_EQ(expected[i], nullptr);
+            continue;
+        }
+        ASSERT_TRUE(hit.collider);
+        EXPECT_EQ(hit.collider->Name(), expected[i]);
+        EXPECT_EQ(hit.collider.Get(), ray->collider.Get());
+        EXPECT_EQ(hit.point, ray->point);
+    }
 }
 
 class GroundContacts : public Behaviour {
