@@ -33,8 +33,8 @@ struct TyreConstants {
     static constexpr int N = VehicleSolver::kMaxGroundedWheels;
     alignas(16) float keep[N];   // part of the spin the damping leaves over a sub-step: 1 − h × damping / inertia
     alignas(16) float drive[N];  // spin the motor adds in a sub-step (rad/s)
-    // The rim speed after the damping and the motor, keepR × spin + driveR, reached without
-    // waiting on the spin itself (m per rad/s, m/s).
+    // The rim speed after the damping and the motor, keepR × spin + driveR: one product from the
+    // spin instead of two through the spin after them (m per rad/s, m/s).
     alignas(16) float keepR[N], driveR[N];
     alignas(16) float turn[N];       // spin per unit of forward impulse: radius / inertia (rad/s per N·s)
     alignas(16) float brakeStop[N];  // spin a sub-step of braking takes away (rad/s)
@@ -396,15 +396,21 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         c.stopY[k] = sumY > 1e-9f ? 1.0f / sumY : 0.0f;
     }
 
-    // Wheels in the air only spin under their torques.
+    // Wheels in the air only spin under their torques: the damping and the motor as on the ground,
+    // then the brake, which never reverses the spin.
     for (TyreContact& w : wheels) {
         if (w.grounded) continue;
         const float invI = w.inertia > 0.0f ? 1.0f / w.inertia : 0.0f;
+        const float keep = 1.0f - h * w.dampingRate * invI, drive = h * w.motorTorque * invI;
         const float stop = w.brakeTorque * h * invI;
         float spin = w.spin;
-        for (int s = 0; s < n; ++s) {
-            spin += h * (w.motorTorque - w.dampingRate * spin) * invI;
-            spin = std::fabs(spin) <= stop ? 0.0f : spin - std::copysign(stop, spin);
+        if (stop == 0.0f) {
+            for (int s = 0; s < n; ++s) spin = spin * keep + drive;
+        } else {
+            for (int s = 0; s < n; ++s) {
+                spin = spin * keep + drive;
+                spin = std::fabs(spin) <= stop ? 0.0f : spin - std::copysign(stop, spin);
+            }
         }
         w.spin = spin;
         w.forwardSlip = w.sidewaysSlip = 0.0f;

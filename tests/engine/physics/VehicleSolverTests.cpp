@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/VehicleSolver.h"
@@ -130,6 +131,52 @@ TEST(VehicleSolverPathTest, FourWheelLoopGivesTheGenericLoopsImpulsesSpinsAndSli
         // Every case but the one at rest makes the tyres push.
         if (c.name.rfind("rest", 0) != 0) {
             EXPECT_GT(largest, 1.0f) << c.name;
+        }
+    }
+}
+
+// A wheel off the ground turns only under its own torques: its spin follows dω/dt = (motor −
+// damping × ω − brake × sign ω) / inertia, and a brake that can stop it within the step leaves it
+// at rest instead of turning it backwards.
+TEST(VehicleSolverAirTest, WheelsOffTheGroundSpinUnderTheirTorquesAlone) {
+    struct AirCase {
+        const char* name;
+        float spin, motor, brake;  // rad/s, N·m, N·m
+        float expected;            // rad/s after the step; NaN: the continuous solution
+    };
+    constexpr float kInertia = 1.2f, kDamping = 0.25f, kDt = 0.02f;
+    const float nan = std::nanf("");
+    const AirCase cases[] = {
+        {"spun up by the motor", 0.0f, 300.0f, 0.0f, nan},    {"coasting down", 80.0f, 0.0f, 0.0f, nan},
+        {"braked backwards spin", -60.0f, 0.0f, 900.0f, nan}, {"braked against the motor", 40.0f, 200.0f, 1500.0f, nan},
+        {"stopped by the brake", 10.0f, 0.0f, 2000.0f, 0.0f}, {"held by the brake", 0.0f, 150.0f, 2000.0f, 0.0f},
+    };
+    // One sub-step is one explicit step of the equation, off by about dt × damping / inertia; many
+    // add up small changes in float.
+    for (const auto& [substeps, tolerance] : {std::pair{1, 5e-3}, std::pair{1200, 1e-4}}) {
+        for (const AirCase& c : cases) {
+            Car car = MakeCar({}, {});
+            for (TyreContact& w : car.wheels) {
+                w.grounded = false;
+                w.inertia = kInertia;
+                w.dampingRate = kDamping;
+                w.spin = c.spin;
+                w.motorTorque = c.motor;
+                w.brakeTorque = c.brake;
+            }
+            VehicleSolver::Solve(car.body, car.wheels, kDt, substeps);
+            double expected = c.expected;
+            if (std::isnan(c.expected)) {
+                const double torque = c.motor - std::copysign(c.brake, c.spin);  // the brake opposes the spin
+                const double rest = torque / kDamping;
+                expected = rest + (c.spin - rest) * std::exp(-kDamping * kDt / kInertia);
+            }
+            const std::string what = std::string(c.name) + "/" + std::to_string(substeps);
+            for (const TyreContact& w : car.wheels) {
+                EXPECT_NEAR(w.spin, expected, tolerance * std::fabs(expected) + 1e-4) << what;
+                EXPECT_EQ(w.forwardImpulse, 0.0f) << what;
+                EXPECT_EQ(w.sidewaysImpulse, 0.0f) << what;
+            }
         }
     }
 }
