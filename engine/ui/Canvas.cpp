@@ -1,11 +1,22 @@
 #include "engine/ui/Canvas.h"
 
+#include <cstring>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine::UI {
+namespace {
+
+// Bit for bit, so that a sign of zero counts as a change too.
+template <class V>
+bool Same(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+
+}  // namespace
 
 bool Canvas::IsRootCanvas() const {
     for (GameObject* p = gameObject().Parent(); p; p = p->Parent()) {
@@ -27,6 +38,15 @@ void Canvas::ApplyScreen(Vector2 screen) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     scaleFactor_ = scaler ? scaler->ScaleFor(screen) : 1.0f;
     RectTransform& rt = RectTransform::Of(gameObject());
+    // Run every frame: while the canvas already stands so and nothing moved it, the writes below
+    // would change nothing, and leaving them out keeps the world poses of its tree cached.
+    const Vector3 scale{scaleFactor_, scaleFactor_, scaleFactor_};
+    const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
+    const Transform* parent = transform().Parent();
+    if (Same(rt.AnchorMin(), Vector2{}) && Same(rt.AnchorMax(), Vector2{}) && Same(rt.Pivot(), {0.5f, 0.5f}) &&
+        Same(rt.SizeDelta(), screen / scaleFactor_) && Same(transform().LocalScale(), scale) &&
+        Same(transform().LocalPosition(), parent ? parent->InverseTransformPoint(centre) : centre) && rt.InSync())
+        return;
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0.5f, 0.5f});
     rt.SetSizeDelta(screen / scaleFactor_);

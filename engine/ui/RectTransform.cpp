@@ -86,6 +86,13 @@ void RectTransform::Sync() const {
     Write();
 }
 
+bool RectTransform::InSync() const {
+    if (!written_) return false;
+    const Vector3 local = transform().LocalPosition();
+    const Vector2 wanted = AnchorReference() + anchoredPosition_;
+    return local.x == written_->x && local.y == written_->y && local.x == wanted.x && local.y == wanted.y;
+}
+
 void RectTransform::SyncChain() const {
     // The top of the chain first: each position follows its parent's rectangle.
     if (const RectTransform* parent = ParentRect()) parent->SyncChain();

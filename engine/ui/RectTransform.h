@@ -81,6 +81,9 @@ public:
     // Writes the Transform's local position from the fields of this element and its parents.
     void SyncChain() const;
     void Sync() const;
+    // Whether Sync would change nothing: no move written to the Transform since the last write,
+    // and the position the fields give is the one written.
+    bool InSync() const;
 
 private:
     Vector2 ParentSize() const;

@@ -111,13 +111,39 @@ UISystem::RootList::~RootList() {
     if (roots_.capacity() > ui_.spareRoots_.capacity()) ui_.spareRoots_ = std::move(roots_);
 }
 
-const UISystem::Parts& UISystem::PartsOf(const GameObject& object) {
-    Parts& parts = parts_[&object];
+UISystem::Parts& UISystem::PartsOf(const GameObject& object) { return Refresh(parts_[&object], object); }
+
+// Run for every object every frame: the common case (the slot still names the object, whose
+// components did not change) stays inline.
+inline UISystem::Parts& UISystem::ChildParts(Parts& parent, std::size_t index, const GameObject& child) {
+    if (index < parent.children.size()) {
+        if (Parts* parts = parent.children[index]; parts && parts->object == &child &&
+                                                   parts->objectId == child.InstanceId() &&
+                                                   parts->componentsVersion == child.ComponentsVersion()) {
+            if (parts->pass != layoutPass_) {
+                parts->pass = layoutPass_;
+                ++partsUsed_;
+            }
+            return *parts;
+        }
+    } else {
+        parent.children.resize(index + 1);
+    }
+    // The entry kept under this address (the slot's, when it names the address), read again.
+    Parts*& slot = parent.children[index];
+    if (!slot || slot->object != &child) slot = &parts_[&child];
+    return Refresh(*slot, child);
+}
+
+UISystem::Parts& UISystem::Refresh(Parts& parts, const GameObject& object) {
     if (parts.pass != layoutPass_) {
         parts.pass = layoutPass_;
         ++partsUsed_;
     }
-    if (parts.objectId == object.InstanceId() && parts.componentsVersion == object.ComponentsVersion()) return parts;
+    if (parts.object == &object && parts.objectId == object.InstanceId() &&
+        parts.componentsVersion == object.ComponentsVersion())
+        return parts;
+    parts.object = &object;
     parts.objectId = object.InstanceId();
     parts.componentsVersion = object.ComponentsVersion();
     parts.canvas = object.GetComponent<Canvas>();
@@ -129,6 +155,7 @@ const UISystem::Parts& UISystem::PartsOf(const GameObject& object) {
     parts.controllers.clear();
     for (ILayoutController* c : object.GetComponents<ILayoutController>())
         parts.controllers.push_back({c, dynamic_cast<Behaviour*>(c)});
+    parts.children.clear();
     return parts;
 }
 
@@ -137,13 +164,13 @@ const UISystem::Parts& UISystem::PartsOf(const GameObject& object) {
 void UISystem::DropStaleParts() {
     if (parts_.size() <= 2 * partsUsed_ + 64) return;
     std::erase_if(parts_, [&](const auto& entry) { return entry.second.pass != layoutPass_; });
+    // Slots may name entries just dropped.
+    for (auto& entry : parts_) entry.second.children.clear();
 }
 
-void UISystem::LayoutAxis(GameObject& object, int axis) {
-    if (!object.ActiveSelf() || object.IsDestroying()) return;
+void UISystem::LayoutAxis(GameObject& object, Parts& parts, int axis) {
     // Controllers that change this object's components show up in the next pass, as they did when
     // the list was copied here.
-    const Parts& parts = PartsOf(object);
     // A switched-off canvas shows nothing: its subtree is laid out when it is shown again.
     if (parts.canvas && !parts.canvas->enabled()) return;
     for (int pass = 0; pass < 2 && !parts.controllers.empty(); ++pass) {
@@ -157,26 +184,42 @@ void UISystem::LayoutAxis(GameObject& object, int axis) {
             }
         }
     }
-    for (const auto& child : object.Children()) LayoutAxis(*child, axis);
+    const auto& children = object.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = *children[i];
+        if (!child.ActiveSelf() || child.IsDestroying()) continue;
+        LayoutAxis(child, ChildParts(parts, i, child), axis);
+    }
 }
 
-void UISystem::SyncTree(GameObject& object) {
-    if (object.IsDestroying()) return;
-    const Parts& parts = PartsOf(object);
+void UISystem::SyncTree(GameObject& object, Parts& parts) {
     if (parts.canvas && !parts.canvas->enabled()) return;
     if (RectTransform* rt = parts.rect) rt->Sync();
-    for (const auto& child : object.Children()) SyncTree(*child);
+    const auto& children = object.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = *children[i];
+        if (child.IsDestroying()) continue;
+        SyncTree(child, ChildParts(parts, i, child));
+    }
 }
 
-void UISystem::HashTree(const GameObject& object, TreeHash& hash) {
+void UISystem::HashTree(const GameObject& object, Parts& parts, bool sized, TreeHash& hash) {
     LayoutHash& layout = hash.layout;
-    layout.Add(object.InstanceId()).Add(object.ActiveSelf()).Add(object.IsDestroying());
-    if (!object.ActiveSelf() || object.IsDestroying()) return;
-    const Parts& parts = PartsOf(object);
     layout.Add(object.ComponentsVersion());
     if (parts.canvas) {
         layout.Add(parts.canvas->enabled());
         if (!parts.canvas->enabled()) return;
+    }
+    // Groups size and place their children by what the children offer; fitters size their own
+    // object by it. Offers nothing reads (a label's text outside any group) leave the layout as
+    // it is, so they are left out.
+    bool arranges = false;
+    for (const LayoutControl& c : parts.controllers) {
+        const bool self = c.controller->ControlsSelf();
+        sized = sized || self;
+        arranges = arranges || !self;
+        layout.Add(!c.behaviour || c.behaviour->enabled());
+        c.controller->HashLayoutInputs(layout);
     }
     if (const RectTransform* rt = parts.rect) {
         layout.Add(rt->AnchorMin())
@@ -184,14 +227,12 @@ void UISystem::HashTree(const GameObject& object, TreeHash& hash) {
             .Add(rt->Pivot())
             .Add(rt->SizeDelta())
             .Add(rt->AnchoredPosition());
-        for (const RectTransform::LayoutSource& source : rt->LayoutSources()) {
-            layout.Add(!source.behaviour || source.behaviour->enabled());
-            source.element->HashLayoutInputs(layout);
+        if (sized) {
+            for (const RectTransform::LayoutSource& source : rt->LayoutSources()) {
+                layout.Add(!source.behaviour || source.behaviour->enabled());
+                source.element->HashLayoutInputs(layout);
+            }
         }
-    }
-    for (const LayoutControl& c : parts.controllers) {
-        layout.Add(!c.behaviour || c.behaviour->enabled());
-        c.controller->HashLayoutInputs(layout);
     }
     // What drawing reads besides the rectangles. Once some graphic cannot tell, the rest of the
     // tree is walked for its layout only.
@@ -213,20 +254,29 @@ void UISystem::HashTree(const GameObject& object, TreeHash& hash) {
             }
         }
     }
-    layout.Add(static_cast<std::uint64_t>(object.Children().size()));
-    for (const auto& child : object.Children()) HashTree(*child, hash);
+    const auto& children = object.Children();
+    layout.Add(static_cast<std::uint64_t>(children.size()));
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const GameObject& child = *children[i];
+        layout.Add(child.InstanceId()).Add(child.ActiveSelf()).Add(child.IsDestroying());
+        if (!child.ActiveSelf() || child.IsDestroying()) continue;
+        HashTree(child, ChildParts(parts, i, child), arranges, hash);
+    }
 }
 
-UISystem::Signatures UISystem::Signature(const Canvas& canvas) {
+UISystem::Signatures UISystem::Signature(const Canvas& canvas, bool draw) {
     TreeHash hash;
+    hash.drawKnown = draw;
+    const GameObject& root = canvas.gameObject();
     hash.layout.Add(screen_).Add(canvas.ScaleFactor());
-    HashTree(canvas.gameObject(), hash);
+    hash.layout.Add(root.InstanceId()).Add(root.ActiveSelf()).Add(root.IsDestroying());
+    if (root.ActiveSelf() && !root.IsDestroying()) HashTree(root, PartsOf(root), false, hash);
     Signatures result{hash.layout.Value(), std::nullopt};
     if (hash.drawKnown) result.draw = hash.draw.Value();
     return result;
 }
 
-void UISystem::UpdateLayout() {
+void UISystem::LayOut(bool draw) {
     ++layoutPass_;
     partsUsed_ = 0;
     std::erase_if(laidOut_, [&](const auto& entry) {
@@ -240,16 +290,17 @@ void UISystem::UpdateLayout() {
         canvas->ApplyScreen(screen_);
         // Nothing the layout reads changed since the last pass ended: its result still stands.
         LaidOut& seen = laidOut_[canvas->InstanceId()];
-        const Signatures before = Signature(*canvas);
+        const Signatures before = Signature(*canvas, draw);
         seen.draw = before.draw;
         if (seen.settled && seen.signature == before.layout) continue;
+        GameObject& root = canvas->gameObject();
         for (int axis = 0; axis < 2; ++axis) {
             layoutPhase_ = ++layoutPhases_;
-            LayoutAxis(canvas->gameObject(), axis);
+            if (root.ActiveSelf() && !root.IsDestroying()) LayoutAxis(root, PartsOf(root), axis);
         }
         layoutPhase_ = 0;
-        SyncTree(canvas->gameObject());
-        const Signatures after = Signature(*canvas);
+        if (!root.IsDestroying()) SyncTree(root, PartsOf(root));
+        const Signatures after = Signature(*canvas, draw);
         seen.signature = after.layout;
         seen.draw = after.draw;
         seen.settled = after.layout == before.layout;
@@ -257,24 +308,23 @@ void UISystem::UpdateLayout() {
     DropStaleParts();
 }
 
-std::vector<UISystem::Element> UISystem::CollectElements() {
-    UpdateLayout();
+std::vector<UISystem::Element> UISystem::CollectElements(bool layOut) {
+    if (layOut) UpdateLayout();
     std::vector<Group> groups;
 
-    // Visits an object below (or at) a canvas; nested canvases with their own sorting start a group.
-    auto visit = [&](auto&& self, GameObject& object, const Matrix& parent, Walk walk, std::size_t group,
+    // Visits an active object below (or at) a canvas; nested canvases with their own sorting start
+    // a group.
+    auto visit = [&](auto&& self, GameObject& object, Parts& parts, const Matrix& parent, Walk walk, std::size_t group,
                      const Canvas* groupCanvas) -> void {
-        if (!object.ActiveSelf() || object.IsDestroying()) return;
         const Matrix m =
             &object == &groupCanvas->gameObject() ? Matrix::World(object) : parent * Matrix::Local(object.transform());
-        const Parts& parts = PartsOf(object);
         if (const Canvas* canvas = parts.canvas; canvas && canvas != groupCanvas) {
             if (!canvas->enabled()) return;
             if (const auto* raycaster = parts.raycaster) walk.raycasterOn = raycaster->enabled();
             if (canvas->overrideSorting) {
                 groups.push_back({canvas->sortingOrder, canvas->InstanceId(), {}});
                 walk.clip.reset();
-                self(self, object, parent, walk, groups.size() - 1, canvas);
+                self(self, object, parts, parent, walk, groups.size() - 1, canvas);
                 return;
             }
         }
@@ -301,7 +351,12 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
             groups[group].elements.push_back(
                 {g, flat, walk.alpha, walk.clip, walk.blocks && walk.raycasterOn, ppu > 0 ? ppu : 1.0f});
         }
-        for (const auto& child : object.Children()) self(self, *child, m, walk, group, groupCanvas);
+        const auto& children = object.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            GameObject& child = *children[i];
+            if (!child.ActiveSelf() || child.IsDestroying()) continue;
+            self(self, child, ChildParts(parts, i, child), m, walk, group, groupCanvas);
+        }
     };
 
     for (Canvas* canvas : RootCanvases()) {
@@ -317,7 +372,7 @@ std::vector<UISystem::Element> UISystem::CollectElements() {
             }
         }
         groups.push_back({canvas->sortingOrder, canvas->InstanceId(), {}});
-        visit(visit, root, Matrix{}, walk, groups.size() - 1, canvas);
+        visit(visit, root, PartsOf(root), Matrix{}, walk, groups.size() - 1, canvas);
     }
     std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
@@ -359,7 +414,7 @@ std::optional<std::uint64_t> UISystem::DrawSignature(bool fresh) {
         // The layout's inputs stand for the rectangles they give.
         Signatures tree;
         if (fresh) {
-            tree = Signature(*canvas);
+            tree = Signature(*canvas, true);
         } else {
             const auto seen = laidOut_.find(canvas->InstanceId());
             if (seen == laidOut_.end()) return std::nullopt;
@@ -373,7 +428,7 @@ std::optional<std::uint64_t> UISystem::DrawSignature(bool fresh) {
 
 const DrawList& UISystem::BuildDrawList() {
     // Nothing the quads depend on changed since the last list was built: it still stands.
-    UpdateLayout();
+    LayOut(true);
     const std::optional<std::uint64_t> signature = DrawSignature(false);
     if (signature && drawn_ == signature) return drawList_;
     drawn_.reset();
@@ -382,7 +437,8 @@ const DrawList& UISystem::BuildDrawList() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         drawList_.Clear();
         drawList_.screenSize = screen_;
-        for (const Element& e : CollectElements()) {
+        // Laid out just now; again only if drawing changed something (once more below).
+        for (const Element& e : CollectElements(attempt > 0)) {
             QuadBuilder builder(drawList_, e.toScreen, e.alpha, e.clip, e.pixelsPerUnit);
             e.graphic->Populate(builder);
         }

@@ -59,7 +59,7 @@ public:
     IRenderBackend* Backend() const { return backend_.get(); }
 
     // Sizes root canvases to the screen, runs layout groups and fitters, places every element.
-    void UpdateLayout();
+    void UpdateLayout() { LayOut(false); }
     // Builds this frame's quads (after a layout pass).
     const DrawList& BuildDrawList();
     const DrawList& LastDrawList() const { return drawList_; }
@@ -103,6 +103,7 @@ private:
     // What an object carries that layout and drawing look up, in component order. Lookups run for
     // every object every frame; this is redone only when the object's component list changed.
     struct Parts {
+        const GameObject* object = nullptr;   // the address it is kept under
         std::uint64_t objectId = 0;           // the object it was read from (addresses get reused)
         std::uint64_t componentsVersion = 0;  // that object's component list when read
         std::uint64_t pass = 0;               // last layout pass that asked
@@ -113,6 +114,10 @@ private:
         RectTransform* rect = nullptr;
         std::vector<Graphic*> graphics;
         std::vector<LayoutControl> controllers;
+        // The children's entries by sibling index, as the walks last found them: a walk down the
+        // tree checks the slot instead of looking each child up. A slot may name another object
+        // by now (siblings moved); it is then looked up and set again.
+        std::vector<Parts*> children;
     };
 
     // The root canvases still alive when asked, in registration order. The list lends the
@@ -132,10 +137,16 @@ private:
         std::vector<Canvas*> roots_;
     };
 
-    std::vector<Element> CollectElements();
+    // The layout pass; with draw, each tree's draw inputs are taken too (for the draw list).
+    void LayOut(bool draw);
+    // Lays out first unless told the pass just ran.
+    std::vector<Element> CollectElements(bool layOut = true);
     RootList RootCanvases() { return RootList(*this); }
-    const Parts& PartsOf(const GameObject& object);
-    void LayoutAxis(GameObject& object, int axis);
+    Parts& PartsOf(const GameObject& object);
+    // A child's entry through its parent's slot for it (see Parts::children).
+    Parts& ChildParts(Parts& parent, std::size_t index, const GameObject& child);
+    Parts& Refresh(Parts& parts, const GameObject& object);
+    void LayoutAxis(GameObject& object, Parts& parts, int axis);
     // What a shown tree's layout depends on, and what its quads depend on besides the rectangles
     // (which follow from the layout's inputs), each folded into one number in one walk; the second
     // is empty when some graphic cannot tell.
@@ -148,12 +159,13 @@ private:
         LayoutHash draw;
         bool drawKnown = true;
     };
-    void HashTree(const GameObject& object, TreeHash& hash);
-    Signatures Signature(const Canvas& canvas);
+    // sized: something reads the object's layout elements (a group above it, a fitter on it).
+    void HashTree(const GameObject& object, Parts& parts, bool sized, TreeHash& hash);
+    Signatures Signature(const Canvas& canvas, bool draw);
     // Everything the frame's quads depend on (after layout); empty when some graphic cannot tell.
     // Unless fresh, the trees' numbers are those the layout pass just took.
     std::optional<std::uint64_t> DrawSignature(bool fresh);
-    void SyncTree(GameObject& object);
+    void SyncTree(GameObject& object, Parts& parts);
     void DropStaleParts();
 
     Runtime& runtime_;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ILayoutController.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -112,6 +114,76 @@ TEST_F(LayoutCache, ACanvasShownAgainIsLaidOutForWhatChangedWhileHidden) {
     canvas->GetComponent<Canvas>()->SetEnabled(true);
     Settle();
     EXPECT_NEAR(X(image->gameObject()), before + 100.0f * canvas->GetComponent<Canvas>()->ScaleFactor(), 0.5f);
+}
+
+// Counts the layout passes over its canvas (each pass runs every controller once an axis).
+class PassCounter : public Behaviour, public ILayoutController {
+public:
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+    int passes = 0;
+};
+
+// Beside the row: a label outside any group and a label sized to its text by a fitter. A label's
+// text is read by the layout only where a group or a fitter sizes by it; elsewhere a new text
+// leaves the layout as it stands.
+class LayoutReaders : public LayoutCache {
+protected:
+    LayoutReaders() {
+        counter = &MakeBox(*canvas, "counter", {0, 300}, {10, 10}, false).AddComponent<PassCounter>();
+        free = &MakeBox(*canvas, "free", {0, -300}, {400, 60}, false).AddComponent<Text>();
+        free->SetText("free");
+        fitted = &MakeBox(*canvas, "fitted", {0, -400}, {10, 60}, false).AddComponent<Text>();
+        fitted->SetText("fit");
+        fitted->gameObject().AddComponent<ContentSizeFitter>().horizontalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
+        Settle();
+    }
+    static float Width(const Text& t) { return t.rectTransform().GetRect().width; }
+
+    PassCounter* counter = nullptr;
+    Text* free = nullptr;
+    Text* fitted = nullptr;
+};
+
+TEST_F(LayoutReaders, OnlyChangesALayoutReadsRunAPass) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool laidOut;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"the text of a label outside any group", [&] { free->SetText("a much longer text"); }, false},
+        {"the font size of a label outside any group", [&] { free->fontSize += 10; }, false},
+        {"the text of a label in the row", [&] { label->SetText("abcdefgh"); }, true},
+        {"the text of a fitted label", [&] { fitted->SetText("fitted to a longer text"); }, true},
+        {"the size of a label outside any group",
+         [&] {
+             free->rectTransform().SetSizeDelta({500, 60});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = counter->passes;
+        c.change();
+        Settle();
+        EXPECT_EQ(counter->passes > before, c.laidOut);
+    }
+}
+
+TEST_F(LayoutReaders, AFittedLabelFollowsItsTextAndAFreeOneKeepsItsRectangleButDrawsTheNewText) {
+    const float fittedWidth = Width(*fitted);
+    const float freeWidth = Width(*free);
+    const std::size_t quads = ui().BuildDrawList().quads.size();
+    fitted->SetText(fitted->GetText() + "xxxx");
+    free->SetText(free->GetText() + "xxxx");
+    Settle();
+    EXPECT_GT(Width(*fitted), fittedWidth + 20.0f);
+    EXPECT_FLOAT_EQ(Width(*fitted), fitted->PreferredWidth());
+    EXPECT_EQ(Width(*free), freeWidth);
+    EXPECT_EQ(ui().BuildDrawList().quads.size(), quads + 8);
 }
 
 }  // namespace

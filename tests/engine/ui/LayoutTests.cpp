@@ -1,6 +1,9 @@
 // Rectangles from anchors and pivots on two screens, and the layout groups.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -106,6 +109,64 @@ TEST_F(Layout, AWiderScreenMatchesHalfWayBetweenWidthAndHeight) {
     // log-space middle of 4/3 (width) and 1 (height).
     EXPECT_NEAR(canvas.GetComponent<Canvas>()->ScaleFactor(), std::sqrt(4.0f / 3.0f), 1e-4f);
     ExpectRect(RectTransform::Of(canvas).ScreenRect(), {0, 0, 2560, 1080});
+}
+
+// A root canvas covers the screen whatever was written to it or to what holds it: the next pass
+// puts it back, and its elements with it.
+TEST_F(Layout, ARootCanvasIsPutBackOverTheScreenByTheNextPass) {
+    // The holder is a UI element itself (outside any canvas): the canvas's place depends on its rectangle.
+    GameObject& holder = GameObject::Create("Holder");
+    RectTransform::Of(holder).SetSizeDelta({100, 100});
+    GameObject& held = MakeCanvas("Held");
+    held.transform().SetParent(&holder.transform(), false);
+    GameObject& box = MakeBox(held, "Box", {100, 50}, {200, 100});
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"its transform moved",
+         [&] {
+             held.transform().SetLocalPosition({30, -20, 5});
+         }},
+        {"its transform scaled",
+         [&] {
+             held.transform().SetLocalScale({2, 2, 2});
+         }},
+        {"its anchored position set",
+         [&] {
+             RectTransform::Of(held).SetAnchoredPosition({40, 40});
+         }},
+        {"its size set",
+         [&] {
+             RectTransform::Of(held).SetSizeDelta({300, 300});
+         }},
+        {"its anchors set",
+         [&] {
+             RectTransform::Of(held).SetAnchors({0.5f, 0.5f}, {1, 1});
+         }},
+        {"its pivot set",
+         [&] {
+             RectTransform::Of(held).SetPivot({0, 0});
+         }},
+        {"its holder resized",
+         [&] {
+             RectTransform::Of(holder).SetSizeDelta({300, 200});
+         }},
+        {"its holder moved",
+         [&] {
+             holder.transform().SetLocalPosition({500, 500, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().UpdateLayout();
+        c.change();
+        ui().UpdateLayout();
+        ExpectRect(RectTransform::Of(held).ScreenRect(), {0, 0, 1920, 1080});
+        ExpectRect(RectTransform::Of(box).ScreenRect(), {960 + 100 - 100, 540 + 50 - 50, 200, 100});
+    }
 }
 
 TEST_F(Layout, NestedPivotsAndAnchorsCompose) {

@@ -3,7 +3,9 @@
 // popup opening over a menu, a hidden menu shown again, a button lit by the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -12,6 +14,9 @@
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "framework/input/Button.h"
@@ -105,6 +110,16 @@ protected:
         }
         return false;
     }
+    // Left and right edge (screen px) of the quads drawn in a colour; empty edges when none is.
+    std::pair<float, float> Span(Engine::Color colour) const {
+        float lo = 1e9f, hi = -1e9f;
+        for (const Engine::Vertex2D& v : frame.Vertices()) {
+            if (v.color != colour) continue;
+            lo = std::min(lo, v.position.x);
+            hi = std::max(hi, v.position.x);
+        }
+        return {lo, hi};
+    }
     // A few frames with nothing changed keep the list: the same version, the same vertices.
     void ExpectIdleFramesKeepTheList() {
         const std::uint64_t version = Ui().DrawListVersion();
@@ -173,6 +188,59 @@ TEST_F(MenuRedraw, AColourWrittenIntoAFieldShowsInTheNextFrame) {
     rt.Step(kFrame);
     EXPECT_TRUE(Shows(kGarageBlue));
     EXPECT_FALSE(Shows(kLobbyRed));
+}
+
+// Labels a layout sizes by their texts: one in a row laid out by a group, one fitted to its text
+// with a backing stretched over it. A longer text moves what follows it in the row and widens the
+// backing in the very next frame's list.
+TEST_F(MenuRedraw, ALabelSizedByItsTextMovesAndWidensWhatDependsOnItInTheNextFrame) {
+    const Engine::Color kAfter{0.2f, 0.8f, 0.3f, 1.0f};
+    const Engine::Color kBacking{0.7f, 0.6f, 0.1f, 1.0f};
+    Engine::GameObject& hud = Engine::GameObject::Create("hud");
+    hud.AddComponent<Engine::UI::Canvas>().sortingOrder = 10;
+    Engine::GameObject& row = UiScene::Element("row", hud.transform(), {0, -200});
+    Engine::UI::RectTransform::Of(row).SetSizeDelta({1000, 60});
+    row.GetComponent<Engine::UI::Image>()->SetEnabled(false);
+    auto& group = row.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    group.childControlWidth = true;
+    group.childForceExpandWidth = false;
+    Engine::GameObject& inRow = Engine::GameObject::Create("inRow", &row.transform());
+    auto& rowLabel = inRow.AddComponent<Engine::UI::Text>();
+    rowLabel.SetText("1");
+    Engine::GameObject& after = UiScene::Element("after", row.transform());
+    after.GetComponent<Engine::UI::Image>()->color = kAfter;
+    after.AddComponent<Engine::UI::LayoutElement>().preferredWidth = 50;
+
+    Engine::GameObject& plate = Engine::GameObject::Create("plate", &hud.transform());
+    Engine::UI::RectTransform::Of(plate).SetAnchoredPosition({0, -300});
+    Engine::GameObject& backing = UiScene::Element("backing", plate.transform());
+    Engine::UI::RectTransform::Of(backing).Stretch();
+    backing.GetComponent<Engine::UI::Image>()->color = kBacking;
+    Engine::GameObject& text = Engine::GameObject::Create("text", &plate.transform());
+    Engine::UI::RectTransform::Of(text).Stretch();
+    auto& fitted = text.AddComponent<Engine::UI::Text>();
+    fitted.SetText("1");
+    // The plate fits the label's text through a group that sizes its child.
+    auto& plateGroup = plate.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    plateGroup.childControlWidth = true;
+    plateGroup.childForceExpandWidth = false;
+    backing.AddComponent<Engine::UI::LayoutElement>().ignoreLayout = true;
+    plate.AddComponent<Engine::UI::ContentSizeFitter>().horizontalFit =
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+    rt.Frames(3, kFrame);
+    const auto [afterLeft, afterRight] = Span(kAfter);
+    const auto [backingLeft, backingRight] = Span(kBacking);
+    ASSERT_LT(afterLeft, afterRight);
+    ASSERT_LT(backingLeft, backingRight);
+    ExpectIdleFramesKeepTheList();
+
+    rowLabel.SetText("12345");
+    fitted.SetText("12345");
+    rt.Step(kFrame);
+    EXPECT_GT(Span(kAfter).first, afterLeft + 20.0f);
+    EXPECT_NEAR(Span(kAfter).second - Span(kAfter).first, afterRight - afterLeft, 0.01f);
+    EXPECT_GT(Span(kBacking).second - Span(kBacking).first, backingRight - backingLeft + 40.0f);
+    ExpectIdleFramesKeepTheList();
 }
 
 }  // namespace
