@@ -158,12 +158,13 @@ void PhysicsWorld::ReportContacts() {
     enum class Phase { Enter, Stay, Exit };
     auto report = [&](const PairKey& key, Collider* a, Collider* b, Phase phase, FoundPair* f) {
         const bool trigger = std::get<2>(key);
-        const Ref<Collider> ra(a), rb(b);
-        if (!ra || !rb) return;
+        if (!a || !b) return;
         if (trigger) {
             const Behaviour::ContactCallback callback = phase == Phase::Enter  ? Behaviour::kTriggerEnter
                                                         : phase == Phase::Stay ? Behaviour::kTriggerStay
                                                                                : Behaviour::kTriggerExit;
+            if (!AnyListens(*a, callback) && !AnyListens(*b, callback)) return;  // nobody would hear it
+            const Ref<Collider> ra(a), rb(b);                                    // a callback may destroy either
             auto call = [&](Behaviour& x, Collider& other) {
                 if (phase == Phase::Enter) x.OnTriggerEnter(other);
                 else if (phase == Phase::Stay) x.OnTriggerStay(other);
@@ -183,7 +184,8 @@ void PhysicsWorld::ReportContacts() {
                                                     : phase == Phase::Stay ? Behaviour::kCollisionStay
                                                                            : Behaviour::kCollisionExit;
         const bool toA = AnyListens(*a, callback), toB = AnyListens(*b, callback);
-        if (!toA && !toB) return;  // nobody would read the report
+        if (!toA && !toB) return;          // nobody would read the report
+        const Ref<Collider> ra(a), rb(b);  // a callback may destroy either
         Collision forA = collisionFor(*a, *b, false, f ? f->impulseOnA : Vector3{});
         Collision forB = collisionFor(*b, *a, true, f ? f->impulseOnA : Vector3{});
         if (f) {
@@ -218,8 +220,18 @@ void PhysicsWorld::ReportContacts() {
 
     std::swap(previousTouching_, touching_);
     touching_.clear();
-    for (std::size_t i = 0; i < foundCount_; ++i)
-        touching_.emplace_back(found_[i].key, PairState{Ref<Collider>(found_[i].a), Ref<Collider>(found_[i].b)});
+    // A pair that stays takes over its handles from the last step (the same two colliders: ids are
+    // never reused); a new pair makes its own. The walk below reads handles of staying pairs
+    // from touching_ and of leaving ones from the last step's list, which keeps those.
+    for (std::size_t i = 0, old = 0; i < foundCount_; ++i) {
+        const PairKey& key = found_[i].key;
+        while (old < previousTouching_.size() && previousTouching_[old].first < key) ++old;
+        if (old < previousTouching_.size() && previousTouching_[old].first == key) {
+            touching_.emplace_back(key, std::move(previousTouching_[old].second));
+        } else {
+            touching_.emplace_back(key, PairState{Ref<Collider>(found_[i].a), Ref<Collider>(found_[i].b)});
+        }
+    }
 
     // Walk both sorted lists together: each pair enters, stays or exits exactly once per step.
     const auto& previous = previousTouching_;
