@@ -41,16 +41,21 @@ void ForEachRecipientObject(Collider& collider, F&& visit) {
     }
 }
 
-// Whether a behaviour told about the collider's contacts listens to the callback.
+// Whether a behaviour told about the collider's contacts listens to the callback: the objects of
+// ForEachRecipientObject, each asked first for a listener and only then whether it is live.
 bool AnyListens(Collider& collider, Behaviour::ContactCallback callback) {
-    bool listens = false;
-    ForEachRecipientObject(collider, [&](GameObject& object) {
+    auto listens = [callback](GameObject& object) {
         for (const auto& component : object.Components()) {
             Behaviour* b = component->AsBehaviour();
-            if (b && !component->IsDestroying() && b->ListensTo(callback)) listens = true;
+            if (b && !component->IsDestroying() && b->ListensTo(callback)) {
+                return !object.IsDestroying() && object.ActiveInHierarchy();
+            }
         }
-    });
-    return listens;
+        return false;
+    };
+    if (listens(collider.gameObject())) return true;
+    Rigidbody* body = PhysicsAccess::Body(collider);
+    return body && &body->gameObject() != &collider.gameObject() && listens(body->gameObject());
 }
 
 // Calls the behaviours that listen to the callback; they are listed first, as one may destroy
