@@ -28,6 +28,8 @@ Result<SdlLibrary> Bind() {
     bind(sdl.GL_GetDrawableSize, "SDL_GL_GetDrawableSize");
     bind(sdl.GL_SetSwapInterval, "SDL_GL_SetSwapInterval");
     bind(sdl.GL_SwapWindow, "SDL_GL_SwapWindow");
+    bind(sdl.GL_GetProcAddress, "SDL_GL_GetProcAddress");
+    bind(sdl.GL_ExtensionSupported, "SDL_GL_ExtensionSupported");
     bind(sdl.PollEvent, "SDL_PollEvent");
     bind(sdl.StartTextInput, "SDL_StartTextInput");
     bind(sdl.StopTextInput, "SDL_StopTextInput");

@@ -34,6 +34,8 @@ struct SdlLibrary {
     decltype(&SDL_GL_GetDrawableSize) GL_GetDrawableSize = nullptr;
     decltype(&SDL_GL_SetSwapInterval) GL_SetSwapInterval = nullptr;
     decltype(&SDL_GL_SwapWindow) GL_SwapWindow = nullptr;
+    decltype(&SDL_GL_GetProcAddress) GL_GetProcAddress = nullptr;
+    decltype(&SDL_GL_ExtensionSupported) GL_ExtensionSupported = nullptr;
 
     decltype(&SDL_PollEvent) PollEvent = nullptr;
     decltype(&SDL_StartTextInput) StartTextInput = nullptr;

@@ -1,6 +1,8 @@
 #include "engine/platform/SdlWindow.h"
 
-#include <epoxy/gl.h>
+#include <GL/glcorearb.h>
+
+#include <cstdio>
 
 #include "engine/platform/SdlLibrary.h"
 
@@ -51,14 +53,19 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const PlatformSettings& setti
     if (sdl.GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_)) != 0) {
         return Error{SdlError(sdl, "OpenGL context not usable")};
     }
-    const int version = epoxy_gl_version();
-    if (version < kGlMajor * 10 + kGlMinor) {
-        return Error{"OpenGL " + std::to_string(version / 10) + "." + std::to_string(version % 10) +
-                     " is older than 3.3"};
+    const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(sdl.GL_GetProcAddress("glGetString"));
+    if (!getString) return Error{"OpenGL context without glGetString"};
+    const auto* renderer = reinterpret_cast<const char*>(getString(GL_RENDERER));
+    const auto* glVersion = reinterpret_cast<const char*>(getString(GL_VERSION));
+    // "4.5 (Core Profile) Mesa 22.3.6": the context's version leads.
+    int major = 0, minor = 0;
+    if (!glVersion || std::sscanf(glVersion, "%d.%d", &major, &minor) != 2) {
+        return Error{std::string("OpenGL version not readable: ") + (glVersion ? glVersion : "none")};
     }
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const auto* glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    w->glDescription_ = std::string(renderer ? renderer : "?") + ", OpenGL " + (glVersion ? glVersion : "?");
+    if (major * 10 + minor < kGlMajor * 10 + kGlMinor) {
+        return Error{"OpenGL " + std::to_string(major) + "." + std::to_string(minor) + " is older than 3.3"};
+    }
+    w->glDescription_ = std::string(renderer ? renderer : "?") + ", OpenGL " + glVersion;
     w->SetVSync(settings.vSync);
     return w;
 }
@@ -109,6 +116,10 @@ bool SdlWindow::SetVSync(bool vSync) {
 }
 
 void SdlWindow::MakeCurrent() { sdl_->GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
+void* SdlWindow::GlFunction(const char* name) const { return sdl_->GL_GetProcAddress(name); }
+
+bool SdlWindow::GlExtension(const char* name) const { return sdl_->GL_ExtensionSupported(name) == SDL_TRUE; }
 
 void SdlWindow::Swap() { sdl_->GL_SwapWindow(window_); }
 

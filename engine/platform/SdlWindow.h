@@ -38,6 +38,10 @@ public:
     // Returns false when the driver refuses the swap interval.
     bool SetVSync(bool vSync);
     void MakeCurrent();
+    // The current context's address of a GL function (nullptr when it has none), and whether it
+    // offers an extension.
+    void* GlFunction(const char* name) const;
+    bool GlExtension(const char* name) const;
     void Swap();
     // The renderer of the context ("llvmpipe (LLVM 15...)") for the log.
     const std::string& GlDescription() const { return glDescription_; }

@@ -147,21 +147,23 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
 }  // namespace
 
 Result<std::unique_ptr<GlRenderBackend>> GlRenderBackend::Create(SdlWindow& window) {
-    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window));
     window.MakeCurrent();
+    auto gl = GlFunctions::Load([&window](const char* name) { return window.GlFunction(name); });
+    if (!gl) return Error{gl.ErrorMessage()};
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(window, gl.Value()));
     Status ok = backend->Initialise();
     if (!ok) return Error{ok.ErrorMessage()};
     return backend;
 }
 
 Status GlRenderBackend::Initialise() {
-    auto lit = GlProgram::Build(kLitVertex, kLitFragment);
+    auto lit = GlProgram::Build(gl_, kLitVertex, kLitFragment);
     if (!lit) return Error{lit.ErrorMessage()};
     lit_ = std::move(lit).Value();
-    auto sky = GlProgram::Build(kSkyVertex, kSkyFragment);
+    auto sky = GlProgram::Build(gl_, kSkyVertex, kSkyFragment);
     if (!sky) return Error{sky.ErrorMessage()};
     sky_ = std::move(sky).Value();
-    auto overlay = GlProgram::Build(kOverlayVertex, kOverlayFragment);
+    auto overlay = GlProgram::Build(gl_, kOverlayVertex, kOverlayFragment);
     if (!overlay) return Error{overlay.ErrorMessage()};
     overlay_ = std::move(overlay).Value();
 
@@ -172,53 +174,54 @@ Status GlRenderBackend::Initialise() {
           lit_.Location("uSmoothness"),  lit_.Location("uCameraPos"),  lit_.Location("uFog"),
           lit_.Location("uFogColor"),    lit_.Location("uTransparent")};
 
-    glGenVertexArrays(1, &emptyVao_);
-    glGenVertexArrays(1, &overlayVao_);
-    glGenBuffers(1, &overlayVbo_);
-    glGenBuffers(1, &overlayIbo_);
-    glBindVertexArray(overlayVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
-                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
-                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
-    glBindVertexArray(0);
+    gl_.GenVertexArrays(1, &emptyVao_);
+    gl_.GenVertexArrays(1, &overlayVao_);
+    gl_.GenBuffers(1, &overlayVbo_);
+    gl_.GenBuffers(1, &overlayIbo_);
+    gl_.BindVertexArray(overlayVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                            reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                            reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                            reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    gl_.BindVertexArray(0);
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+    gl_.GenTextures(1, &white_);
+    gl_.BindTexture(GL_TEXTURE_2D, white_);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (window_.GlExtension("GL_EXT_texture_filter_anisotropic") ||
+        window_.GlExtension("GL_ARB_texture_filter_anisotropic")) {
+        gl_.GetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy_);
     }
-    if (glGetError() != GL_NO_ERROR) return Error{"OpenGL set-up failed"};
+    if (gl_.GetError() != GL_NO_ERROR) return Error{"OpenGL set-up failed"};
     return {};
 }
 
 GlRenderBackend::~GlRenderBackend() {
     window_.MakeCurrent();
     for (auto& [id, m] : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
+        gl_.DeleteVertexArrays(1, &m.vao);
+        gl_.DeleteBuffers(1, &m.vbo);
+        gl_.DeleteBuffers(1, &m.ibo);
     }
-    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
-    glDeleteTextures(1, &white_);
-    glDeleteVertexArrays(1, &emptyVao_);
-    glDeleteVertexArrays(1, &overlayVao_);
-    glDeleteBuffers(1, &overlayVbo_);
-    glDeleteBuffers(1, &overlayIbo_);
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
-    if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
+    for (auto& [id, t] : textures_) gl_.DeleteTextures(1, &t.id);
+    gl_.DeleteTextures(1, &white_);
+    gl_.DeleteVertexArrays(1, &emptyVao_);
+    gl_.DeleteVertexArrays(1, &overlayVao_);
+    gl_.DeleteBuffers(1, &overlayVbo_);
+    gl_.DeleteBuffers(1, &overlayIbo_);
+    if (fbo_) gl_.DeleteFramebuffers(1, &fbo_);
+    if (colorBuffer_) gl_.DeleteRenderbuffers(1, &colorBuffer_);
+    if (depthBuffer_) gl_.DeleteRenderbuffers(1, &depthBuffer_);
 }
 
 void GlRenderBackend::EnsureTarget(int width, int height) {
@@ -234,32 +237,32 @@ void GlRenderBackend::EnsureTarget(int width, int height) {
     if (fbo_ && !direct_ && width == width_ && height == height_) return;
     direct_ = false;
     if (!fbo_) {
-        glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &colorBuffer_);
-        glGenRenderbuffers(1, &depthBuffer_);
+        gl_.GenFramebuffers(1, &fbo_);
+        gl_.GenRenderbuffers(1, &colorBuffer_);
+        gl_.GenRenderbuffers(1, &depthBuffer_);
     }
     width_ = width;
     height_ = height;
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
 }
 
 void GlRenderBackend::BeginFrame(int width, int height) {
     ++frame_;
     window_.MakeCurrent();
     EnsureTarget(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, Target());
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, Target());
+    gl_.Viewport(0, 0, width_, height_);
+    gl_.Disable(GL_SCISSOR_TEST);
+    gl_.DepthMask(GL_TRUE);
+    gl_.ClearColor(0, 0, 0, 1);
+    gl_.ClearDepth(1.0);
+    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
@@ -267,24 +270,24 @@ GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
     g.lastUsed = frame_;
     if (g.vao && g.version == mesh.Version()) return g;
     if (!g.vao) {
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ibo);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        gl_.GenVertexArrays(1, &g.vao);
+        gl_.GenBuffers(1, &g.vbo);
+        gl_.GenBuffers(1, &g.ibo);
+        gl_.BindVertexArray(g.vao);
+        gl_.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(PackedVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+        gl_.EnableVertexAttribArray(0);
+        gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+        gl_.EnableVertexAttribArray(1);
+        gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+        gl_.EnableVertexAttribArray(2);
+        gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+        gl_.EnableVertexAttribArray(3);
+        gl_.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<void*>(offsetof(PackedVertex, color)));
     }
     const auto& v = mesh.Vertices();
     const auto& n = mesh.Normals();
@@ -316,12 +319,12 @@ GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
         g.ranges.emplace_back(static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(t.size()));
         indices.insert(indices.end(), t.begin(), t.end());
     }
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
-                 GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    gl_.BindVertexArray(g.vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
+                   GL_STATIC_DRAW);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
     g.version = mesh.Version();
     return g;
 }
@@ -331,34 +334,34 @@ GLuint GlRenderBackend::TextureFor(const Texture* texture) {
     GpuTexture& g = textures_[texture->Id()];
     g.lastUsed = frame_;
     if (g.id && g.version == texture->Version()) return g.id;
-    if (!g.id) glGenTextures(1, &g.id);
-    glBindTexture(GL_TEXTURE_2D, g.id);
+    if (!g.id) gl_.GenTextures(1, &g.id);
+    gl_.BindTexture(GL_TEXTURE_2D, g.id);
     Image flipped = texture->GetImage();
     flipped.FlipVertically();  // images keep rows from the top, GL from the bottom
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.Width(), flipped.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 flipped.Bytes().data());
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.Width(), flipped.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   flipped.Bytes().data());
     const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     switch (texture->filter) {
         case TextureFilter::Point:
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             break;
         case TextureFilter::Bilinear:
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             break;
         case TextureFilter::Trilinear:
-            glGenerateMipmap(GL_TEXTURE_2D);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            gl_.GenerateMipmap(GL_TEXTURE_2D);
+            gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             break;
     }
     if (maxAnisotropy_ > 1.0f && texture->filter == TextureFilter::Trilinear) {
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                        std::clamp(texture->anisotropy, 1.0f, maxAnisotropy_));
+        gl_.TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY,
+                          std::clamp(texture->anisotropy, 1.0f, maxAnisotropy_));
     }
     g.version = texture->Version();
     return g.id;
@@ -367,66 +370,66 @@ GLuint GlRenderBackend::TextureFor(const Texture* texture) {
 void GlRenderBackend::DrawSky(const CameraFrame& f) {
     const Matrix4x4 inverse = f.viewProjection.Inverse();
     sky_.Use();
-    glUniformMatrix4fv(sky_.Location("uInverseViewProj"), 1, GL_FALSE, inverse.m.data());
+    gl_.UniformMatrix4fv(sky_.Location("uInverseViewProj"), 1, GL_FALSE, inverse.m.data());
     const RenderSettings& s = f.settings;
-    glUniform3f(sky_.Location("uTop"), s.skyTopColor.r, s.skyTopColor.g, s.skyTopColor.b);
-    glUniform3f(sky_.Location("uHorizon"), s.skyHorizonColor.r, s.skyHorizonColor.g, s.skyHorizonColor.b);
-    glUniform3f(sky_.Location("uGround"), s.groundHorizonColor.r, s.groundHorizonColor.g, s.groundHorizonColor.b);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_CULL_FACE);
+    gl_.Uniform3f(sky_.Location("uTop"), s.skyTopColor.r, s.skyTopColor.g, s.skyTopColor.b);
+    gl_.Uniform3f(sky_.Location("uHorizon"), s.skyHorizonColor.r, s.skyHorizonColor.g, s.skyHorizonColor.b);
+    gl_.Uniform3f(sky_.Location("uGround"), s.groundHorizonColor.r, s.groundHorizonColor.g, s.groundHorizonColor.b);
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_FALSE);
+    gl_.Disable(GL_BLEND);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.BindVertexArray(emptyVao_);
+    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl_.Enable(GL_CULL_FACE);
 }
 
 void GlRenderBackend::DrawCamera(const CameraFrame& f) {
-    glBindFramebuffer(GL_FRAMEBUFFER, Target());
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, Target());
     if (f.viewport) {
         // Only the rectangle: its clear and its picture leave the rest of the frame alone.
         const GLint x = static_cast<GLint>(std::lround(f.viewport->x));
         const GLint y = static_cast<GLint>(std::lround(f.viewport->y));
         const GLsizei w = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(f.viewport->width)));
         const GLsizei h = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(f.viewport->height)));
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
+        gl_.Viewport(x, y, w, h);
+        gl_.Enable(GL_SCISSOR_TEST);
+        gl_.Scissor(x, y, w, h);
     } else {
-        glViewport(0, 0, width_, height_);
-        glDisable(GL_SCISSOR_TEST);
+        gl_.Viewport(0, 0, width_, height_);
+        gl_.Disable(GL_SCISSOR_TEST);
     }
-    glDepthMask(GL_TRUE);
+    gl_.DepthMask(GL_TRUE);
     switch (f.clearFlags) {
         case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);  // the sky goes in after the opaque items
+            gl_.Clear(GL_DEPTH_BUFFER_BIT);  // the sky goes in after the opaque items
             break;
         case CameraClearFlags::SolidColor:
-            glClearColor(f.backgroundColor.r, f.backgroundColor.g, f.backgroundColor.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            gl_.ClearColor(f.backgroundColor.r, f.backgroundColor.g, f.backgroundColor.b, 1.0f);
+            gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            gl_.Clear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Nothing:
             break;
     }
     lit_.Use();
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, f.viewProjection.m.data());
-    glUniform3f(u_.lightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
+    gl_.UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, f.viewProjection.m.data());
+    gl_.Uniform3f(u_.lightDir, f.lightDirection.x, f.lightDirection.y, f.lightDirection.z);
     const Color light = f.hasLight ? f.lightColor : Color::Black();
-    glUniform3f(u_.lightColor, light.r, light.g, light.b);
+    gl_.Uniform3f(u_.lightColor, light.r, light.g, light.b);
     const Color& a = f.settings.ambientLight;
-    glUniform3f(u_.ambient, a.r, a.g, a.b);
-    glUniform3f(u_.cameraPos, f.position.x, f.position.y, f.position.z);
-    glUniform3f(u_.fogColor, f.settings.fogColor.r, f.settings.fogColor.g, f.settings.fogColor.b);
-    glUniform1i(u_.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
+    gl_.Uniform3f(u_.ambient, a.r, a.g, a.b);
+    gl_.Uniform3f(u_.cameraPos, f.position.x, f.position.y, f.position.z);
+    gl_.Uniform3f(u_.fogColor, f.settings.fogColor.r, f.settings.fogColor.g, f.settings.fogColor.b);
+    gl_.Uniform1i(u_.texture, 0);
+    gl_.ActiveTexture(GL_TEXTURE0);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);  // triangles are clockwise from the front in the game's left-handed space
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.FrontFace(GL_CW);  // triangles are clockwise from the front in the game's left-handed space
     DrawItems(f, f.opaque, false);
     if (f.clearFlags == CameraClearFlags::Skybox) {
         // Only where nothing opaque was drawn: the far-plane depth test skips covered pixels.
@@ -434,25 +437,25 @@ void GlRenderBackend::DrawCamera(const CameraFrame& f) {
         lit_.Use();
     }
     DrawItems(f, f.transparent, true);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width_, height_);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_BLEND);
+    gl_.Disable(GL_SCISSOR_TEST);
+    gl_.Viewport(0, 0, width_, height_);
 }
 
 void GlRenderBackend::DrawItems(const CameraFrame& f, const std::vector<DrawItem>& items, bool transparent) {
     if (transparent) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+        gl_.Enable(GL_BLEND);
+        gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl_.DepthMask(GL_FALSE);
     } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+        gl_.Disable(GL_BLEND);
+        gl_.DepthMask(GL_TRUE);
     }
-    glUniform1i(u_.transparent, transparent ? 1 : 0);
+    gl_.Uniform1i(u_.transparent, transparent ? 1 : 0);
     bool culling = true;
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    gl_.Enable(GL_CULL_FACE);
+    gl_.CullFace(GL_BACK);
     const Material* lastMaterial = nullptr;
     const Mesh* lastMesh = nullptr;
     GpuMesh* gpu = nullptr;
@@ -460,37 +463,37 @@ void GlRenderBackend::DrawItems(const CameraFrame& f, const std::vector<DrawItem
         if (item.doubleSided == culling) {
             culling = !item.doubleSided;
             if (culling) {
-                glEnable(GL_CULL_FACE);
+                gl_.Enable(GL_CULL_FACE);
             } else {
-                glDisable(GL_CULL_FACE);
+                gl_.Disable(GL_CULL_FACE);
             }
         }
         if (item.mesh != lastMesh) {
             gpu = &Upload(*item.mesh);
-            glBindVertexArray(gpu->vao);
+            gl_.BindVertexArray(gpu->vao);
             lastMesh = item.mesh;
         }
         if (item.material != lastMaterial) {
             const Material& m = *item.material;
-            glBindTexture(GL_TEXTURE_2D, TextureFor(m.mainTexture.get()));
-            glUniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform4f(u_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                        m.mainTextureOffset.y);
-            glUniform1i(u_.lit, m.lit ? 1 : 0);
-            glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
-            glUniform1f(u_.specular, m.specular);
-            glUniform1f(u_.smoothness, std::max(1.0f, m.smoothness));
+            gl_.BindTexture(GL_TEXTURE_2D, TextureFor(m.mainTexture.get()));
+            gl_.Uniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            gl_.Uniform4f(u_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                          m.mainTextureOffset.y);
+            gl_.Uniform1i(u_.lit, m.lit ? 1 : 0);
+            gl_.Uniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
+            gl_.Uniform1f(u_.specular, m.specular);
+            gl_.Uniform1f(u_.smoothness, std::max(1.0f, m.smoothness));
             const bool fog = f.settings.fog && m.receiveFog;
-            glUniform4f(u_.fog, f.settings.fogStart, f.settings.fogEnd, fog ? 1.0f : 0.0f, 0.0f);
+            gl_.Uniform4f(u_.fog, f.settings.fogStart, f.settings.fogEnd, fog ? 1.0f : 0.0f, 0.0f);
             lastMaterial = item.material;
         }
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, item.model.m.data());
+        gl_.UniformMatrix4fv(u_.model, 1, GL_FALSE, item.model.m.data());
         float normal[9];
         NormalMatrix(item.model, normal);
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal);
+        gl_.UniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal);
         const auto& range = gpu->ranges[static_cast<std::size_t>(item.subMesh)];
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.second), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.first) * sizeof(std::uint32_t)));
+        gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.second), GL_UNSIGNED_INT,
+                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.first) * sizeof(std::uint32_t)));
     }
 }
 
@@ -499,25 +502,25 @@ void GlRenderBackend::DrawOverlay(const DrawList2D& list) { DrawOverlayCommands(
 void GlRenderBackend::DrawOverlayCommands(const DrawList2D& list, std::size_t first, std::size_t end) {
     end = std::min(end, list.Commands().size());
     if (first >= end) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, Target());
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, Target());
+    gl_.Viewport(0, 0, width_, height_);
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.DepthMask(GL_FALSE);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     overlay_.Use();
-    glUniform2f(overlay_.Location("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
-    glUniform1i(overlay_.Location("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(overlayVao_);
+    gl_.Uniform2f(overlay_.Location("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    gl_.Uniform1i(overlay_.Location("uTexture"), 0);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindVertexArray(overlayVao_);
     // A list drawn in parts (around cameras layered into it) is uploaded once a frame.
     if (overlayUploaded_ != &list || overlayFrame_ != frame_) {
-        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
-                     list.Vertices().data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
-                     list.Indices().data(), GL_STREAM_DRAW);
+        gl_.BindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
+                       list.Vertices().data(), GL_STREAM_DRAW);
+        gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
+                       list.Indices().data(), GL_STREAM_DRAW);
         overlayUploaded_ = &list;
         overlayFrame_ = frame_;
     }
@@ -525,27 +528,28 @@ void GlRenderBackend::DrawOverlayCommands(const DrawList2D& list, std::size_t fi
         const DrawList2D::Command& c = list.Commands()[i];
         if (c.indexCount == 0) continue;
         if (c.clip) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(c.clip->x)), static_cast<GLint>(std::floor(c.clip->y)),
-                      static_cast<GLsizei>(std::ceil(c.clip->width)), static_cast<GLsizei>(std::ceil(c.clip->height)));
+            gl_.Enable(GL_SCISSOR_TEST);
+            gl_.Scissor(static_cast<GLint>(std::floor(c.clip->x)), static_cast<GLint>(std::floor(c.clip->y)),
+                        static_cast<GLsizei>(std::ceil(c.clip->width)),
+                        static_cast<GLsizei>(std::ceil(c.clip->height)));
         } else {
-            glDisable(GL_SCISSOR_TEST);
+            gl_.Disable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, TextureFor(c.texture.get()));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
+        gl_.BindTexture(GL_TEXTURE_2D, TextureFor(c.texture.get()));
+        gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
+    gl_.Disable(GL_SCISSOR_TEST);
+    gl_.Disable(GL_BLEND);
 }
 
 void GlRenderBackend::EndFrame(bool present) {
     if (present && !direct_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         const int w = window_.DrawableWidth(), h = window_.DrawableHeight();
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     }
     if (frame_ % 120 == 0) Evict();
 }
@@ -553,9 +557,9 @@ void GlRenderBackend::EndFrame(bool present) {
 void GlRenderBackend::Evict() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
+            gl_.DeleteVertexArrays(1, &it->second.vao);
+            gl_.DeleteBuffers(1, &it->second.vbo);
+            gl_.DeleteBuffers(1, &it->second.ibo);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -563,7 +567,7 @@ void GlRenderBackend::Evict() {
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-            glDeleteTextures(1, &it->second.id);
+            gl_.DeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -573,14 +577,14 @@ void GlRenderBackend::Evict() {
 
 Result<Image> GlRenderBackend::ReadPixels() {
     if ((!direct_ && !fbo_) || width_ <= 0 || height_ <= 0) return Error{"no frame drawn yet"};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Target());
-    if (direct_) glReadBuffer(GL_BACK);  // the frame not yet shown
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, Target());
+    if (direct_) gl_.ReadBuffer(GL_BACK);  // the frame not yet shown
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
     Image image(width_, height_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.MutableBytes().data());
+    gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.MutableBytes().data());
     image.FlipVertically();
     for (std::size_t i = 3; i < image.MutableBytes().size(); i += 4) image.MutableBytes()[i] = 255;  // opaque picture
-    if (glGetError() != GL_NO_ERROR) return Error{"reading the frame failed"};
+    if (gl_.GetError() != GL_NO_ERROR) return Error{"reading the frame failed"};
     return image;
 }
 

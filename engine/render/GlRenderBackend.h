@@ -3,13 +3,12 @@
 // textures are uploaded on first use and on change, freed when unused.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/GlFunctions.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderBackend.h"
 
@@ -51,7 +50,7 @@ private:
             specular, smoothness, cameraPos, fog, fogColor, transparent;
     };
 
-    explicit GlRenderBackend(SdlWindow& window) : window_(window) {}
+    GlRenderBackend(SdlWindow& window, GlFunctions gl) : window_(window), gl_(gl) {}
     Status Initialise();
     void EnsureTarget(int width, int height);
     GLuint Target() const { return direct_ ? 0 : fbo_; }
@@ -62,6 +61,7 @@ private:
     void Evict();
 
     SdlWindow& window_;
+    GlFunctions gl_;  // before the programs, which call it until they are gone
     GlProgram lit_;
     GlProgram sky_;
     GlProgram overlay_;
