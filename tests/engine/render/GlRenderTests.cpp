@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlFunctions.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFactory.h"
@@ -47,6 +51,34 @@ MeshRenderer& AddShape(const char* name, std::shared_ptr<Mesh> mesh, Vector3 pos
                << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ")";
     }
     return ::testing::AssertionSuccess();
+}
+
+// The renderer's functions come from the context: a context that lacks one is refused by name
+// rather than called through an empty pointer later; a real context offers them all.
+TEST(GlFunctionsTest, EveryFunctionIsFoundOrTheMissingOneIsNamed) {
+    int dummy = 0;
+    const auto all = GlFunctions::Load([&](const char*) -> void* { return &dummy; });
+    ASSERT_TRUE(all.Ok()) << all.ErrorMessage();
+    EXPECT_EQ(reinterpret_cast<void*>(all->DrawElements), &dummy);
+    for (const char* missing : {"glActiveTexture", "glDrawElements", "glViewport"}) {
+        const auto some = GlFunctions::Load(
+            [&](const char* name) -> void* { return std::string_view(name) == missing ? nullptr : &dummy; });
+        ASSERT_FALSE(some.Ok()) << missing;
+        EXPECT_EQ(some.ErrorMessage(), std::string("the OpenGL context has no ") + missing);
+    }
+
+    if (Platform::EnvironmentHeadlessReason()) GTEST_SKIP() << "no display";
+    PlatformSettings settings;
+    settings.width = 64;
+    settings.height = 64;
+    settings.hidden = true;
+    auto window = SdlWindow::Open(settings);
+    if (!window) GTEST_SKIP() << window.ErrorMessage();
+    Testing::PinDisplayDrivers();
+    const auto real = GlFunctions::Load([&](const char* name) { return window.Value()->GlFunction(name); });
+    ASSERT_TRUE(real.Ok()) << real.ErrorMessage();
+    EXPECT_EQ(reinterpret_cast<void*>(real->GetError), window.Value()->GlFunction("glGetError"));
+    EXPECT_EQ(real->GetError(), static_cast<GLenum>(GL_NO_ERROR));  // callable in the window's context
 }
 
 class GlRenderTest : public ::testing::Test {
