@@ -1,8 +1,9 @@
-// Cost of the frame loop itself: per updated behaviour and per resumed routine.
+// Cost of the frame loop itself: per updated behaviour, per resumed routine and per started one.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Awaitables.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/RoutineStorage.h"
 #include "engine/testing/TestRuntime.h"
 
 namespace {
@@ -22,6 +23,38 @@ struct Waiter : Engine::Behaviour {
     }
     void Start() override { StartRoutine(Loop()); }
 };
+
+struct Shifter : Engine::Behaviour {
+    bool shifting = false;
+    Engine::Routine Shift() {
+        shifting = true;
+        co_await Engine::NextFrame();
+        shifting = false;
+    }
+};
+
+// A short routine started and finished in the next frame, as a gear shift is; the blocks it takes
+// from the heap per start should be none once recycled blocks are there.
+void BM_StartRoutineAndFinishItNextFrame(benchmark::State& state) {
+    Engine::Testing::TestRuntime runtime;
+    auto& shifter = Engine::GameObject::Create("s").AddComponent<Shifter>();
+    runtime.Step();
+    for (int i = 0; i < 2; ++i) {
+        shifter.StartRoutine(shifter.Shift());
+        runtime.Step();
+    }
+    const auto before = Engine::RoutineStorage::ThreadCounters();
+    for (auto _ : state) {
+        shifter.StartRoutine(shifter.Shift());
+        runtime.Step(1.0f / 60.0f);
+    }
+    const auto after = Engine::RoutineStorage::ThreadCounters();
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items = frames with a routine started and one finished");
+    state.counters["fresh_blocks_per_start"] =
+        static_cast<double>(after.fresh - before.fresh) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StartRoutineAndFinishItNextFrame);
 
 void BM_FrameWithBehaviours(benchmark::State& state) {
     Engine::Testing::TestRuntime runtime;

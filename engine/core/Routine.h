@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/RoutineStorage.h"
 #include "engine/core/Task.h"
 
 namespace Engine {
@@ -15,10 +16,12 @@ namespace Engine {
 class Behaviour;
 class Routine;
 
-// Shared between the routine's frame, its owner and its handles.
+// Shared between the routine's frame, its owner and its handles. It and its token live in recycled
+// blocks (RoutineStorage), as the frame does.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    std::coroutine_handle<> frame;                            // null once finished or stopped
-    std::shared_ptr<char> token = std::make_shared<char>(0);  // expires when stopped
+    std::coroutine_handle<> frame;  // null once finished or stopped
+    std::shared_ptr<char> token =   // expires when stopped
+        std::allocate_shared<char>(RoutineStorage::Allocator<char>{}, 0);
     Behaviour* owner = nullptr;
     bool running = false;        // inside resume right now
     bool stopRequested = false;  // stop asked while running: finish after the resume
@@ -63,7 +66,12 @@ auto PollRoutine(const H& handle);
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        std::shared_ptr<RoutineState> state =
+            std::allocate_shared<RoutineState>(RoutineStorage::Allocator<RoutineState>{});
+
+        // The frame itself comes from the recycled blocks too.
+        static void* operator new(std::size_t bytes) { return RoutineStorage::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { RoutineStorage::Release(frame, bytes); }
 
         Routine get_return_object() {
             state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
