@@ -7,11 +7,17 @@
 #include "engine/core/Runtime.h"
 
 namespace Engine {
-namespace {}  // namespace
 
-void Behaviour::FixedUpdate() { idleUpdates_ |= kFixedUpdate; }
-void Behaviour::Update() { idleUpdates_ |= kUpdate; }
-void Behaviour::LateUpdate() { idleUpdates_ |= kLateUpdate; }
+namespace {
+void NoteIdle(unsigned& idleUpdates, unsigned callback) {
+    idleUpdates |= callback;
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->UpdateCallbacksChanged();
+}
+}  // namespace
+
+void Behaviour::FixedUpdate() { NoteIdle(idleUpdates_, kFixedUpdate); }
+void Behaviour::Update() { NoteIdle(idleUpdates_, kUpdate); }
+void Behaviour::LateUpdate() { NoteIdle(idleUpdates_, kLateUpdate); }
 
 void Behaviour::OnCollisionEnter(const Collision&) { ignoredContacts_ |= kCollisionEnter; }
 void Behaviour::OnCollisionStay(const Collision&) { ignoredContacts_ |= kCollisionStay; }
@@ -71,6 +77,7 @@ void Behaviour::DoAwake() {
 
 void Behaviour::DoEnable() {
     enableCalled_ = true;
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->BehaviourEnabled(*this);
     Guarded([&] { OnEnable(); });
 }
 

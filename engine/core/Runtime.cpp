@@ -104,6 +104,7 @@ void Runtime::UnregisterBehaviour(Behaviour& behaviour) {
     bool found = false;
     if (behaviour.registryIndex_ < behaviours_.size() && behaviours_[behaviour.registryIndex_] == &behaviour) {
         behaviours_[behaviour.registryIndex_] = nullptr;
+        ++holes_;
         found = true;
     } else {
         auto it = std::find(pending_.begin(), pending_.end(), &behaviour);
@@ -117,24 +118,33 @@ void Runtime::UnregisterBehaviour(Behaviour& behaviour) {
     if (found) --liveBehaviours_;
 }
 
+void Runtime::BehaviourEnabled(const Behaviour& behaviour) {
+    if (!behaviour.started_) startsDue_ = true;
+}
+
 std::size_t Runtime::BehaviourCount() const { return liveBehaviours_; }
 
 void Runtime::MergePending() {
-    const bool hasHoles = std::find(behaviours_.begin(), behaviours_.end(), nullptr) != behaviours_.end();
-    if (pending_.empty() && !hasHoles) return;
-    std::erase(behaviours_, nullptr);
+    if (pending_.empty() && holes_ == 0) return;
+    if (holes_ > 0) std::erase(behaviours_, nullptr);
+    holes_ = 0;
     for (Behaviour* b : pending_) {
         if (!b) continue;
         behaviours_.push_back(b);
         toStart_.push_back(b);
+        startsDue_ = true;
     }
     pending_.clear();
+    callersStale_ = true;
     std::sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
 }
 
 void Runtime::RunStarts() {
     MergePending();
+    // Behaviours that were waiting for their first enable keep waiting until one is enabled.
+    if (!startsDue_) return;
+    startsDue_ = false;
     std::erase(toStart_, nullptr);
     if (toStart_.empty()) return;
     // RunsBefore is a total order (instance ids break ties), so sort needs no stable buffer.
@@ -160,10 +170,30 @@ void Runtime::RunStarts() {
     // Behaviours queued to start while this batch ran stay for the next pass.
 }
 
+void Runtime::RebuildCallers() {
+    static constexpr std::array<unsigned, 3> kCallbacks{Behaviour::kFixedUpdate, Behaviour::kUpdate,
+                                                        Behaviour::kLateUpdate};
+    for (std::size_t list = 0; list < callers_.size(); ++list) {
+        const unsigned callback = kCallbacks[list];
+        std::vector<std::uint32_t>& callers = callers_[list];
+        callers.clear();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            const Behaviour* b = behaviours_[i];
+            if (b && !(b->idleUpdates_ & callback)) callers.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    callersStale_ = false;
+}
+
 template <class F>
 void Runtime::ForEachStarted(unsigned callback, F&& call) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    // behaviours_ only changes in MergePending, never during a pass, so the indices hold; a
+    // behaviour gone meanwhile is a null, one found idle in this pass is skipped from the next.
+    if (callersStale_) RebuildCallers();
+    const std::size_t list = callback == Behaviour::kFixedUpdate ? 0 : callback == Behaviour::kUpdate ? 1 : 2;
+    const std::vector<std::uint32_t>& callers = callers_[list];
+    for (std::size_t k = 0; k < callers.size(); ++k) {
+        Behaviour* b = behaviours_[callers[k]];
         if (!b || (b->idleUpdates_ & callback) || !b->started_ || !b->enableCalled_ || b->IsDestroying()) continue;
         Guarded([&] { call(*b); });
     }

@@ -2,6 +2,7 @@
 // render, audio...) and per-run services. Runtime::Current() is the one running now.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -135,9 +136,12 @@ public:
     // Runs fn on a worker thread; its result is posted back to the main thread.
     void StartWorker(std::function<void()> fn);
 
-    // Internal: called by behaviours as they wake and die.
+    // Internal: called by behaviours as they wake, enable and die, and when one turns out not to
+    // override one of its per-frame callbacks.
     void RegisterBehaviour(Behaviour& behaviour);
     void UnregisterBehaviour(Behaviour& behaviour);
+    void BehaviourEnabled(const Behaviour& behaviour);
+    void UpdateCallbacksChanged() { callersStale_ = true; }
     std::size_t BehaviourCount() const;
 
 private:
@@ -145,6 +149,7 @@ private:
     const std::vector<RuntimeModule*>& ModulesNow();
     void MergePending();
     void RunStarts();
+    void RebuildCallers();
     template <class F>
     void ForEachStarted(unsigned callback, F&& call);
     void RunDeferredDestroys();
@@ -163,9 +168,15 @@ private:
     std::vector<RuntimeModule*> moduleSlots_;    // by Detail::ModuleSlot, null where none
     std::vector<RuntimeModule*> modulesInStep_;  // the ordered list as a step's hook loop began
     std::vector<Behaviour*> behaviours_;         // sorted by (execution order, creation); null = gone
+    std::size_t holes_ = 0;                      // nulls in behaviours_
     std::vector<Behaviour*> pending_;            // woken since the last merge
     std::vector<Behaviour*> toStart_;
     std::vector<Behaviour*> startBatch_;  // the behaviours RunStarts is going through
+    bool startsDue_ = false;              // a behaviour may start: one was merged or enabled
+    // Per update callback (FixedUpdate, Update, LateUpdate): the indices into behaviours_ of those
+    // that override it, so a pass skips the rest without touching them.
+    std::array<std::vector<std::uint32_t>, 3> callers_;
+    bool callersStale_ = true;  // behaviours_ or an override bit changed since the lists were made
     std::size_t liveBehaviours_ = 0;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

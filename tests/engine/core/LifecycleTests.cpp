@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +209,92 @@ TEST_F(LifecycleTest, ComponentsVersionMovesWithEveryChangeToWhatLookupsFind) {
     EXPECT_EQ(object.GetComponents<PlainData>(), (std::vector<PlainData*>{&second}));
     runtime->Destroy(object);
     EXPECT_TRUE(moved()) << "the whole object going marks its components";
+}
+
+// Each callback noted and, where a script for that frame and callback is given, run.
+class Scripted : public Behaviour {
+public:
+    using Script = std::function<void(int frame)>;
+    Scripted(std::string label, int order, bool fixed, bool update, bool late)
+        : label_(std::move(label)), order_(order), fixed_(fixed), update_(update), late_(late) {}
+    int ExecutionOrder() const override { return order_; }
+    Script onStart, onUpdate;
+    int frame = 0;  // set by the test before each step
+
+protected:
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(frame);
+    }
+    // Where a callback is not this one's, the base runs (once): from then on it is skipped.
+    void FixedUpdate() override {
+        if (!fixed_) return Behaviour::FixedUpdate();
+        Note("Fixed");
+    }
+    void Update() override {
+        if (!update_) return Behaviour::Update();
+        Note("Update");
+        if (onUpdate) onUpdate(frame);
+    }
+    void LateUpdate() override {
+        if (!late_) return Behaviour::LateUpdate();
+        Note("Late");
+    }
+
+private:
+    void Note(const char* what) { journal->push_back(label_ + "." + what); }
+    std::string label_;
+    int order_;
+    bool fixed_, update_, late_;
+};
+
+TEST_F(LifecycleTest, PassesSkipIdleCallbacksAndKeepOrderWhileBehavioursComeAndGo) {
+    GameObject& o = GameObject::Create("o");
+    auto& a = o.AddComponent<Scripted>("a", 0, true, true, false);
+    auto& b = o.AddComponent<Scripted>("b", -1, false, true, false);
+    auto& c = o.AddComponent<Scripted>("c", 1, false, true, true);
+    auto& d = o.AddComponent<Scripted>("d", 0, false, false, true);
+    auto& waiting = o.AddComponent<Scripted>("w", -2, true, false, false);
+    waiting.SetEnabled(false);
+    std::vector<Scripted*> all{&a, &b, &c, &d, &waiting};
+    // Frame 2: a makes e (ahead of everyone by order) in its Update: it starts in frame 3.
+    a.onUpdate = [&](int frame) {
+        if (frame != 2) return;
+        auto& e = GameObject::Create("e").AddComponent<Scripted>("e", -3, false, true, true);
+        all.push_back(&e);
+    };
+    // Frame 3: b destroys c at once, before c's turn in this Update pass, and enables the waiting
+    // one, which starts in the next frame.
+    b.onUpdate = [&](int frame) {
+        if (frame != 3) return;
+        runtime->DestroyImmediate(c);
+        std::erase(all, &c);
+        waiting.SetEnabled(true);
+    };
+
+    // Frames of one fixed step each. Before frame 6 a is disabled, before frame 7 enabled again.
+    struct Frame {
+        std::vector<std::string> calls;
+    };
+    const std::vector<Frame> frames{
+        // Nothing has started before the first fixed step; idle bases run once and are noted.
+        {{"b.Start", "a.Start", "d.Start", "c.Start", "b.Update", "a.Update", "c.Update", "d.Late", "c.Late"}},
+        {{"a.Fixed", "b.Update", "a.Update", "c.Update", "d.Late", "c.Late"}},
+        {{"a.Fixed", "e.Start", "e.Update", "b.Update", "a.Update", "e.Late", "d.Late"}},
+        {{"a.Fixed", "w.Start", "e.Update", "b.Update", "a.Update", "e.Late", "d.Late"}},
+        {{"w.Fixed", "a.Fixed", "e.Update", "b.Update", "a.Update", "e.Late", "d.Late"}},
+        {{"w.Fixed", "e.Update", "b.Update", "e.Late", "d.Late"}},
+        {{"w.Fixed", "a.Fixed", "e.Update", "b.Update", "a.Update", "e.Late", "d.Late"}},
+    };
+    const float dt = runtime->Time().fixedDeltaTime;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int frame = static_cast<int>(i) + 1;
+        for (Scripted* s : all) s->frame = frame;
+        if (frame == 6) a.SetEnabled(false);
+        if (frame == 7) a.SetEnabled(true);
+        runtime.Step(dt);
+        EXPECT_EQ(TakeEvents(), frames[i].calls) << "frame " << frame;
+    }
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndSiblingOrderIsEditable) {
