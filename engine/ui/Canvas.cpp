@@ -35,9 +35,28 @@ const Canvas& Canvas::RootCanvas() const {
 
 void Canvas::ApplyScreen(Vector2 screen) {
     if (!IsRootCanvas()) return;
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler ? scaler->ScaleFor(screen) : 1.0f;
-    RectTransform& rt = RectTransform::Of(gameObject());
+    // Looked up again only when the object's component list changed.
+    if (partsSeen_ != gameObject().ComponentsVersion() || !rect_) {
+        scaler_ = GetComponent<CanvasScaler>();
+        rect_ = &RectTransform::Of(gameObject());
+        partsSeen_ = gameObject().ComponentsVersion();
+        scaledFrom_.reset();
+    }
+    if (const CanvasScaler* scaler = scaler_) {
+        const ScaleInputs inputs{screen,
+                                 scaler->referenceResolution,
+                                 scaler->matchWidthOrHeight,
+                                 scaler->scaleFactor,
+                                 static_cast<int>(scaler->uiScaleMode),
+                                 static_cast<int>(scaler->screenMatchMode)};
+        if (scaledFrom_ != inputs) {
+            scaleFactor_ = scaler->ScaleFor(screen);
+            scaledFrom_ = inputs;
+        }
+    } else {
+        scaleFactor_ = 1.0f;
+    }
+    RectTransform& rt = *rect_;
     // Run every frame: while the canvas already stands so and nothing moved it, the writes below
     // would change nothing, and leaving them out keeps the world poses of its tree cached.
     const Vector3 scale{scaleFactor_, scaleFactor_, scaleFactor_};

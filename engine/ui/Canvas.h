@@ -3,12 +3,18 @@
 // with overrideSorting takes its own place in that order. Disabled, it hides its whole subtree.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 
 namespace Engine::UI {
+
+class CanvasScaler;
+class RectTransform;
 
 class Canvas : public Behaviour {
 public:
@@ -30,6 +36,19 @@ protected:
 
 private:
     float scaleFactor_ = 1.0f;  // px per canvas unit (root canvases)
+    // The scaler and rectangle of the object, as looked up at the component list partsSeen_.
+    const CanvasScaler* scaler_ = nullptr;
+    RectTransform* rect_ = nullptr;
+    std::uint64_t partsSeen_ = ~0ull;
+    // What scaleFactor_ was worked out from (the screen and the scaler's settings).
+    struct ScaleInputs {
+        Vector2 screen;  // px
+        Vector2 referenceResolution;
+        float matchWidthOrHeight = 0, scaleFactor = 0;
+        int mode = 0, matchMode = 0;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    std::optional<ScaleInputs> scaledFrom_;
 };
 
 }  // namespace Engine::UI

@@ -27,7 +27,7 @@ std::string GameTexts::Speed(float kilometresPerHour) {
 }
 
 void GameTexts::Speed(float kilometresPerHour, std::string& out) {
-    Engine::StringFormat::FormatTo(out, "KM/H:\n{0}", static_cast<int>(std::floor(kilometresPerHour)));
+    Engine::StringFormat::FormatTo(out, "KM/H:\n{0}", ShownSpeed(kilometresPerHour));
 }
 
 std::string GameTexts::RunningDrift(float points) {
@@ -37,7 +37,7 @@ std::string GameTexts::RunningDrift(float points) {
 }
 
 void GameTexts::RunningDrift(float points, std::string& out) {
-    Engine::StringFormat::FormatTo(out, "<color=#ff0000ff>{0}</color> PTS", static_cast<int>(points));
+    Engine::StringFormat::FormatTo(out, "<color=#ff0000ff>{0}</color> PTS", ShownDrift(points));
 }
 
 std::string GameTexts::Seconds(float seconds) { return Engine::NumberFormat::Format(seconds, "0.##"); }

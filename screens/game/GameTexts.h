@@ -3,6 +3,7 @@
 // engine's .NET-style formatters, so the screens read as the designers wrote them.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/text/DateTime.h"
@@ -27,6 +28,9 @@ public:
     static void Clock(Engine::TimeSpan time, std::string& out);
     static void Speed(float kilometresPerHour, std::string& out);
     static void RunningDrift(float points, std::string& out);
+    // The whole numbers Speed and RunningDrift show: the same number, the same text.
+    static int ShownSpeed(float kilometresPerHour) { return static_cast<int>(std::floor(kilometresPerHour)); }
+    static int ShownDrift(float points) { return static_cast<int>(points); }
     // The drift bonus banner for a bonus of seconds (positive), shown negative: "-0.14s".
     static std::string BonusBanner(float bonusSeconds);
     // The penalty banner: "+ 5s".

@@ -33,12 +33,15 @@ namespace {
 
 using Keys = LocalData::PersistentLocalData;
 
-// Moves a label's x towards target by the frame's share (y stays).
+// Moves a label's x towards target by the frame's share (y stays). At rest (the step no longer
+// moves it) nothing is written.
 void Slide(Engine::UI::Text* label, float target, float share) {
     if (!label) return;
     auto& rect = Engine::UI::RectTransform::Of(label->gameObject());
     Engine::Vector2 at = rect.AnchoredPosition();
-    at.x += (target - at.x) * share;
+    const float x = at.x + (target - at.x) * share;
+    if (x == at.x && rect.InSync()) return;
+    at.x = x;
     rect.SetAnchoredPosition(at);
 }
 
@@ -111,9 +114,10 @@ void MainUIManager::FixedUpdate() {
         if (!cc) return;
     }
     const float speed = cc->Speed();
-    if (auto* label = KPHMeter.Get()) {
+    if (auto* label = KPHMeter.Get(); label && !speedShown.Shows(label, GameTexts::ShownSpeed(speed))) {
         GameTexts::Speed(speed, formatted);
         label->SetText(formatted);
+        speedShown = {label, GameTexts::ShownSpeed(speed)};
     }
     const float top = cc->Maxspeed();
     const float share = top > 0.0f ? speed / top : 0.0f;
@@ -139,9 +143,10 @@ void MainUIManager::OnReset() {
 }
 
 void MainUIManager::UpdateDriftScore(float score) {
-    if (auto* label = driftScoreTxt.Get()) {
+    if (auto* label = driftScoreTxt.Get(); label && !driftShown.Shows(label, GameTexts::ShownDrift(score))) {
         GameTexts::RunningDrift(score, formatted);
         label->SetText(formatted);
+        driftShown = {label, GameTexts::ShownDrift(score)};
     }
     if (score > 0.0f) isShowDiftText = true;
 }

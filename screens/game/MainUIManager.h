@@ -101,6 +101,14 @@ private:
     // The clock, speed and running points are formatted here before the label copies them: kept
     // for its storage, so the texts shown every frame cost no allocation.
     std::string formatted;
+    // The number a label was last given: the same number is not formatted again.
+    struct Shown {
+        const Engine::UI::Text* label = nullptr;
+        int value = 0;
+        bool Shows(const Engine::UI::Text* l, int v) const { return label == l && value == v; }
+    };
+    Shown speedShown;  // km/h on KPHMeter
+    Shown driftShown;  // points on driftScoreTxt
 
     inline static Engine::Ref<MainUIManager> instance;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
@@ -308,6 +309,34 @@ TEST_F(InGameMenus, APenaltyAndADriftBonusFlashAndSlideInTheirBanners) {
     // A restart puts the total label back as designed.
     Press(hud->resetBtn.Get());
     EXPECT_EQ(hud->totalDiftPointTxt->GetText(), hud->initialDriftTotalMessage);
+}
+
+// Held throttle, then the brake: the speedometer climbs with the car, comes down again through
+// numbers it showed before, and reads nought once the car stands.
+TEST_F(InGameMenus, TheSpeedometerFollowsTheCarUpAndBackDownToNought) {
+    PlayUntilRunning();
+    auto& input = driver.Input();
+    auto shown = [&] {
+        const std::string& text = hud->KPHMeter->GetText();
+        return std::stoi(text.substr(text.find('\n') + 1));
+    };
+    input.QueueKeyDown(Engine::KeyCode::W);
+    Frames(180);
+    input.QueueKeyUp(Engine::KeyCode::W);
+    const int top = shown();
+    EXPECT_GT(top, 20);
+    EXPECT_NEAR(top, Car()->Speed(), 2.0f);
+    input.QueueKeyDown(Engine::KeyCode::S);
+    std::vector<int> down;
+    for (int i = 0; i < 600 && Car()->Speed() >= 1.0f; ++i) {
+        Frames(1);
+        if (down.empty() || down.back() != shown()) down.push_back(shown());
+    }
+    input.QueueKeyUp(Engine::KeyCode::S);
+    Frames(60);
+    EXPECT_GT(down.size(), 10u);
+    EXPECT_LT(Car()->Speed(), 1.0f);
+    EXPECT_EQ(hud->KPHMeter->GetText(), GameTexts::Speed(0.0f));
 }
 
 TEST_F(InGameMenus, TheClockShowsTheRunAndTheNoFlashWhileTheClockIsStopped) {
