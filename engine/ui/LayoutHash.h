@@ -17,8 +17,13 @@ public:
         return *this;
     }
     LayoutHash& Add(float v) { return Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
-    LayoutHash& Add(Vector2 v) { return Add(v.x).Add(v.y); }
-    LayoutHash& Add(Color c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+    // Two floats' bits in one step.
+    LayoutHash& Add(float a, float b) {
+        return Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a)) |
+                   static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(b)) << 32);
+    }
+    LayoutHash& Add(Vector2 v) { return Add(v.x, v.y); }
+    LayoutHash& Add(Color c) { return Add(c.r, c.g).Add(c.b, c.a); }
     LayoutHash& Add(bool v) { return Add(static_cast<std::uint64_t>(v ? 1 : 2)); }
     LayoutHash& Add(int v) { return Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
     LayoutHash& Add(const void* p) { return Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }

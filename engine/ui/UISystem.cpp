@@ -241,7 +241,7 @@ void UISystem::HashTree(const GameObject& object, Parts& parts, bool sized, Tree
         const Transform& t = object.transform();
         const Vector3 p = t.LocalPosition(), s = t.LocalScale();
         const Quaternion q = t.LocalRotation();
-        draw.Add(p.x).Add(p.y).Add(p.z).Add(s.x).Add(s.y).Add(s.z).Add(q.x).Add(q.y).Add(q.z).Add(q.w);
+        draw.Add(p.x, p.y).Add(p.z, s.x).Add(s.y, s.z).Add(q.x, q.y).Add(q.z, q.w);
         if (const Canvas* canvas = parts.canvas) draw.Add(canvas->sortingOrder).Add(canvas->overrideSorting);
         if (const CanvasGroup* group = parts.group)
             draw.Add(group->alpha).Add(group->blocksRaycasts).Add(group->ignoreParentGroups);
@@ -258,7 +258,9 @@ void UISystem::HashTree(const GameObject& object, Parts& parts, bool sized, Tree
     layout.Add(static_cast<std::uint64_t>(children.size()));
     for (std::size_t i = 0; i < children.size(); ++i) {
         const GameObject& child = *children[i];
-        layout.Add(child.InstanceId()).Add(child.ActiveSelf()).Add(child.IsDestroying());
+        // Instance ids stay far below 2^62: the two flags fit under them.
+        layout.Add(child.InstanceId() << 2 | std::uint64_t{child.ActiveSelf()} << 1 |
+                   std::uint64_t{child.IsDestroying()});
         if (!child.ActiveSelf() || child.IsDestroying()) continue;
         HashTree(child, ChildParts(parts, i, child), arranges, hash);
     }
