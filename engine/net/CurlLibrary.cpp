@@ -48,8 +48,9 @@ Result<CurlLibrary> Bind(const std::string& file) {
 
 Result<const CurlLibrary*> CurlLibrary::Load(const std::string& file) {
     static std::mutex mutex;
-    // Kept for the process: transfers hold the functions, and a failure is not retried.
-    static std::map<std::string, std::unique_ptr<const Result<CurlLibrary>>> loaded;
+    // Kept for the process, and never destroyed: transfers hold the functions, including
+    // transfers torn down after static destruction began; a failure is not retried.
+    static auto& loaded = *new std::map<std::string, std::unique_ptr<const Result<CurlLibrary>>>();
     const std::lock_guard lock(mutex);
     auto& entry = loaded[file];
     if (!entry) entry = std::make_unique<const Result<CurlLibrary>>(Bind(file));
