@@ -30,7 +30,7 @@ Lists::~Lists() {
     for (std::size_t i = 0; i < kClasses; ++i) {
         while (FreeBlock* block = heads[i]) {
             heads[i] = block->next;
-            ::operator delete(block, (i + 1) * kClassBytes);
+            ::operator delete(block);
         }
         counts[i] = 0;
     }
@@ -59,15 +59,23 @@ void* Allocate(std::size_t bytes) {
         ++lists.counters.reused;
         return block;
     }
+    const std::size_t blockBytes = (c + 1) * kClassBytes;
+    void* handedOut = ::operator new(blockBytes);
     ++lists.counters.fresh;
-    return ::operator new((c + 1) * kClassBytes);
+    for (std::size_t i = 0; i < kSparesOnMiss && lists.counts[c] < kKeptPerClass; ++i) {
+        lists.heads[c] = ::new (::operator new(blockBytes)) FreeBlock{lists.heads[c]};
+        ++lists.counts[c];
+        ++lists.counters.kept;
+        ++lists.counters.fresh;
+    }
+    return handedOut;
 }
 
 void Release(void* block, std::size_t bytes) noexcept {
     if (!block) return;
     const std::size_t c = ClassOf(bytes);
     if (c >= kClasses) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
     if (!listsGone) {
@@ -79,7 +87,7 @@ void Release(void* block, std::size_t bytes) noexcept {
             return;
         }
     }
-    ::operator delete(block, (c + 1) * kClassBytes);
+    ::operator delete(block);
 }
 
 Counters ThreadCounters() { return listsGone ? Counters{} : ThreadLists().counters; }

@@ -13,6 +13,10 @@ namespace Engine::RoutineStorage {
 inline constexpr std::size_t kClassBytes = 32;     // size classes are multiples of this (bytes)
 inline constexpr std::size_t kLargestKept = 1024;  // larger blocks go straight to the heap (bytes)
 inline constexpr std::size_t kKeptPerClass = 32;   // most blocks one thread keeps of one class
+// Blocks a miss takes from the heap beyond the one it hands out: a routine restarted while its
+// last run's state still lives (a gear shift replacing the previous one) then finds its blocks
+// waiting from the first time on.
+inline constexpr std::size_t kSparesOnMiss = 3;
 
 // Memory for at least bytes, aligned for any ordinary type.
 void* Allocate(std::size_t bytes);

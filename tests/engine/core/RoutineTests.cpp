@@ -104,6 +104,21 @@ TEST_F(RoutineTest, StartingAndStoppingRoutinesReusesTheirStorage) {
     EXPECT_EQ(runner.framesFreed, (kRounds + 2) * 5);
 }
 
+TEST_F(RoutineTest, ARoutineRestartedWhileItsLastRunStillLivesFindsItsBlocksFromTheFirstTime) {
+    // The size is used by no other test, so its class starts empty and the first start misses.
+    RoutineHandle first = runner.StartRoutine(runner.Wait<400>(3));
+    const RoutineStorage::Counters afterFirst = RoutineStorage::ThreadCounters();
+    // Replaced while the first still runs, as a new gear shift replaces the last one.
+    RoutineHandle second = runner.StartRoutine(runner.Wait<400>(3));
+    runner.StopRoutine(first);
+    RoutineHandle third = runner.StartRoutine(runner.Wait<400>(3));
+    EXPECT_EQ(RoutineStorage::ThreadCounters().fresh, afterFirst.fresh);
+    runtime.Frames(5);
+    EXPECT_EQ(runner.finished, 2);
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_FALSE(third.IsRunning());
+}
+
 TEST_F(RoutineTest, TheListsKeepABoundedNumberOfBlocks) {
     const RoutineStorage::Counters before = RoutineStorage::ThreadCounters();
     constexpr int kMany = 500;
