@@ -44,7 +44,13 @@ void SkidmarkWriter::WritePosition() {
     Engine::Log::Info(path.string());
 }
 
-void SkidmarkWriter::OnReset() { positionList = Position{}; }
+void SkidmarkWriter::OnReset() { ClearRecord(); }
+
+void SkidmarkWriter::ClearRecord() {
+    // Kept storage with room for a long run, so recording a point mid-drive does not allocate.
+    positionList.position.clear();
+    positionList.position.reserve(kPointsReserved);
+}
 
 nlohmann::ordered_json SkidmarkWriter::ToJsonNode(float x, float y, float z) {
     return nlohmann::ordered_json{{"x", ShortestDecimal(x)}, {"y", ShortestDecimal(y)}, {"z", ShortestDecimal(z)}};
@@ -63,7 +69,7 @@ std::filesystem::path SkidmarkWriter::RecordPath(int stageId) {
 void SkidmarkWriter::Start() {
     if (ResetManager* hub = ResetManager::Instance()) hub->Reset.Subscribe(*this, [this] { OnReset(); });
     if (GameManager* run = GameManager::Instance()) run->BeforeFinish.Subscribe(*this, [this] { WritePosition(); });
-    positionList = Position{};
+    ClearRecord();
 }
 
 void SkidmarkWriter::Update() {

@@ -40,6 +40,10 @@ protected:
     void Update() override;
 
 private:
+    // Points kept room for: 15 minutes at one point per 0.2 s.
+    static constexpr std::size_t kPointsReserved = 4500;
+    void ClearRecord();
+
     float timer = 0.0f;     // since the last point (s)
     Position positionList;  // the record being filled
 };

@@ -17,6 +17,9 @@ InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {
     axes_.emplace_back("Vertical", KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::S, KeyCode::W);
     mouse_.id = kMousePointerId;
     mouse_.kind = PointerKind::Mouse;
+    // Room for a busy frame's events in both lists, which trade storage every frame.
+    queue_.reserve(kQueuedEventsReserved);
+    polling_.reserve(kQueuedEventsReserved);
 }
 
 void InputSystem::PollInput() {

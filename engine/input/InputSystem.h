@@ -130,6 +130,7 @@ private:
 
     Runtime& runtime_;
     InputSettings settings_;
+    static constexpr std::size_t kQueuedEventsReserved = 64;  // events per frame before the lists grow
     std::vector<RawEvent> queue_;
     std::vector<RawEvent> polling_;       // the events being applied (kept for its storage)
     std::array<bool, kKeys> held_{};      // key is down now

@@ -15,6 +15,8 @@ ParticleSystem::ParticleSystem() : mesh_(std::make_shared<Mesh>("Particles")), r
 
 void ParticleSystem::Awake() {
     random_.seed(seed);
+    // Room for the cap up front: emitting mid-drive then never grows the list.
+    particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
     if (!GetSharedMaterial()) {
         auto material = Material::Create("Particle", Color::White(), RenderMode::Transparent);
         material->lit = false;
