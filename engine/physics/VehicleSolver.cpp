@@ -143,7 +143,7 @@ private:
 // The sub-step loop for exactly four grounded wheels, one wheel per SSE lane: the generic loop's
 // arithmetic, without its branches, and with the contact-velocity update summed as a tree.
 struct FourWheels {
-    __m128 keepR, driveR, keep, drive, turn, brakeStop, brakeLow, invExX, stopX, stopY;  // brakeLow: −brakeStop
+    __m128 keepR, driveR, keep, drive, turn, brakeStop, invExX, stopX, stopY;
     __m128 peakX, fall2X, fall3X, endX, tailX;
     __m128 peakY, fall2Y, fall3Y, endY, tailY;
     __m128 endXY;  // the nearer of the two asymptote slips
@@ -236,12 +236,12 @@ template <bool Last, bool Limit, bool Brake>
     }
     // The impulses' signs: −copysign(impulse, velocity).
     const __m128 signX = _mm_andnot_ps(sliding, sign), signY = _mm_andnot_ps(s.uy, sign);
-    // Spin after the road's torque, then the brake, which never reverses it: less the part of it
-    // within the brake's reach (exactly turned ∓ brakeStop beyond it, zero within it).
+    // Spin after the road's torque, then the brake, which never reverses it.
     auto spinAfter = [&](__m128 jx) {
         const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
         if constexpr (!Brake) return turned;
-        return _mm_sub_ps(turned, _mm_min_ps(_mm_max_ps(turned, c.brakeLow), c.brakeStop));
+        const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
+        return _mm_or_ps(left, _mm_and_ps(turned, sign));
     };
     if (!Limit && allBelow) {
         const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), signX);
@@ -497,7 +497,6 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         f.drive = _mm_load_ps(c.drive);
         f.turn = _mm_load_ps(c.turn);
         f.brakeStop = _mm_load_ps(c.brakeStop);
-        f.brakeLow = _mm_xor_ps(f.brakeStop, _mm_set1_ps(-0.0f));
         f.invExX = _mm_load_ps(c.invExX);
         f.stopX = _mm_load_ps(c.stopX);
         f.stopY = _mm_load_ps(c.stopY);
