@@ -1,7 +1,6 @@
 // Cost of the tyre solver alone for one fixed step of a four-wheel car cornering on the throttle
 // with both slips at once, at the car's 1200 sub-steps and at one, on the four-wheel loop and on
-// the generic loop it is checked against; and of a handbrake turn, the rear wheels locked and
-// sliding past their peaks while the front ones roll in grip.
+// the generic loop it is checked against.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -61,32 +60,5 @@ void BM_TyreSolver(benchmark::State& state) {
     state.SetLabel(path == VehicleSolver::Path::Generic ? "generic" : "fastest");
 }
 BENCHMARK(BM_TyreSolver)->ArgsProduct({{1, 1200}, {0, 1}})->Unit(benchmark::kMicrosecond);
-
-Car HandbrakeTurn() {
-    Car car = Cornering();
-    car.body.velocity = {1.0f, 0.0f, 15.0f};
-    car.body.angularVelocity = {0.0f, 0.3f, 0.0f};
-    for (int k = 0; k < 4; ++k) {
-        TyreContact& w = car.wheels[k];
-        w.motorTorque = 0.0f;
-        w.spin = Vector3::Dot(car.body.velocity, w.forward) / w.radius;
-        if (k >= 2) {
-            w.brakeTorque = 4000.0f;
-            w.spin = 0.0f;
-        }
-    }
-    return car;
-}
-
-void BM_TyreSolverHandbrake(benchmark::State& state) {
-    const Car start = HandbrakeTurn();
-    const int substeps = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        Car car = start;
-        VehicleSolver::Solve(car.body, car.wheels, 0.02f, substeps);
-        benchmark::DoNotOptimize(car.wheels);
-    }
-}
-BENCHMARK(BM_TyreSolverHandbrake)->Arg(1)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

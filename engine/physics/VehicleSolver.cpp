@@ -102,27 +102,19 @@ void CombinedGrip(const TyreConstants& c, int k, float sx, float sy, float& jx, 
     jy = sigma >= c.endY[k] ? c.tailY[k] * qy : (c.peakY[k] + w2 * (c.fall2Y[k] + c.fall3Y[k] * w)) * qy;
 }
 
-// Whether some impulse could reach its limit within the step, and whether some wheel brakes.
-// An impulse is its curve's value at sigma times slip over sigma: below the extremum at most twice
-// peak × slip, beyond it at most the larger of peak and tail × slip. The slip is at most the speed
+// Whether the wheels roll free for the whole step: no brake, and below the extremum no impulse can
+// reach its limit. Below it an impulse is at most twice peak × slip, the slip at most the speed
 // over the floor (the arctangent never exceeds its ratio) over the extremum slip, so the limit,
-// stop × speed, cannot bind while that largest factor / (extremum slip × floor) stays under stop;
-// the margin covers rounding.
-struct Needs {
-    bool limit;  // every impulse is clamped to its limit
-    bool brake;  // every spin is clamped by its brake
-};
-
-Needs StepNeeds(const TyreConstants& c, int wheels) {
-    constexpr float kBound = 1.01f / VehicleSolver::kSlipSpeedFloor;
-    Needs needs{false, false};
+// stop × speed, cannot bind while 2 × peak / (extremum slip × floor) stays under stop; the margin
+// covers rounding.
+bool FreeRolling(const TyreConstants& c, int wheels) {
+    constexpr float kBound = 1.01f * 2.0f / VehicleSolver::kSlipSpeedFloor;
     for (int k = 0; k < wheels; ++k) {
-        needs.brake |= c.brakeStop[k] != 0.0f;
-        const float gx = std::max({c.peakX[k], 2.0f * c.peakX[k], c.tailX[k]});
-        const float gy = std::max({c.peakY[k], 2.0f * c.peakY[k], c.tailY[k]});
-        needs.limit |= kBound * gx * c.invExX[k] > c.stopX[k] || kBound * gy * c.invExY[k] > c.stopY[k];
+        if (c.brakeStop[k] != 0.0f) return false;
+        if (kBound * c.peakX[k] * c.invExX[k] > c.stopX[k] || kBound * c.peakY[k] * c.invExY[k] > c.stopY[k])
+            return false;
     }
-    return needs;
+    return true;
 }
 
 // Sliding speeds decay towards zero geometrically; as subnormal floats every operation on them
@@ -146,7 +138,6 @@ struct FourWheels {
     __m128 keepR, driveR, keep, drive, turn, brakeStop, invExX, stopX, stopY;
     __m128 peakX, fall2X, fall3X, endX, tailX;
     __m128 peakY, fall2Y, fall3Y, endY, tailY;
-    __m128 endXY;  // the nearer of the two asymptote slips
     __m128 atanY[6], halfPiY, shortY[2];
     __m128 kx[8], ky[8];    // column r of K for the forward rows and for the sideways rows
     __m128 driftX, driftY;  // contact velocity change over a sub-step from the other forces (m/s)
@@ -191,14 +182,11 @@ inline __m128 Angle4(const FourWheels& c, __m128 sideways, __m128 m, __m128 rati
     return Select4(small, shortAngle, angle);
 }
 
-// Impulse beyond the extremum, as in CombinedGrip: q is the slip over sigma; the tail's selection
-// only where some lane has reached it.
-template <bool Tail>
+// Impulse beyond the extremum, as in CombinedGrip: q is the slip over sigma.
 inline __m128 Fall4(__m128 sigma, __m128 w, __m128 w2, __m128 q, __m128 peak, __m128 fall2, __m128 fall3, __m128 end,
                     __m128 tail) {
-    const __m128 falling = _mm_mul_ps(_mm_add_ps(peak, _mm_mul_ps(w2, _mm_add_ps(fall2, _mm_mul_ps(fall3, w)))), q);
-    if constexpr (!Tail) return falling;
-    return Select4(_mm_cmpge_ps(sigma, end), _mm_mul_ps(tail, q), falling);
+    const __m128 falling = _mm_add_ps(peak, _mm_mul_ps(w2, _mm_add_ps(fall2, _mm_mul_ps(fall3, w))));
+    return Select4(_mm_cmpge_ps(sigma, end), _mm_mul_ps(tail, q), _mm_mul_ps(falling, q));
 }
 
 // What changes from sub-step to sub-step, one wheel per lane.
@@ -208,11 +196,11 @@ struct FourWheelState {
     __m128 sumX, sumY;  // impulses so far (N·s)
 };
 
-// One sub-step; the last one also gives what the slips are made of. Without a limit, while every
-// wheel is below its extremum the impulses are rise × a signed peak, and the contact-velocity
-// change is summed over the four rises with their coefficients worked out while the square root
-// runs; past it the impulses come from the fall or the tail and go through the body one by one.
-template <bool Last, bool Limit, bool Brake>
+// One sub-step; the last one also gives what the slips are made of. Free: no wheel brakes and no
+// impulse limit can bind below the extremum (see FreeRolling), so while every wheel is below it
+// the impulses are rise × a signed peak, and the contact-velocity change is summed over the four
+// rises with their coefficients worked out while the square root runs.
+template <bool Last, bool Free>
 [[gnu::always_inline]] inline void SubStepFour(const FourWheels& c, FourWheelState& s, __m128* sliding_, __m128* floor_,
                                                __m128* sideways_) {
     const __m128 sign = _mm_set1_ps(-0.0f);
@@ -234,18 +222,10 @@ template <bool Last, bool Limit, bool Brake>
         *floor_ = m;
         *sideways_ = s.uy;
     }
-    // The impulses' signs: −copysign(impulse, velocity).
-    const __m128 signX = _mm_andnot_ps(sliding, sign), signY = _mm_andnot_ps(s.uy, sign);
-    // Spin after the road's torque, then the brake, which never reverses it.
-    auto spinAfter = [&](__m128 jx) {
-        const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
-        if constexpr (!Brake) return turned;
-        const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
-        return _mm_or_ps(left, _mm_and_ps(turned, sign));
-    };
-    if (!Limit && allBelow) {
-        const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), signX);
-        const __m128 py = _mm_xor_ps(_mm_mul_ps(c.peakY, sy), signY);
+    if (Free && allBelow) {
+        // Peaks with the impulses' signs: −copysign(peak × slip, velocity).
+        const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), _mm_andnot_ps(sliding, sign));
+        const __m128 py = _mm_xor_ps(_mm_mul_ps(c.peakY, sy), _mm_andnot_ps(s.uy, sign));
         const __m128 px0 = Broadcast<0>(px), py0 = Broadcast<0>(py), px1 = Broadcast<1>(px), py1 = Broadcast<1>(py);
         const __m128 px2 = Broadcast<2>(px), py2 = Broadcast<2>(py), px3 = Broadcast<3>(px), py3 = Broadcast<3>(py);
         const __m128 gx0 = _mm_add_ps(_mm_mul_ps(c.kx[0], px0), _mm_mul_ps(c.kx[1], py0));
@@ -260,7 +240,7 @@ template <bool Last, bool Limit, bool Brake>
         const __m128 jy = _mm_mul_ps(py, rise);
         s.sumX = _mm_add_ps(s.sumX, jx);
         s.sumY = _mm_add_ps(s.sumY, jy);
-        s.spin = spinAfter(jx);
+        s.spin = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
         const __m128 r0 = Broadcast<0>(rise), r1 = Broadcast<1>(rise), r2 = Broadcast<2>(rise), r3 = Broadcast<3>(rise);
         const __m128 dx = _mm_add_ps(_mm_add_ps(_mm_mul_ps(gx0, r0), _mm_mul_ps(gx1, r1)),
                                      _mm_add_ps(_mm_mul_ps(gx2, r2), _mm_mul_ps(gx3, r3)));
@@ -276,27 +256,20 @@ template <bool Last, bool Limit, bool Brake>
         const __m128 inv = _mm_div_ps(one, _mm_max_ps(sigma, one));  // lanes below take the rise
         const __m128 w = _mm_sub_ps(sigma, one);
         const __m128 w2 = _mm_mul_ps(w, w);
-        const __m128 qx = _mm_mul_ps(sx, inv), qy = _mm_mul_ps(sy, inv);
-        __m128 gx, gy;
-        if (_mm_movemask_ps(_mm_cmpge_ps(sigma, c.endXY)) != 0) {
-            gx = Fall4<true>(sigma, w, w2, qx, c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
-            gy = Fall4<true>(sigma, w, w2, qy, c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
-        } else {
-            gx = Fall4<false>(sigma, w, w2, qx, c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
-            gy = Fall4<false>(sigma, w, w2, qy, c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
-        }
+        const __m128 gx = Fall4(sigma, w, w2, _mm_mul_ps(sx, inv), c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
+        const __m128 gy = Fall4(sigma, w, w2, _mm_mul_ps(sy, inv), c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
         fx = Select4(below, fx, gx);
         fy = Select4(below, fy, gy);
     }
-    if constexpr (Limit) {
-        fx = _mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX));
-        fy = _mm_min_ps(fy, _mm_mul_ps(ay, c.stopY));
-    }
-    const __m128 jx = _mm_xor_ps(fx, signX);
-    const __m128 jy = _mm_xor_ps(fy, signY);
+    // Impulses oppose the sliding: −copysign(min(impulse, limit), velocity).
+    const __m128 jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_andnot_ps(sliding, sign));
+    const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_andnot_ps(s.uy, sign));
     s.sumX = _mm_add_ps(s.sumX, jx);
     s.sumY = _mm_add_ps(s.sumY, jy);
-    s.spin = spinAfter(jx);
+    // Spin after the road's torque, then the brake, which never reverses it.
+    const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
+    const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
+    s.spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
     // Contact velocities through the body, the products summed pairwise.
     const __m128 bx0 = Broadcast<0>(jx), by0 = Broadcast<0>(jy), bx1 = Broadcast<1>(jx), by1 = Broadcast<1>(jy);
     const __m128 bx2 = Broadcast<2>(jx), by2 = Broadcast<2>(jy), bx3 = Broadcast<3>(jx), by3 = Broadcast<3>(jy);
@@ -312,15 +285,15 @@ template <bool Last, bool Limit, bool Brake>
     s.uy = _mm_add_ps(_mm_add_ps(s.uy, c.driftY), dy);
 }
 
-template <bool Limit, bool Brake>
+template <bool Free>
 void RunFour(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* impulseXOut, float* impulseYOut,
              float* slidingOut, float* floorOut, float* sidewaysOut) {
     FourWheelState s{_mm_setr_ps(u[0], u[2], u[4], u[6]), _mm_setr_ps(u[1], u[3], u[5], u[7]), _mm_loadu_ps(spinOut),
                      _mm_setzero_ps(), _mm_setzero_ps()};
 
-    for (int i = 1; i < n; ++i) SubStepFour<false, Limit, Brake>(c, s, nullptr, nullptr, nullptr);
+    for (int i = 1; i < n; ++i) SubStepFour<false, Free>(c, s, nullptr, nullptr, nullptr);
     __m128 sliding, floor, sideways;
-    SubStepFour<true, Limit, Brake>(c, s, &sliding, &floor, &sideways);
+    SubStepFour<true, Free>(c, s, &sliding, &floor, &sideways);
     _mm_storeu_ps(spinOut, s.spin);
     _mm_storeu_ps(impulseXOut, s.sumX);
     _mm_storeu_ps(impulseYOut, s.sumY);
@@ -510,7 +483,6 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         f.fall3Y = _mm_load_ps(c.fall3Y);
         f.endY = _mm_load_ps(c.endY);
         f.tailY = _mm_load_ps(c.tailY);
-        f.endXY = _mm_min_ps(f.endX, f.endY);
         for (int i = 0; i < 6; ++i) f.atanY[i] = _mm_load_ps(c.atanY[i]);
         f.halfPiY = _mm_load_ps(c.halfPiY);
         for (int i = 0; i < 2; ++i) f.shortY[i] = _mm_load_ps(c.shortY[i]);
@@ -523,18 +495,12 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         const __m128 dlo = _mm_load_ps(drift), dhi = _mm_load_ps(drift + 4);
         f.driftX = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(2, 0, 2, 0));
         f.driftY = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(3, 1, 3, 1));
-        const Needs needs = StepNeeds(c, 4);
-        auto runFour = [&](auto limit, auto brake) {
-            RunFour<decltype(limit)::value, decltype(brake)::value>(f, n, u, spin.data(), impulseX.data(),
-                                                                    impulseY.data(), lastSliding.data(),
-                                                                    lastFloor.data(), lastSideways.data());
-        };
-        if (needs.limit) {
-            runFour(std::true_type{}, std::true_type{});
-        } else if (needs.brake) {
-            runFour(std::false_type{}, std::true_type{});
+        if (FreeRolling(c, 4)) {
+            RunFour<true>(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
+                          lastSideways.data());
         } else {
-            runFour(std::false_type{}, std::false_type{});
+            RunFour<false>(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
+                           lastSideways.data());
         }
     } else {
         run(std::integral_constant<int, 0>{});

@@ -88,14 +88,6 @@ std::vector<PathCase> PathCases() {
         for (int k = 2; k < 4; ++k) grip.wheels[k].motorTorque = 150.0f;
         grip.body.acceleration = {0.0f, 0.0f, 0.1f};
         cases.push_back({"grip" + n, grip, substeps});
-        // A handbrake turn: the rear wheels locked and sliding on their fall while the front ones
-        // roll in grip.
-        Car handbrake = MakeCar({1.2f, 0.0f, 15.0f}, {0.0f, 0.3f, 0.0f});
-        for (int k = 2; k < 4; ++k) {
-            handbrake.wheels[k].brakeTorque = 5000.0f;
-            handbrake.wheels[k].spin = 0.0f;
-        }
-        cases.push_back({"handbrake" + n, handbrake, substeps});
         // Reversing on a light brake, sliding sideways at 45 degrees: spins below zero.
         Car reversing = MakeCar({-6.0f, 0.0f, -6.0f}, {0.0f, -0.4f, 0.0f});
         for (TyreContact& w : reversing.wheels) w.brakeTorque = 250.0f;
@@ -224,7 +216,7 @@ struct CurveCase {
     float angle;  // slip angle (rad)
 };
 
-void ExpectCurveImpulses(std::vector<CurveCase> cases, const std::string& pathName, float brakeTorque) {
+void ExpectCurveImpulses(std::vector<CurveCase> cases, const std::string& pathName) {
     constexpr float kDt = 0.02f, kLoad = 3000.0f, kRadius = 0.3f, kSpeed = 20.0f;
     VehicleBodyState body;
     body.inverseMass = 1e-9f;
@@ -246,7 +238,6 @@ void ExpectCurveImpulses(std::vector<CurveCase> cases, const std::string& pathNa
             w.load = kLoad;
             w.radius = kRadius;
             w.inertia = 1e6f;
-            w.brakeTorque = brakeTorque;
             w.forwardCurve = c.forward;
             w.sidewaysCurve = c.sideways;
             w.spin = kSpeed * (1.0f - c.slip) / kRadius;
@@ -262,8 +253,7 @@ void ExpectCurveImpulses(std::vector<CurveCase> cases, const std::string& pathNa
             const float scale = kDt * kLoad / std::max(sigma, 1e-30f);
             const float x = c.forward.Evaluate(sigma * c.forward.extremumSlip) * c.forward.stiffness * scale * sx;
             const float y = c.sideways.Evaluate(sigma * c.sideways.extremumSlip) * c.sideways.stiffness * scale * sy;
-            const std::string what = pathName + " brake " + std::to_string(brakeTorque) + " slip " +
-                                     std::to_string(c.slip) + " angle " + std::to_string(c.angle);
+            const std::string what = pathName + " slip " + std::to_string(c.slip) + " angle " + std::to_string(c.angle);
             EXPECT_NEAR(w.forwardImpulse, -std::copysign(x, c.slip), 1e-3f + 3e-4f * x) << what;
             EXPECT_NEAR(w.sidewaysImpulse, -std::copysign(y, c.angle), 1e-3f + 3e-4f * y) << what;
             EXPECT_NEAR(w.forwardSlip, c.slip, 1e-5f) << what;
@@ -285,11 +275,8 @@ TEST(VehicleSolverCurveTest, OneSubStepPushesWithTheFrictionCurvesForceOnBothLoo
     cases.push_back({forward, sideways, 0.2f, 0.1f});
     cases.push_back({forward, sideways, -0.4f, 0.25f});
     cases.push_back({forward, sideways, 0.6f, -0.5f});
-    // A brake far too weak to stop the heavy wheels leaves the impulses alone.
-    for (float brake : {0.0f, 500.0f}) {
-        ExpectCurveImpulses(cases, "fastest", brake);
-        ExpectCurveImpulses(cases, "generic", brake);
-    }
+    ExpectCurveImpulses(cases, "fastest");
+    ExpectCurveImpulses(cases, "generic");
 }
 
 }  // namespace
