@@ -58,26 +58,25 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
 }
 
-void Transform::SetPosition(Vector3 worldPosition) {
+Vector3 Transform::LocalPositionFor(Vector3 worldPosition) const {
     const Transform* p = Parent();
-    SetLocalPosition(p ? p->InverseTransformPoint(worldPosition) : worldPosition);
+    return p ? p->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-void Transform::SetRotation(Quaternion worldRotation) {
+Quaternion Transform::LocalRotationFor(Quaternion worldRotation) const {
     const Transform* p = Parent();
-    SetLocalRotation(p ? Quaternion::Inverse(p->Rotation()) * worldRotation : worldRotation);
+    return p ? Quaternion::Inverse(p->Rotation()) * worldRotation : worldRotation;
 }
+
+void Transform::SetPosition(Vector3 worldPosition) { SetLocalPosition(LocalPositionFor(worldPosition)); }
+
+void Transform::SetRotation(Quaternion worldRotation) { SetLocalRotation(LocalRotationFor(worldRotation)); }
 
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
     // The same local pose as SetPosition then SetRotation (the parent's pose does not depend on
     // this one), written with one touch.
-    if (const Transform* p = Parent()) {
-        localPosition_ = p->InverseTransformPoint(worldPosition);
-        localRotation_ = (Quaternion::Inverse(p->Rotation()) * worldRotation).Normalized();
-    } else {
-        localPosition_ = worldPosition;
-        localRotation_ = worldRotation.Normalized();
-    }
+    localPosition_ = LocalPositionFor(worldPosition);
+    localRotation_ = LocalRotationFor(worldRotation).Normalized();
     Touch();
 }
 

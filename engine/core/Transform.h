@@ -94,6 +94,9 @@ private:
     };
 
     void Touch();
+    // The local position and rotation that put this transform at a world pose under its parent.
+    Vector3 LocalPositionFor(Vector3 worldPosition) const;
+    Quaternion LocalRotationFor(Quaternion worldRotation) const;
     // Marks the cached world pose of this transform and all its descendants out of date. An
     // out-of-date transform never has an up-to-date descendant, so the walk stops there.
     void InvalidateWorld();
