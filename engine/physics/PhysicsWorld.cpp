@@ -195,12 +195,10 @@ void PhysicsWorld::ResolveAttachments() {
 
 void PhysicsWorld::SyncTransforms() {
     if (attachmentsDirty_) ResolveAttachments();
-    // Most syncs find nothing changed: SyncCollider's and SyncBody's first checks, made here.
+    // Most syncs find nothing changed, which the walk asks before calling.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
-        if (c.dirty_ || c.IsSimulated() != c.inWorld_ || c.gameObject().transform().WorldVersion() != c.worldVersion_) {
-            SyncCollider(c);
-        }
+        if (!InSync(c)) SyncCollider(c);
     }
     if (attachmentsDirty_) ResolveAttachments();  // a collider found it moved under another body
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -228,12 +226,16 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
     c.object_->setInterpolationWorldTransform(c.object_->getWorldTransform());
 }
 
+bool PhysicsWorld::InSync(const Collider& c) {
+    // Nothing above it moved or changed in the hierarchy: the keys SyncCollider works out would
+    // come out the same.
+    return !c.dirty_ && c.IsSimulated() == c.inWorld_ && c.transform().WorldVersion() == c.worldVersion_;
+}
+
 void PhysicsWorld::SyncCollider(Collider& c) {
+    // Called for a collider not InSync; one that is comes out unchanged, only slower.
     const bool simulated = c.IsSimulated();
-    // Nothing above it moved or changed in the hierarchy: the keys below would come out the same.
-    const std::uint64_t worldVersion = c.transform().WorldVersion();
-    if (!c.dirty_ && simulated == c.inWorld_ && worldVersion == c.worldVersion_) return;
-    c.worldVersion_ = worldVersion;
+    c.worldVersion_ = c.transform().WorldVersion();
     Rigidbody* body = c.body_;
     const ChainKeys keys = KeysOf(c.transform(), body ? &body->transform() : nullptr);
     if (keys.structure != c.structureKey_) {

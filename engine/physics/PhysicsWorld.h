@@ -119,6 +119,8 @@ private:
     };
 
     void ResolveAttachments();
+    // Whether the collider's Bullet side already matches it, so SyncCollider can be left out.
+    static bool InSync(const Collider& collider);
     void SyncCollider(Collider& collider);
     void SyncBody(Rigidbody& body);
     void RebuildBody(Rigidbody& body);
