@@ -12,10 +12,9 @@
 namespace Engine::Net {
 
 struct CurlLibrary {
-    static constexpr const char* kFile = "libcurl.so.4";
-
-    // The library at file (a soname or a path), or why it cannot be used.
-    static Result<const CurlLibrary*> Load(const std::string& file = kFile);
+    // The library at file (a soname or a path; HttpSettings names the game's), or why it cannot
+    // be used.
+    static Result<const CurlLibrary*> Load(const std::string& file);
 
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
