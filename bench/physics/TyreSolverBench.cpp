@@ -51,14 +51,18 @@ Car Cornering() {
 void BM_TyreSolver(benchmark::State& state) {
     const Car start = Cornering();
     const int substeps = static_cast<int>(state.range(0));
-    const auto path = state.range(1) ? VehicleSolver::Path::Generic : VehicleSolver::Path::Fastest;
+    using Path = VehicleSolver::Path;
+    const Path paths[3] = {Path::Fastest, Path::Generic, Path::FourLanes};
+    const Path path = paths[state.range(1)];
     for (auto _ : state) {
         Car car = start;
         VehicleSolver::Solve(car.body, car.wheels, 0.02f, substeps, path);
         benchmark::DoNotOptimize(car.wheels);
     }
-    state.SetLabel(path == VehicleSolver::Path::Generic ? "generic" : "fastest");
+    const char* names[3] = {VehicleSolver::WideLanes() ? "fastest (256-bit lanes)" : "fastest (128-bit lanes)",
+                            "generic", "four 128-bit lanes"};
+    state.SetLabel(names[state.range(1)]);
 }
-BENCHMARK(BM_TyreSolver)->ArgsProduct({{1, 1200}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TyreSolver)->ArgsProduct({{1, 1200}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace Engine {
@@ -308,9 +311,158 @@ void RunFour(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* 
         u[2 * k + 1] = y[k];
     }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+#define ZORVIK_WIDE_LANES 1
+// The four-wheel loop again with 256-bit lanes where the CPU has them: the contact velocities of
+// all eight rows side by side, forward rows low and sideways rows high, so the update through the
+// body takes eight products instead of thirty-two. Every lane sums the same products in the same
+// order as the 128-bit loop (a + b and b + a round alike), so both give the same bits.
+struct WideRows {
+    // Wheel k's pair of columns through K, lined up with its impulses [jx | jy] and with them
+    // swapped [jy | jx]: low lanes give forward rows, high lanes sideways rows.
+    __m256 straight[4], crossed[4];
+    __m256 drift;  // [driftX | driftY]
+};
+
+[[gnu::target("avx")]] inline __m256 Join(__m128 low, __m128 high) {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+}
+
+// The change of all eight contact velocities from the impulses: per wheel the forward and the
+// sideways impulse's products summed, then the four wheels as a tree. Both joins come straight
+// from the halves, so no lane crossing waits on the other.
+[[gnu::target("avx"), gnu::always_inline]] inline __m256 Through(const WideRows& w, __m128 jx, __m128 jy) {
+    const __m256 j = Join(jx, jy), swapped = Join(jy, jx);
+    const __m256 p0 = _mm256_add_ps(_mm256_mul_ps(w.straight[0], _mm256_permute_ps(j, 0x00)),
+                                    _mm256_mul_ps(w.crossed[0], _mm256_permute_ps(swapped, 0x00)));
+    const __m256 p1 = _mm256_add_ps(_mm256_mul_ps(w.straight[1], _mm256_permute_ps(j, 0x55)),
+                                    _mm256_mul_ps(w.crossed[1], _mm256_permute_ps(swapped, 0x55)));
+    const __m256 p2 = _mm256_add_ps(_mm256_mul_ps(w.straight[2], _mm256_permute_ps(j, 0xAA)),
+                                    _mm256_mul_ps(w.crossed[2], _mm256_permute_ps(swapped, 0xAA)));
+    const __m256 p3 = _mm256_add_ps(_mm256_mul_ps(w.straight[3], _mm256_permute_ps(j, 0xFF)),
+                                    _mm256_mul_ps(w.crossed[3], _mm256_permute_ps(swapped, 0xFF)));
+    return _mm256_add_ps(_mm256_add_ps(p0, p1), _mm256_add_ps(p2, p3));
+}
+
+// As SubStepFour, with the contact velocities u = [ux | uy] in one register.
+template <bool Last, bool Free>
+[[gnu::target("avx"), gnu::always_inline]] inline void SubStepWide(const FourWheels& c, const WideRows& w, __m256& u,
+                                                                   __m128& spin, __m128& sumX, __m128& sumY,
+                                                                   __m128* sliding_, __m128* floor_,
+                                                                   __m128* sideways_) {
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 ux = _mm256_castps256_ps128(u);
+    const __m128 uy = _mm256_extractf128_ps(u, 1);
+    const __m128 omega = _mm_add_ps(_mm_mul_ps(spin, c.keep), c.drive);
+    const __m128 rim = _mm_add_ps(_mm_mul_ps(spin, c.keepR), c.driveR);
+    const __m128 sliding = _mm_sub_ps(ux, rim);
+    const __m128 m = _mm_max_ps(Abs4(ux), _mm_set1_ps(VehicleSolver::kSlipSpeedFloor));
+    const __m128 ay = Abs4(uy);
+    const __m128 ax = _mm_mul_ps(Abs4(sliding), c.invExX);
+    const __m128 sx = _mm_div_ps(ax, m);
+    const __m128 sy = Angle4(c, ay, m, _mm_div_ps(ay, m));
+    const __m128 sigma = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(sx, sx), _mm_mul_ps(sy, sy)));
+    const __m128 rise = _mm_sub_ps(_mm_set1_ps(2.0f), sigma);
+    const __m128 below = _mm_cmplt_ps(sigma, one);
+    const bool allBelow = _mm_movemask_ps(below) == 0xF;
+    if constexpr (Last) {
+        *sliding_ = sliding;
+        *floor_ = m;
+        *sideways_ = uy;
+    }
+    if (Free && allBelow) {
+        const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), _mm_andnot_ps(sliding, sign));
+        const __m128 py = _mm_xor_ps(_mm_mul_ps(c.peakY, sy), _mm_andnot_ps(uy, sign));
+        const __m256 p = Join(px, py), swapped = Join(py, px);
+        // [gx_k | gy_k]: what wheel k's impulses per unit of rise do to every contact.
+        const __m256 g0 = _mm256_add_ps(_mm256_mul_ps(w.straight[0], _mm256_permute_ps(p, 0x00)),
+                                        _mm256_mul_ps(w.crossed[0], _mm256_permute_ps(swapped, 0x00)));
+        const __m256 g1 = _mm256_add_ps(_mm256_mul_ps(w.straight[1], _mm256_permute_ps(p, 0x55)),
+                                        _mm256_mul_ps(w.crossed[1], _mm256_permute_ps(swapped, 0x55)));
+        const __m256 g2 = _mm256_add_ps(_mm256_mul_ps(w.straight[2], _mm256_permute_ps(p, 0xAA)),
+                                        _mm256_mul_ps(w.crossed[2], _mm256_permute_ps(swapped, 0xAA)));
+        const __m256 g3 = _mm256_add_ps(_mm256_mul_ps(w.straight[3], _mm256_permute_ps(p, 0xFF)),
+                                        _mm256_mul_ps(w.crossed[3], _mm256_permute_ps(swapped, 0xFF)));
+        const __m128 jx = _mm_mul_ps(px, rise);
+        const __m128 jy = _mm_mul_ps(py, rise);
+        sumX = _mm_add_ps(sumX, jx);
+        sumY = _mm_add_ps(sumY, jy);
+        spin = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
+        const __m256 r = Join(rise, rise);
+        const __m256 du = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(g0, _mm256_permute_ps(r, 0x00)), _mm256_mul_ps(g1, _mm256_permute_ps(r, 0x55))),
+            _mm256_add_ps(_mm256_mul_ps(g2, _mm256_permute_ps(r, 0xAA)),
+                          _mm256_mul_ps(g3, _mm256_permute_ps(r, 0xFF))));
+        u = _mm256_add_ps(_mm256_add_ps(u, w.drift), du);
+        return;
+    }
+    __m128 fx = _mm_mul_ps(_mm_mul_ps(c.peakX, sx), rise);
+    __m128 fy = _mm_mul_ps(_mm_mul_ps(c.peakY, sy), rise);
+    if (!allBelow) {
+        const __m128 inv = _mm_div_ps(one, _mm_max_ps(sigma, one));
+        const __m128 wf = _mm_sub_ps(sigma, one);
+        const __m128 w2 = _mm_mul_ps(wf, wf);
+        const __m128 gx = Fall4(sigma, wf, w2, _mm_mul_ps(sx, inv), c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
+        const __m128 gy = Fall4(sigma, wf, w2, _mm_mul_ps(sy, inv), c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
+        fx = Select4(below, fx, gx);
+        fy = Select4(below, fy, gy);
+    }
+    const __m128 jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_andnot_ps(sliding, sign));
+    const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_andnot_ps(uy, sign));
+    sumX = _mm_add_ps(sumX, jx);
+    sumY = _mm_add_ps(sumY, jy);
+    const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
+    const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
+    spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
+    u = _mm256_add_ps(_mm256_add_ps(u, w.drift), Through(w, jx, jy));
+}
+
+template <bool Free>
+[[gnu::target("avx")]] void RunFourWide(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* impulseXOut,
+                                        float* impulseYOut, float* slidingOut, float* floorOut, float* sidewaysOut) {
+    WideRows w;
+    for (int k = 0; k < 4; ++k) {
+        w.straight[k] = Join(c.kx[2 * k], c.ky[2 * k + 1]);
+        w.crossed[k] = Join(c.kx[2 * k + 1], c.ky[2 * k]);
+    }
+    w.drift = Join(c.driftX, c.driftY);
+    __m256 v = Join(_mm_setr_ps(u[0], u[2], u[4], u[6]), _mm_setr_ps(u[1], u[3], u[5], u[7]));
+    __m128 spin = _mm_loadu_ps(spinOut), sumX = _mm_setzero_ps(), sumY = _mm_setzero_ps();
+    for (int i = 1; i < n; ++i) SubStepWide<false, Free>(c, w, v, spin, sumX, sumY, nullptr, nullptr, nullptr);
+    __m128 sliding, floor, sideways;
+    SubStepWide<true, Free>(c, w, v, spin, sumX, sumY, &sliding, &floor, &sideways);
+    _mm_storeu_ps(spinOut, spin);
+    _mm_storeu_ps(impulseXOut, sumX);
+    _mm_storeu_ps(impulseYOut, sumY);
+    _mm_storeu_ps(slidingOut, sliding);
+    _mm_storeu_ps(floorOut, floor);
+    _mm_storeu_ps(sidewaysOut, sideways);
+    alignas(32) float out[8];
+    _mm256_store_ps(out, v);
+    for (int k = 0; k < 4; ++k) {
+        u[2 * k] = out[k];
+        u[2 * k + 1] = out[4 + k];
+    }
+}
+
+bool HasWideLanes() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+#endif
 #endif
 
 }  // namespace
+
+bool VehicleSolver::WideLanes() {
+#if defined(ZORVIK_WIDE_LANES)
+    return HasWideLanes();
+#else
+    return false;
+#endif
+}
 
 float VehicleSolver::SlipAngle(float y, float x) {
     static const TyreConstants unit = [] {
@@ -462,7 +614,7 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         }
     };
 #if defined(__SSE2__)
-    if (rows == 8 && path == Path::Fastest) {
+    if (rows == 8 && path != Path::Generic) {
         FourWheels f;
         f.keepR = _mm_load_ps(c.keepR);
         f.driveR = _mm_load_ps(c.driveR);
@@ -495,18 +647,18 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         const __m128 dlo = _mm_load_ps(drift), dhi = _mm_load_ps(drift + 4);
         f.driftX = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(2, 0, 2, 0));
         f.driftY = _mm_shuffle_ps(dlo, dhi, _MM_SHUFFLE(3, 1, 3, 1));
-        if (FreeRolling(c, 4)) {
-            RunFour<true>(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
-                          lastSideways.data());
-        } else {
-            RunFour<false>(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
-                           lastSideways.data());
-        }
+        const bool free = FreeRolling(c, 4);
+        auto loop = free ? &RunFour<true> : &RunFour<false>;
+#if defined(ZORVIK_WIDE_LANES)
+        if (path == Path::Fastest && HasWideLanes()) loop = free ? &RunFourWide<true> : &RunFourWide<false>;
+#endif
+        loop(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
+             lastSideways.data());
     } else {
         run(std::integral_constant<int, 0>{});
     }
 #else
-    if (rows == 8 && path == Path::Fastest) {
+    if (rows == 8 && path != Path::Generic) {
         run(std::integral_constant<int, 8>{});
     } else {
         run(std::integral_constant<int, 0>{});

@@ -22,9 +22,13 @@ public:
     // Largest ratio of sideways speed to forward speed whose slip angle takes the short arctangent.
     static constexpr float kShortAtanRange = 0.15f;
 
-    // Which sub-step loop runs: four grounded wheels normally take the SIMD loop; Generic keeps
-    // them on the loop every other count takes (to check one against the other).
-    enum class Path { Fastest, Generic };
+    // Which sub-step loop runs: four grounded wheels normally take the SIMD loop, with 256-bit
+    // lanes where the CPU has them; FourLanes keeps them on its 128-bit form, Generic on the loop
+    // every other count takes (to check one against another).
+    enum class Path { Fastest, FourLanes, Generic };
+
+    // Whether Fastest runs four wheels with 256-bit lanes on this CPU (same results either way).
+    static bool WideLanes();
 
     // The slip angle (rad) the sub-step loop measures for a sideways speed y >= 0 over a forward
     // speed x > 0, by its arctangent polynomials: within 1e-6 rad of atan(y / x) while

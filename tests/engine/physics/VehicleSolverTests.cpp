@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +133,32 @@ TEST(VehicleSolverPathTest, FourWheelLoopGivesTheGenericLoopsImpulsesSpinsAndSli
         // Every case but the one at rest makes the tyres push.
         if (c.name.rfind("rest", 0) != 0) {
             EXPECT_GT(largest, 1.0f) << c.name;
+        }
+    }
+}
+
+// The 256-bit loop sums every product in the 128-bit loop's order, so the two agree bit for bit,
+// also at the most sub-steps where any rounding difference would have grown.
+TEST(VehicleSolverPathTest, WideLanesGiveTheFourLaneLoopsBits) {
+    if (!VehicleSolver::WideLanes()) GTEST_SKIP() << "this CPU has no 256-bit lanes";
+    for (const PathCase& c : PathCases()) {
+        Car wide = c.car, narrow = c.car;
+        VehicleSolver::Solve(wide.body, wide.wheels, 0.02f, c.substeps, Path::Fastest);
+        VehicleSolver::Solve(narrow.body, narrow.wheels, 0.02f, c.substeps, Path::FourLanes);
+        for (int k = 0; k < 4; ++k) {
+            const TyreContact& a = wide.wheels[k];
+            const TyreContact& b = narrow.wheels[k];
+            const std::string what = c.name + " wheel " + std::to_string(k);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.forwardImpulse), std::bit_cast<std::uint32_t>(b.forwardImpulse))
+                << what << " forward impulse " << a.forwardImpulse << " against " << b.forwardImpulse;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.sidewaysImpulse), std::bit_cast<std::uint32_t>(b.sidewaysImpulse))
+                << what << " sideways impulse " << a.sidewaysImpulse << " against " << b.sidewaysImpulse;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.spin), std::bit_cast<std::uint32_t>(b.spin))
+                << what << " spin " << a.spin << " against " << b.spin;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.forwardSlip), std::bit_cast<std::uint32_t>(b.forwardSlip))
+                << what << " forward slip";
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.sidewaysSlip), std::bit_cast<std::uint32_t>(b.sidewaysSlip))
+                << what << " sideways slip";
         }
     }
 }
