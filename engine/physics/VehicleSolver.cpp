@@ -329,28 +329,31 @@ struct WideRows {
     return _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
 }
 
-// The change of all eight contact velocities from the impulses: per wheel the forward and the
-// sideways impulse's products summed, then the four wheels as a tree. Both joins come straight
-// from the halves, so no lane crossing waits on the other.
-[[gnu::target("avx"), gnu::always_inline]] inline __m256 Through(const WideRows& w, __m128 jx, __m128 jy) {
-    const __m256 j = Join(jx, jy), swapped = Join(jy, jx);
-    const __m256 p0 = _mm256_add_ps(_mm256_mul_ps(w.straight[0], _mm256_permute_ps(j, 0x00)),
-                                    _mm256_mul_ps(w.crossed[0], _mm256_permute_ps(swapped, 0x00)));
-    const __m256 p1 = _mm256_add_ps(_mm256_mul_ps(w.straight[1], _mm256_permute_ps(j, 0x55)),
-                                    _mm256_mul_ps(w.crossed[1], _mm256_permute_ps(swapped, 0x55)));
-    const __m256 p2 = _mm256_add_ps(_mm256_mul_ps(w.straight[2], _mm256_permute_ps(j, 0xAA)),
-                                    _mm256_mul_ps(w.crossed[2], _mm256_permute_ps(swapped, 0xAA)));
-    const __m256 p3 = _mm256_add_ps(_mm256_mul_ps(w.straight[3], _mm256_permute_ps(j, 0xFF)),
-                                    _mm256_mul_ps(w.crossed[3], _mm256_permute_ps(swapped, 0xFF)));
-    return _mm256_add_ps(_mm256_add_ps(p0, p1), _mm256_add_ps(p2, p3));
+// Per wheel k, what its pair of row values x = [x_forward | x_sideways] does to all eight
+// contacts: the forward row's products plus the sideways row's. Both joins are made straight from
+// the halves, so neither lane crossing waits on the other.
+struct WheelPairs {
+    __m256 k[4];
+};
+[[gnu::target("avx"), gnu::always_inline]] inline WheelPairs Pairs(const WideRows& w, __m128 forward, __m128 sideways,
+                                                                   __m256& joined) {
+    joined = Join(forward, sideways);
+    const __m256 swapped = Join(sideways, forward);
+    return {{_mm256_add_ps(_mm256_mul_ps(w.straight[0], _mm256_permute_ps(joined, 0x00)),
+                           _mm256_mul_ps(w.crossed[0], _mm256_permute_ps(swapped, 0x00))),
+             _mm256_add_ps(_mm256_mul_ps(w.straight[1], _mm256_permute_ps(joined, 0x55)),
+                           _mm256_mul_ps(w.crossed[1], _mm256_permute_ps(swapped, 0x55))),
+             _mm256_add_ps(_mm256_mul_ps(w.straight[2], _mm256_permute_ps(joined, 0xAA)),
+                           _mm256_mul_ps(w.crossed[2], _mm256_permute_ps(swapped, 0xAA))),
+             _mm256_add_ps(_mm256_mul_ps(w.straight[3], _mm256_permute_ps(joined, 0xFF)),
+                           _mm256_mul_ps(w.crossed[3], _mm256_permute_ps(swapped, 0xFF)))}};
 }
 
 // As SubStepFour, with the contact velocities u = [ux | uy] in one register.
 template <bool Last, bool Free>
 [[gnu::target("avx"), gnu::always_inline]] inline void SubStepWide(const FourWheels& c, const WideRows& w, __m256& u,
-                                                                   __m128& spin, __m128& sumX, __m128& sumY,
-                                                                   __m128* sliding_, __m128* floor_,
-                                                                   __m128* sideways_) {
+                                                                   __m128& spin, __m256& sum, __m128* sliding_,
+                                                                   __m128* floor_, __m128* sideways_) {
     const __m128 sign = _mm_set1_ps(-0.0f);
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 ux = _mm256_castps256_ps128(u);
@@ -375,26 +378,17 @@ template <bool Last, bool Free>
     if (Free && allBelow) {
         const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), _mm_andnot_ps(sliding, sign));
         const __m128 py = _mm_xor_ps(_mm_mul_ps(c.peakY, sy), _mm_andnot_ps(uy, sign));
-        const __m256 p = Join(px, py), swapped = Join(py, px);
         // [gx_k | gy_k]: what wheel k's impulses per unit of rise do to every contact.
-        const __m256 g0 = _mm256_add_ps(_mm256_mul_ps(w.straight[0], _mm256_permute_ps(p, 0x00)),
-                                        _mm256_mul_ps(w.crossed[0], _mm256_permute_ps(swapped, 0x00)));
-        const __m256 g1 = _mm256_add_ps(_mm256_mul_ps(w.straight[1], _mm256_permute_ps(p, 0x55)),
-                                        _mm256_mul_ps(w.crossed[1], _mm256_permute_ps(swapped, 0x55)));
-        const __m256 g2 = _mm256_add_ps(_mm256_mul_ps(w.straight[2], _mm256_permute_ps(p, 0xAA)),
-                                        _mm256_mul_ps(w.crossed[2], _mm256_permute_ps(swapped, 0xAA)));
-        const __m256 g3 = _mm256_add_ps(_mm256_mul_ps(w.straight[3], _mm256_permute_ps(p, 0xFF)),
-                                        _mm256_mul_ps(w.crossed[3], _mm256_permute_ps(swapped, 0xFF)));
-        const __m128 jx = _mm_mul_ps(px, rise);
-        const __m128 jy = _mm_mul_ps(py, rise);
-        sumX = _mm_add_ps(sumX, jx);
-        sumY = _mm_add_ps(sumY, jy);
-        spin = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
+        __m256 p;
+        const WheelPairs g = Pairs(w, px, py, p);
         const __m256 r = Join(rise, rise);
-        const __m256 du = _mm256_add_ps(
-            _mm256_add_ps(_mm256_mul_ps(g0, _mm256_permute_ps(r, 0x00)), _mm256_mul_ps(g1, _mm256_permute_ps(r, 0x55))),
-            _mm256_add_ps(_mm256_mul_ps(g2, _mm256_permute_ps(r, 0xAA)),
-                          _mm256_mul_ps(g3, _mm256_permute_ps(r, 0xFF))));
+        const __m256 j = _mm256_mul_ps(p, r);
+        sum = _mm256_add_ps(sum, j);
+        spin = _mm_sub_ps(omega, _mm_mul_ps(_mm256_castps256_ps128(j), c.turn));
+        const __m256 du = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(g.k[0], _mm256_permute_ps(r, 0x00)),
+                                                      _mm256_mul_ps(g.k[1], _mm256_permute_ps(r, 0x55))),
+                                        _mm256_add_ps(_mm256_mul_ps(g.k[2], _mm256_permute_ps(r, 0xAA)),
+                                                      _mm256_mul_ps(g.k[3], _mm256_permute_ps(r, 0xFF))));
         u = _mm256_add_ps(_mm256_add_ps(u, w.drift), du);
         return;
     }
@@ -411,12 +405,14 @@ template <bool Last, bool Free>
     }
     const __m128 jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_andnot_ps(sliding, sign));
     const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_andnot_ps(uy, sign));
-    sumX = _mm_add_ps(sumX, jx);
-    sumY = _mm_add_ps(sumY, jy);
     const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
     const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
     spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
-    u = _mm256_add_ps(_mm256_add_ps(u, w.drift), Through(w, jx, jy));
+    __m256 j;
+    const WheelPairs d = Pairs(w, jx, jy, j);
+    sum = _mm256_add_ps(sum, j);
+    const __m256 du = _mm256_add_ps(_mm256_add_ps(d.k[0], d.k[1]), _mm256_add_ps(d.k[2], d.k[3]));
+    u = _mm256_add_ps(_mm256_add_ps(u, w.drift), du);
 }
 
 template <bool Free>
@@ -429,13 +425,14 @@ template <bool Free>
     }
     w.drift = Join(c.driftX, c.driftY);
     __m256 v = Join(_mm_setr_ps(u[0], u[2], u[4], u[6]), _mm_setr_ps(u[1], u[3], u[5], u[7]));
-    __m128 spin = _mm_loadu_ps(spinOut), sumX = _mm_setzero_ps(), sumY = _mm_setzero_ps();
-    for (int i = 1; i < n; ++i) SubStepWide<false, Free>(c, w, v, spin, sumX, sumY, nullptr, nullptr, nullptr);
+    __m128 spin = _mm_loadu_ps(spinOut);
+    __m256 sum = _mm256_setzero_ps();  // [sumX | sumY]
+    for (int i = 1; i < n; ++i) SubStepWide<false, Free>(c, w, v, spin, sum, nullptr, nullptr, nullptr);
     __m128 sliding, floor, sideways;
-    SubStepWide<true, Free>(c, w, v, spin, sumX, sumY, &sliding, &floor, &sideways);
+    SubStepWide<true, Free>(c, w, v, spin, sum, &sliding, &floor, &sideways);
     _mm_storeu_ps(spinOut, spin);
-    _mm_storeu_ps(impulseXOut, sumX);
-    _mm_storeu_ps(impulseYOut, sumY);
+    _mm_storeu_ps(impulseXOut, _mm256_castps256_ps128(sum));
+    _mm_storeu_ps(impulseYOut, _mm256_extractf128_ps(sum, 1));
     _mm_storeu_ps(slidingOut, sliding);
     _mm_storeu_ps(floorOut, floor);
     _mm_storeu_ps(sidewaysOut, sideways);
