@@ -49,6 +49,18 @@ Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 float FlatDistance(Vector3 a, Vector3 b) { return Flat(a - b).Magnitude(); }
 
+// How many of the line points after one at distance d (m) from the car a search for the nearest
+// can pass over (at most left). The point k steps on lies within k * maxStep of that one, so at
+// least d - k * maxStep from the car: while that stays above the best distance so far it cannot
+// be nearer. The slack is far more than the rounding of the distances.
+constexpr float kPassSlack = 0.01f;  // (m)
+std::size_t Passable(float d, float bestDistance, float maxStep, std::size_t left) {
+    const float room = d - bestDistance - kPassSlack;
+    if (!(maxStep > 0.0f) || !(room >= maxStep)) return 0;
+    const float steps = std::floor(room / maxStep);
+    return steps < static_cast<float>(left) ? static_cast<std::size_t>(steps) : left;
+}
+
 // Degrees from a to b about the vertical axis; positive turns right (seen from above, y up).
 float SignedAngle(Vector3 a, Vector3 b) {
     float angle = Vector3::Angle(a, b);
@@ -226,6 +238,7 @@ bool CoursePilot::PlanCourse() {
     line = PlanLine(body.Position(), body.Forward(), cones, gate->transform().Position(), gate->transform().Forward());
     if (line.empty()) return false;
     plannedFor = run;
+    maxStep = MaxStep(line);
     // Where the line crosses each cone's pass line.
     coneDistance.assign(cones.size(), 0.0f);
     for (std::size_t i = 0; i < cones.size(); ++i) {
@@ -249,40 +262,75 @@ bool CoursePilot::PlanCourse() {
 std::size_t CoursePilot::NearestOnLine(Vector3 position) {
     const std::size_t lo = nearest > 20 ? nearest - 20 : 0;
     const std::size_t hi = std::min(line.size(), nearest + 80);
-    auto search = [&](std::size_t from, std::size_t to) {
-        std::size_t best = from;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (std::size_t i = from; i < to; ++i) {
-            const float d = FlatDistance(line[i].position, position);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = i;
-            }
-        }
-        return std::pair{best, bestDistance};
-    };
-    auto [best, distance] = search(lo, hi);
-    if (distance > kLostDistance) best = search(0, line.size()).first;  // a restart, or far off
+    auto [best, distance] = NearestPoint(line, maxStep, position, lo, hi, nearest);
+    if (distance > kLostDistance)
+        best = NearestPoint(line, maxStep, position, 0, line.size(), 0).first;  // a restart, or far off
     nearest = best;
     return best;
 }
 
-std::size_t CoursePilot::NearestTo(Vector3 position, float from) const {
-    std::size_t best = nearest;
+std::pair<std::size_t, float> CoursePilot::NearestPoint(const std::vector<LinePoint>& line, float maxStep,
+                                                        Vector3 position, std::size_t from, std::size_t to,
+                                                        std::size_t start) {
+    std::size_t best = from;
     float bestDistance = std::numeric_limits<float>::max();
-    for (std::size_t i = nearest; i < line.size() && line[i].distance < from + 12.0f; ++i) {
+    if (from >= to) return {best, bestDistance};
+    start = std::clamp(start, from, to - 1);
+    // Outward from start, so that many points can be passed over; one found on the way back
+    // is the first of its distance also when it ties.
+    for (std::size_t i = start; i < to;) {
         const float d = FlatDistance(line[i].position, position);
         if (d < bestDistance) {
             bestDistance = d;
             best = i;
         }
+        i += 1 + Passable(d, bestDistance, maxStep, to - i - 1);
+    }
+    for (std::size_t i = start; i > from;) {
+        const float d = FlatDistance(line[i - 1].position, position);
+        if (d <= bestDistance && d != std::numeric_limits<float>::max()) {
+            bestDistance = d;
+            best = i - 1;
+        }
+        i -= 1 + Passable(d, bestDistance, maxStep, i - 1 - from);
+    }
+    return {best, bestDistance};
+}
+
+float CoursePilot::MaxStep(const std::vector<LinePoint>& line) {
+    float longest = 0.0f;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        longest = std::max(longest, FlatDistance(line[i].position, line[i - 1].position));
+    // A little over, so that it bounds the exact distances too.
+    return longest * 1.001f + 0.001f;
+}
+
+std::size_t CoursePilot::NearestTo(Vector3 position, float from) const {
+    std::size_t best = nearest;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (std::size_t i = nearest; i < line.size() && line[i].distance < from + 12.0f;) {
+        const float d = FlatDistance(line[i].position, position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+        i += 1 + Passable(d, bestDistance, maxStep, line.size() - i - 1);
     }
     return best;
 }
 
 Vector3 CoursePilot::PointAt(float distance) const {
-    const auto it = std::lower_bound(line.begin(), line.end(), distance,
-                                     [](const LinePoint& p, float d) { return p.distance < d; });
+    // The first point at or past distance. Distances grow along the line, so when the point
+    // before those around the car's nearest lies short of distance and the one after them does
+    // not, it is one of them or the one after them.
+    auto first = line.begin(), last = line.end();
+    const std::size_t lo = nearest > 8 ? nearest - 8 : 0;
+    const std::size_t hi = std::min(line.size(), nearest + 64);
+    if ((lo == 0 || line[lo - 1].distance < distance) && (hi == line.size() || line[hi].distance >= distance)) {
+        first = line.begin() + static_cast<std::ptrdiff_t>(lo);
+        last = line.begin() + static_cast<std::ptrdiff_t>(hi);
+    }
+    const auto it = std::lower_bound(first, last, distance, [](const LinePoint& p, float d) { return p.distance < d; });
     if (it == line.end()) return line.back().position;
     if (it == line.begin()) return it->position;
     const LinePoint& b = *it;
@@ -313,7 +361,7 @@ bool CoursePilot::Recovering(Vector3 carPosition, Vector3& aim) const {
 
 void CoursePilot::Update() {
     const Core::GameManager* run = Core::GameManager::Instance();
-    const auto* car = run ? dynamic_cast<const Car::CarController*>(run->Car()) : nullptr;
+    const Car::CarController* car = run ? carCast.Of(run->Car()) : nullptr;
     // A pilot that outlives its scene (the executable's --drive) meets another course in the next
     // driving scene: the old line would lead it astray there.
     if (run != plannedFor.Get()) {
@@ -411,12 +459,12 @@ void CoursePilot::Update() {
 
 void CoursePilot::OnDisable() { ReleaseAll(); }
 
-namespace {
-
-const Input::JoystickController* StickScheme() {
+const Input::JoystickController* CoursePilot::StickScheme() {
     const Input::InputManager* manager = Input::InputManager::Instance();
-    return manager ? dynamic_cast<const Input::JoystickController*>(manager->Controller()) : nullptr;
+    return manager ? stickCast.Of(manager->Controller()) : nullptr;
 }
+
+namespace {
 
 std::optional<Engine::Vector2> CentreOf(const Engine::Ref<Input::ControlButton>& ref) {
     const Input::ControlButton* button = ref.Get();
@@ -434,7 +482,7 @@ std::optional<Engine::Vector2> CoursePilot::OnScreenControl(std::size_t control)
         return std::nullopt;
     }
     const Input::InputManager* manager = Input::InputManager::Instance();
-    const auto* pad = manager ? dynamic_cast<const Input::DPadController*>(manager->Controller()) : nullptr;
+    const Input::DPadController* pad = manager ? padCast.Of(manager->Controller()) : nullptr;
     if (!pad) return std::nullopt;
     // In the order of kKeys: throttle, reverse, left, right, brake, handbrake.
     const std::array<const Engine::Ref<Input::ControlButton>*, 6> buttons{&pad->pedalButton, &pad->backWardButton,

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,10 +18,18 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "framework/utility/KeptCast.h"
 
 namespace Zorvik::Core {
 class GameManager;
 }
+namespace Zorvik::Car {
+class CarController;
+}
+namespace Zorvik::Input {
+class DPadController;
+class JoystickController;
+}  // namespace Zorvik::Input
 
 namespace Zorvik::App {
 
@@ -53,6 +62,14 @@ public:
     // fallback when a cone was missed and the car must come back to it).
     static Engine::Vector3 AimOnLine(Engine::Vector3 car, Engine::Vector3 linePoint, Engine::Vector3 travel);
 
+    // The first of the line points of [from, to) nearest position on the ground, searched from
+    // start, and its distance (m; the largest float when there is none); maxStep is at least the
+    // distance between any two neighbouring points (MaxStep).
+    static std::pair<std::size_t, float> NearestPoint(const std::vector<LinePoint>& line, float maxStep,
+                                                      Engine::Vector3 position, std::size_t from, std::size_t to,
+                                                      std::size_t start);
+    static float MaxStep(const std::vector<LinePoint>& line);
+
     static constexpr float hairpinTurn = 120.0f;  // (degrees)
     static constexpr float passOffset = 2.5f;     // the line passes a cone this far out (m)
     static constexpr float insideExtra = 1.0f;    // more, at most, on the inside of a bend (m)
@@ -82,9 +99,11 @@ private:
     bool Recovering(Engine::Vector3 carPosition, Engine::Vector3& aim) const;
     // Presses or lets go of one of kKeys' controls in the scheme in use.
     void Hold(Engine::KeyCode key, bool down);
+    // The scheme in use when it is the on-screen stick, else null.
+    const Input::JoystickController* StickScheme();
     // The screen centre of the on-screen scheme's button for control i of kKeys, when the scheme
     // in use has one (the d-pad), else none (the keys drive).
-    static std::optional<Engine::Vector2> OnScreenControl(std::size_t control);
+    std::optional<Engine::Vector2> OnScreenControl(std::size_t control);
     // With the on-screen stick in use, holds a finger on it at this deflection (-1..1 each, right
     // and forward positive; 0, 0 lets go); nothing with any other scheme.
     void DriveStick(float horizontal, float vertical);
@@ -99,6 +118,7 @@ private:
     Engine::Ref<const Core::GameManager> plannedFor;  // the run controller whose course the line is for
     std::vector<float> coneDistance;                  // distance along the line where each cone is crossed (m)
     std::size_t nearest = 0;                          // index of the line point nearest the car
+    float maxStep = 0.0f;                             // no two neighbouring line points lie farther apart (m)
     float stuckTime = 0.0f;                           // seconds pressing the throttle without moving (s)
     float reverseTime = 0.0f;                         // seconds of reversing left after getting stuck (s)
     float handbrakeTime = 0.0f;                       // seconds of the current handbrake flick left (s)
@@ -108,6 +128,10 @@ private:
     int touches = 0;                                  // finger presses on on-screen buttons queued
     int handbrakeFlicks = 0;                          // handbrake flicks so far
     float offLine = 0.0f;                             // see FarthestOffLine (m)
+    // The casts of the run's car and of the input scheme, asked for every frame.
+    Quillfen::Utility::KeptCast<const Car::CarController> carCast;
+    Quillfen::Utility::KeptCast<const Input::JoystickController> stickCast;
+    Quillfen::Utility::KeptCast<const Input::DPadController> padCast;
 };
 
 }  // namespace Zorvik::App

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -114,6 +115,51 @@ TEST(CoursePilotLine, PassesEveryConeOnItsSideCloseByAndCirclesAHairpinsCone) {
         EXPECT_LT(Vector3::Distance(line[i].position, line[i - 1].position), 1.0f);
     EXPECT_LT(line.back().position.z, gate.z - 10.0f);
     EXPECT_NEAR(line.back().position.x, gate.x, 0.5f);
+}
+
+// The first nearest point of [from, to) by looking at every one.
+std::pair<std::size_t, float> Scan(const std::vector<CoursePilot::LinePoint>& line, Vector3 at, std::size_t from,
+                                   std::size_t to) {
+    std::pair<std::size_t, float> best{from, std::numeric_limits<float>::max()};
+    for (std::size_t i = from; i < to; ++i) {
+        const Vector3 d = line[i].position - at;
+        const float distance = Vector3{d.x, 0.0f, d.z}.Magnitude();
+        if (distance < best.second) best = {i, distance};
+    }
+    return best;
+}
+
+TEST(CoursePilotLine, NearestPointIsTheOneEveryPointScanFinds) {
+    // A line with a hairpin, so that far-apart stretches come close, and a loop of a line that
+    // comes back over its own points, so that distances tie.
+    const std::vector<CoursePilot::ConeMark> cones{Mark({0, 0, 15}, 0.0f, true), Mark({0, 0, 30}, 0.0f, false),
+                                                   Mark({5.5f, 0, 47}, 90.0f, true),
+                                                   Mark({12.7f, 0, 30}, 180.0f, false)};
+    const auto planned = CoursePilot::PlanLine({0, 0, 0}, {0, 0, 1}, cones, {11, 0, 5}, {0, 0, 1});
+    std::vector<CoursePilot::LinePoint> loop;
+    for (int lap = 0; lap < 2; ++lap) {
+        for (int i = 0; i < 40; ++i) {
+            const float a = static_cast<float>(i) * 6.2831853f / 40.0f;
+            loop.push_back({{8.0f * std::cos(a), 0.0f, 8.0f * std::sin(a)}, 0.0f, 0.0f, false});
+        }
+    }
+    const std::array<const std::vector<CoursePilot::LinePoint>*, 2> lines{&planned, &loop};
+    for (const auto* line : lines) {
+        const float step = CoursePilot::MaxStep(*line);
+        const std::size_t n = line->size();
+        for (int k = 0; k < 400; ++k) {
+            // Probes on the points themselves and scattered around and off the line.
+            const Vector3 at =
+                k % 4 == 0 ? (*line)[(k * 7) % n].position
+                           : Vector3{std::fmod(k * 7.31f, 40.0f) - 10.0f, 3.0f, std::fmod(k * 3.77f, 70.0f) - 10.0f};
+            const std::size_t from = (k * 13) % n, to = std::min(n, from + 1 + (k * 29) % n);
+            const std::size_t start = from + (k * 5) % (to - from);
+            const auto expected = Scan(*line, at, from, to);
+            const auto found = CoursePilot::NearestPoint(*line, step, at, from, to, start);
+            ASSERT_EQ(found.first, expected.first) << "probe " << k;
+            ASSERT_EQ(found.second, expected.second) << "probe " << k;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- every stage, driven
