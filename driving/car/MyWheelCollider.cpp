@@ -29,20 +29,22 @@ constexpr float kSmokeSmoothing = 5.0f;      // per second, towards the current 
 
 // ---- Cached lookups ----
 
+// Each asks its handle once on the way that is taken every frame.
 Engine::WheelCollider* MyWheelCollider::wheelCollider() {
-    if (!wheelCollider_) wheelCollider_ = GetComponent<Engine::WheelCollider>();
+    if (Engine::WheelCollider* kept = wheelCollider_.Get()) return kept;
+    wheelCollider_ = GetComponent<Engine::WheelCollider>();
     return wheelCollider_.Get();
 }
 
 CarController* MyWheelCollider::carController() {
-    if (!carController_) carController_ = GetComponentInParent<CarController>();
+    if (CarController* kept = carController_.Get()) return kept;
+    carController_ = GetComponentInParent<CarController>();
     return carController_.Get();
 }
 
 Engine::Rigidbody* MyWheelCollider::rigid() {
-    if (!rigid_) {
-        if (CarController* car = carController()) rigid_ = car->GetComponent<Engine::Rigidbody>();
-    }
+    if (Engine::Rigidbody* kept = rigid_.Get()) return kept;
+    if (CarController* car = carController()) rigid_ = car->GetComponent<Engine::Rigidbody>();
     return rigid_.Get();
 }
 
@@ -50,7 +52,11 @@ bool MyWheelCollider::IsLeftWheel() const { return transform().LocalPosition().x
 
 bool MyWheelCollider::IsRearWheel() {
     CarController* car = carController();
-    return car && (car->RearLeftWheelCollider == this || car->RearRightWheelCollider == this);
+    return car && IsRearOf(*car);
+}
+
+bool MyWheelCollider::IsRearOf(const CarController& car) const {
+    return car.RearLeftWheelCollider == this || car.RearRightWheelCollider == this;
 }
 
 // ---- Requests of the car ----
@@ -182,13 +188,12 @@ void MyWheelCollider::FixedUpdate() {
     wheelRPM2Speed =
         stale ? 0.0f
               : Clamp(collider->Radius() * 6.28f * collider->Rpm() * 60.0f / 1000.0f, 0.0f, Engine::Mathf::Infinity);
-    UpdateGrip(*car);
+    UpdateGrip(*car, *collider);
     UpdateSmoke(*car, dt);
 }
 
-void MyWheelCollider::UpdateGrip(CarController& car) {
-    Engine::WheelCollider& collider = *wheelCollider();
-    const bool rear = IsRearWheel();
+void MyWheelCollider::UpdateGrip(CarController& car, Engine::WheelCollider& collider) {
+    const bool rear = IsRearOf(car);
     const float grip = rear && car.HandBrakePlusInput() > kHandbrakeGripInput ? kHandbrakeGrip : 1.0f;
     forwardFrictionCurve = collider.ForwardFriction();
     forwardFrictionCurve.stiffness = physicsFrictions.forwardStiffness;
@@ -205,7 +210,7 @@ void MyWheelCollider::UpdateSmoke(CarController& car, float dt) {
         const float slip = (std::fabs(wheelHit.forwardSlip) + std::fabs(wheelHit.sidewaysSlip)) * 0.5f;
         totalSlip = Lerp(totalSlip, slip, dt * kSmokeSmoothing);
         // Front wheels never report a drift; a rear wheel in the air keeps its last reading.
-        if (IsRearWheel()) isDrifting = std::fabs(wheelHit.sidewaysSlip) > kDriftSlip;
+        if (IsRearOf(car)) isDrifting = std::fabs(wheelHit.sidewaysSlip) > kDriftSlip;
         if (totalSlip > physicsFrictions.slip && !quiet) {
             WheelSmoke::Play(particleSmoke.Get());
         } else if (WheelSmoke::IsPlaying(particleSmoke.Get())) {

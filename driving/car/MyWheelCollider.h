@@ -109,7 +109,8 @@ protected:
 private:
     void CreatePivot();
     void ApplyRoles();
-    void UpdateGrip(CarController& car);
+    bool IsRearOf(const CarController& car) const;
+    void UpdateGrip(CarController& car, Engine::WheelCollider& collider);
     void UpdateSmoke(CarController& car, float dt);
     void AlignModel();
 
