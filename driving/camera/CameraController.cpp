@@ -1,22 +1,53 @@
 #include "driving/camera/CameraController.h"
 
+#include <utility>
+
 #include "driving/car/CarController.h"
 #include "driving/core/GameLayers.h"
 #include "driving/core/GameManager.h"
 #include "driving/core/ResetManager.h"
 #include "driving/core/StartManager.h"
 #include "driving/course/TransparentWall.h"
+#include "driving/course/TransparentWalls.h"
 #include "driving/input/InputManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace Zorvik {
 
 using Core::StartManager;
 using Engine::Vector3;
+
+namespace {
+
+// Past the simulation's own bounds of a collider (which hold its margin): far more than the
+// rounding of the bounds and of the sight line (m).
+constexpr float kSightMargin = 0.05f;
+
+// Whether the segment from a to b may touch the box grown by margin; true whenever unsure (a
+// coordinate that is not a number).
+bool SegmentMayTouch(const Engine::Bounds& box, Vector3 a, Vector3 b, float margin) {
+    const Vector3 lo = box.Min(), hi = box.Max();
+    float enter = 0.0f, leave = 1.0f;
+    const auto slab = [&](float from, float to, float low, float high) {
+        low -= margin;
+        high += margin;
+        const float along = to - from;
+        if (along == 0.0f) return !(from < low || from > high);
+        float t0 = (low - from) / along, t1 = (high - from) / along;
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) enter = t0;
+        if (t1 < leave) leave = t1;
+        return !(enter > leave);
+    };
+    return slab(a.x, b.x, lo.x, hi.x) && slab(a.y, b.y, lo.y, hi.y) && slab(a.z, b.z, lo.z, hi.z);
+}
+
+}  // namespace
 
 Vector3 CameraController::ChasePoint(const CarPose& car) const {
     return car.position + car.forward * (chasePosition.z * static_cast<float>(car.direction)) +
@@ -166,16 +197,32 @@ void CameraController::Glide(const CarPose& car, float dt) {
     if (Vector3::Distance(next, target) < glideEndDistance) StartManager::IsCinematic = false;
 }
 
+bool CameraController::WallMayBeHit(Vector3 origin, Vector3 direction, float distance) {
+    // Brought up to date as the ray would, so the bounds below are the ones it would meet.
+    Engine::Physics::SyncTransforms();
+    const auto* walls = Engine::Runtime::Current().FindModule<Core::TransparentWalls>();
+    if (!walls) return false;
+    const Vector3 end = origin + direction.Normalized() * distance;
+    for (Core::TransparentWall* wall : walls->All()) {
+        for (const Engine::Collider* collider : wall->Colliders()) {
+            if (SegmentMayTouch(collider->GetBounds(), origin, end, kSightMargin)) return true;
+        }
+    }
+    return false;
+}
+
 void CameraController::SeeThrough() {
     Engine::Transform& self = transform();
     const Engine::GameObject* car = carObject.Get();
     if (!car) return;
     const float distance = Vector3::Distance(self.Position(), car->transform().Position());
     Core::TransparentWall* wall = nullptr;
-    if (auto hit =
-            Engine::Physics::Raycast(self.Position(), self.Forward(), distance, Core::GameLayers::Mask(wallLayer))) {
-        // Anything else on the walls' layer is not a wall to fade: ignore it.
-        if (Engine::GameObject* object = hit->gameObject()) wall = object->GetComponent<Core::TransparentWall>();
+    if (WallMayBeHit(self.Position(), self.Forward(), distance)) {
+        if (auto hit = Engine::Physics::Raycast(self.Position(), self.Forward(), distance,
+                                                Core::GameLayers::Mask(wallLayer))) {
+            // Anything else on the walls' layer is not a wall to fade: ignore it.
+            if (Engine::GameObject* object = hit->gameObject()) wall = object->GetComponent<Core::TransparentWall>();
+        }
     }
     Core::TransparentWall* previous = transparentWall.Get();
     if (wall) {

@@ -84,6 +84,9 @@ private:
     void Follow(const CarPose& car);
     void Glide(const CarPose& car, float dt);
     void SeeThrough();
+    // Whether the sight line may meet a collider of a transparent wall (only then can its ray
+    // find one); no wall at all: false.
+    static bool WallMayBeHit(Engine::Vector3 origin, Engine::Vector3 direction, float distance);
     void LookAt(Engine::Vector3 point);
 
     Engine::Vector3 currentVelocityPosition{};  // glide smoothing velocity (m/s)

@@ -4,11 +4,35 @@
 
 #include "driving/core/CarContact.h"
 #include "driving/core/GameManager.h"
+#include "driving/course/TransparentWalls.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Zorvik::Core {
+
+TransparentWall::TransparentWall() : walls_(&Engine::Runtime::Current().Module<TransparentWalls>()) {
+    walls_->Add(*this);
+}
+
+// A runtime ends its scenes, and with them every wall, before its modules.
+TransparentWall::~TransparentWall() { walls_->Remove(*this); }
+
+const std::vector<Engine::Collider*>& TransparentWall::Colliders() {
+    const std::uint64_t version = gameObject().ComponentsVersion();
+    if (!collidersKnown_ || version != collidersSeen_) {
+        // Those marked for destruction too: they stay in the simulation until the frame ends.
+        colliders_.clear();
+        for (const auto& component : gameObject().Components()) {
+            if (auto* collider = dynamic_cast<Engine::Collider*>(component.get())) colliders_.push_back(collider);
+        }
+        collidersSeen_ = version;
+        collidersKnown_ = true;
+    }
+    return colliders_;
+}
 
 void TransparentWall::OnHit() {
     if (timer > 0.0f) return;

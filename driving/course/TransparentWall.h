@@ -2,7 +2,9 @@
 // see-through while the follow camera looks at the car through it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "driving/course/IHittable.h"
 #include "engine/core/Behaviour.h"
@@ -10,14 +12,23 @@
 #include "engine/math/Color.h"
 
 namespace Engine {
+class Collider;
 class Material;
 class MeshRenderer;
 }  // namespace Engine
 
 namespace Zorvik::Core {
 
+class TransparentWalls;
+
 class TransparentWall : public Engine::Behaviour, public IHittable {
 public:
+    // Listed in the runtime's TransparentWalls for as long as it exists.
+    TransparentWall();
+    ~TransparentWall() override;
+    TransparentWall(const TransparentWall&) = delete;
+    TransparentWall& operator=(const TransparentWall&) = delete;
+
     int Point() const override { return hitPoint; }
     void OnHit() override;
     // See-through (alpha 0) / back to its own colour.
@@ -26,6 +37,10 @@ public:
     float Timer() const { return timer; }
 
     void OnCollisionEnter(const Engine::Collision& collision) override;
+
+    // The colliders on the wall's own object, those being destroyed too: what a ray has to hit
+    // for this wall to be seen.
+    const std::vector<Engine::Collider*>& Colliders();
 
     static constexpr int hitPoint = 5;       // seconds a hit costs (s)
     static constexpr float timerVal = 1.0f;  // cooldown after a charged hit (s)
@@ -40,6 +55,10 @@ private:
     Engine::Color transparentColor;              // the same with alpha 0
     std::shared_ptr<Engine::Material> mat;       // its own material instance
     float timer = 0.0f;                          // cooldown left (s)
+    TransparentWalls* walls_;                    // the list it is in
+    std::vector<Engine::Collider*> colliders_;   // see Colliders
+    std::uint64_t collidersSeen_ = 0;            // the object's components version colliders_ is of
+    bool collidersKnown_ = false;
 };
 
 }  // namespace Zorvik::Core

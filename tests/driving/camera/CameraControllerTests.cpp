@@ -266,6 +266,43 @@ TEST_F(SeeThrough, SomethingElseOnTheWallsLayerIsIgnored) {
     EXPECT_EQ(camera->TransparentWallNow(), nullptr);
 }
 
+TEST_F(SeeThrough, AWallMovedIntoTheSightLineOrGivenItsColliderLateFadesInTheNextStep) {
+    Engine::GameObject& moved = Wall("moved", 50);
+    // The wall comes first, its collider after it.
+    Engine::GameObject& late = Engine::GameObject::Create("late");
+    late.SetLayer(CameraController::wallLayer);
+    late.transform().SetPosition({-50, 1, -5});
+    late.AddComponent<Engine::MeshRenderer>(
+        std::vector<std::shared_ptr<Engine::Material>>{Engine::Material::Create("late", Engine::Color{1, 0, 0, 1})});
+    late.AddComponent<Zorvik::Core::TransparentWall>();
+    rt.Step(0.02f);
+    rt.Step(0.02f);
+    ASSERT_EQ(camera->TransparentWallNow(), nullptr);
+
+    // Written into the sight line just before the step: the step's look sees it where it now is.
+    moved.transform().SetPosition({0, 1, -5});
+    rt.Step(0.02f);
+    EXPECT_EQ(Alpha(moved), 0.0f);
+    EXPECT_EQ(camera->TransparentWallNow(), moved.GetComponent<Zorvik::Core::TransparentWall>());
+
+    Aim(-50);
+    rt.Step(0.02f);
+    EXPECT_EQ(camera->TransparentWallNow(), nullptr) << "no collider yet";
+    CameraTests::AddBoxCollider(late, Vector3{4, 4, 0.5f});
+    rt.Step(0.02f);
+    rt.Step(0.02f);
+    EXPECT_EQ(Alpha(late), 0.0f);
+    EXPECT_EQ(camera->TransparentWallNow(), late.GetComponent<Zorvik::Core::TransparentWall>());
+    EXPECT_EQ(Alpha(moved), 1.0f);
+
+    // Gone walls are looked at no more (the sanitizers catch a stale one).
+    rt->Destroy(late);
+    rt->Destroy(moved);
+    rt.Step(0.02f);
+    rt.Step(0.02f);
+    EXPECT_EQ(camera->TransparentWallNow(), nullptr);
+}
+
 TEST(CameraHeightDropdown, AChoiceIsStoredAsTheCameraViewAndAnnounced) {
     Engine::Testing::TestRuntime rt;
     Engine::GameObject& object = Engine::GameObject::Create("dropdown");
