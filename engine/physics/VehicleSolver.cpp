@@ -350,7 +350,7 @@ struct WheelPairs {
 }
 
 // As SubStepFour, with the contact velocities u = [ux | uy] in one register.
-template <bool Last, bool Free>
+template <bool Last, bool Free, bool Braking>
 [[gnu::target("avx"), gnu::always_inline]] inline void SubStepWide(const FourWheels& c, const WideRows& w, __m256& u,
                                                                    __m128& spin, __m256& sum, __m128* sliding_,
                                                                    __m128* floor_, __m128* sideways_) {
@@ -406,8 +406,12 @@ template <bool Last, bool Free>
     const __m128 jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_andnot_ps(sliding, sign));
     const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_andnot_ps(uy, sign));
     const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
-    const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
-    spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
+    if constexpr (Braking) {
+        const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
+        spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
+    } else {
+        spin = turned;  // what the brake's steps give with nothing to take away
+    }
     __m256 j;
     const WheelPairs d = Pairs(w, jx, jy, j);
     sum = _mm256_add_ps(sum, j);
@@ -415,7 +419,8 @@ template <bool Last, bool Free>
     u = _mm256_add_ps(_mm256_add_ps(u, w.drift), du);
 }
 
-template <bool Free>
+// Braking: some wheel's brake takes spin away (a free loop never brakes).
+template <bool Free, bool Braking>
 [[gnu::target("avx")]] void RunFourWide(const FourWheels& c, int n, float (&u)[16], float* spinOut, float* impulseXOut,
                                         float* impulseYOut, float* slidingOut, float* floorOut, float* sidewaysOut) {
     WideRows w;
@@ -427,9 +432,9 @@ template <bool Free>
     __m256 v = Join(_mm_setr_ps(u[0], u[2], u[4], u[6]), _mm_setr_ps(u[1], u[3], u[5], u[7]));
     __m128 spin = _mm_loadu_ps(spinOut);
     __m256 sum = _mm256_setzero_ps();  // [sumX | sumY]
-    for (int i = 1; i < n; ++i) SubStepWide<false, Free>(c, w, v, spin, sum, nullptr, nullptr, nullptr);
+    for (int i = 1; i < n; ++i) SubStepWide<false, Free, Braking>(c, w, v, spin, sum, nullptr, nullptr, nullptr);
     __m128 sliding, floor, sideways;
-    SubStepWide<true, Free>(c, w, v, spin, sum, &sliding, &floor, &sideways);
+    SubStepWide<true, Free, Braking>(c, w, v, spin, sum, &sliding, &floor, &sideways);
     _mm_storeu_ps(spinOut, spin);
     _mm_storeu_ps(impulseXOut, _mm256_castps256_ps128(sum));
     _mm_storeu_ps(impulseYOut, _mm256_extractf128_ps(sum, 1));
@@ -647,7 +652,10 @@ void VehicleSolver::Solve(const VehicleBodyState& body, std::span<TyreContact> w
         const bool free = FreeRolling(c, 4);
         auto loop = free ? &RunFour<true> : &RunFour<false>;
 #if defined(ZORVIK_WIDE_LANES)
-        if (path == Path::Fastest && HasWideLanes()) loop = free ? &RunFourWide<true> : &RunFourWide<false>;
+        if (path == Path::Fastest && HasWideLanes()) {
+            const bool braking = std::any_of(c.brakeStop, c.brakeStop + 4, [](float b) { return b != 0.0f; });
+            loop = free ? &RunFourWide<true, false> : braking ? &RunFourWide<false, true> : &RunFourWide<false, false>;
+        }
 #endif
         loop(f, n, u, spin.data(), impulseX.data(), impulseY.data(), lastSliding.data(), lastFloor.data(),
              lastSideways.data());
