@@ -192,6 +192,70 @@ inline __m128 Fall4(__m128 sigma, __m128 w, __m128 w2, __m128 q, __m128 peak, __
     return Select4(_mm_cmpge_ps(sigma, end), _mm_mul_ps(tail, q), _mm_mul_ps(falling, q));
 }
 
+// What a sub-step measures from the contact velocities and the spin, one wheel per lane.
+struct Slips4 {
+    __m128 omega;    // spin after the damping and the motor (rad/s)
+    __m128 sliding;  // patch speed over the ground (m/s)
+    __m128 floor;    // forward speed, at least the slip speed floor (m/s)
+    __m128 sx, sy;   // slips, in extremum slips
+    __m128 sigma;    // their combined curve position
+    __m128 rise;     // 2 − sigma: the curve over sigma below the extremum is peak × slip × rise
+    __m128 below;    // lanes below the extremum
+    bool allBelow;
+};
+
+[[gnu::always_inline]] inline Slips4 Measure4(const FourWheels& c, __m128 ux, __m128 uy, __m128 spin) {
+    Slips4 s;
+    s.omega = _mm_add_ps(_mm_mul_ps(spin, c.keep), c.drive);
+    const __m128 rim = _mm_add_ps(_mm_mul_ps(spin, c.keepR), c.driveR);
+    s.sliding = _mm_sub_ps(ux, rim);
+    s.floor = _mm_max_ps(Abs4(ux), _mm_set1_ps(VehicleSolver::kSlipSpeedFloor));
+    const __m128 ay = Abs4(uy);
+    const __m128 ax = _mm_mul_ps(Abs4(s.sliding), c.invExX);
+    s.sx = _mm_div_ps(ax, s.floor);
+    s.sy = Angle4(c, ay, s.floor, _mm_div_ps(ay, s.floor));
+    s.sigma = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(s.sx, s.sx), _mm_mul_ps(s.sy, s.sy)));
+    s.rise = _mm_sub_ps(_mm_set1_ps(2.0f), s.sigma);
+    s.below = _mm_cmplt_ps(s.sigma, _mm_set1_ps(1.0f));
+    s.allBelow = _mm_movemask_ps(s.below) == 0xF;
+    return s;
+}
+
+// Peaks with the impulses' signs, for a free sub-step: −copysign(peak × slip, velocity).
+[[gnu::always_inline]] inline void SignedPeaks4(const FourWheels& c, const Slips4& s, __m128 uy, __m128& px,
+                                                __m128& py) {
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    px = _mm_xor_ps(_mm_mul_ps(c.peakX, s.sx), _mm_andnot_ps(s.sliding, sign));
+    py = _mm_xor_ps(_mm_mul_ps(c.peakY, s.sy), _mm_andnot_ps(uy, sign));
+}
+
+// The impulses of a sub-step that is not free: past the extremum the falling curve, and each
+// limited so that its contact is not pushed past standing still; they oppose the sliding:
+// −copysign(min(impulse, limit), velocity).
+[[gnu::always_inline]] inline void Impulses4(const FourWheels& c, const Slips4& s, __m128 uy, __m128& jx, __m128& jy) {
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 one = _mm_set1_ps(1.0f);
+    __m128 fx = _mm_mul_ps(_mm_mul_ps(c.peakX, s.sx), s.rise);
+    __m128 fy = _mm_mul_ps(_mm_mul_ps(c.peakY, s.sy), s.rise);
+    if (!s.allBelow) {
+        const __m128 inv = _mm_div_ps(one, _mm_max_ps(s.sigma, one));  // lanes below take the rise
+        const __m128 w = _mm_sub_ps(s.sigma, one);
+        const __m128 w2 = _mm_mul_ps(w, w);
+        const __m128 gx = Fall4(s.sigma, w, w2, _mm_mul_ps(s.sx, inv), c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
+        const __m128 gy = Fall4(s.sigma, w, w2, _mm_mul_ps(s.sy, inv), c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
+        fx = Select4(s.below, fx, gx);
+        fy = Select4(s.below, fy, gy);
+    }
+    jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(s.sliding), c.stopX)), _mm_andnot_ps(s.sliding, sign));
+    jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(Abs4(uy), c.stopY)), _mm_andnot_ps(uy, sign));
+}
+
+// The spin after the brake, which never reverses it.
+[[gnu::always_inline]] inline __m128 Braked4(const FourWheels& c, __m128 spin) {
+    const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(spin), c.brakeStop), _mm_setzero_ps());
+    return _mm_or_ps(left, _mm_and_ps(spin, _mm_set1_ps(-0.0f)));
+}
+
 // What changes from sub-step to sub-step, one wheel per lane.
 struct FourWheelState {
     __m128 ux, uy;      // contact velocities, forward and sideways (m/s)
@@ -206,29 +270,15 @@ struct FourWheelState {
 template <bool Last, bool Free>
 [[gnu::always_inline]] inline void SubStepFour(const FourWheels& c, FourWheelState& s, __m128* sliding_, __m128* floor_,
                                                __m128* sideways_) {
-    const __m128 sign = _mm_set1_ps(-0.0f);
-    const __m128 one = _mm_set1_ps(1.0f);
-    const __m128 omega = _mm_add_ps(_mm_mul_ps(s.spin, c.keep), c.drive);
-    const __m128 rim = _mm_add_ps(_mm_mul_ps(s.spin, c.keepR), c.driveR);
-    const __m128 sliding = _mm_sub_ps(s.ux, rim);  // patch speed over the ground
-    const __m128 m = _mm_max_ps(Abs4(s.ux), _mm_set1_ps(VehicleSolver::kSlipSpeedFloor));
-    const __m128 ay = Abs4(s.uy);
-    const __m128 ax = _mm_mul_ps(Abs4(sliding), c.invExX);
-    const __m128 sx = _mm_div_ps(ax, m);
-    const __m128 sy = Angle4(c, ay, m, _mm_div_ps(ay, m));
-    const __m128 sigma = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(sx, sx), _mm_mul_ps(sy, sy)));
-    const __m128 rise = _mm_sub_ps(_mm_set1_ps(2.0f), sigma);
-    const __m128 below = _mm_cmplt_ps(sigma, one);
-    const bool allBelow = _mm_movemask_ps(below) == 0xF;
+    const Slips4 m = Measure4(c, s.ux, s.uy, s.spin);
     if constexpr (Last) {
-        *sliding_ = sliding;
-        *floor_ = m;
+        *sliding_ = m.sliding;
+        *floor_ = m.floor;
         *sideways_ = s.uy;
     }
-    if (Free && allBelow) {
-        // Peaks with the impulses' signs: −copysign(peak × slip, velocity).
-        const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), _mm_andnot_ps(sliding, sign));
-        const __m128 py = _mm_xor_ps(_mm_mul_ps(c.peakY, sy), _mm_andnot_ps(s.uy, sign));
+    if (Free && m.allBelow) {
+        __m128 px, py;
+        SignedPeaks4(c, m, s.uy, px, py);
         const __m128 px0 = Broadcast<0>(px), py0 = Broadcast<0>(py), px1 = Broadcast<1>(px), py1 = Broadcast<1>(py);
         const __m128 px2 = Broadcast<2>(px), py2 = Broadcast<2>(py), px3 = Broadcast<3>(px), py3 = Broadcast<3>(py);
         const __m128 gx0 = _mm_add_ps(_mm_mul_ps(c.kx[0], px0), _mm_mul_ps(c.kx[1], py0));
@@ -239,12 +289,13 @@ template <bool Last, bool Free>
         const __m128 gy1 = _mm_add_ps(_mm_mul_ps(c.ky[2], px1), _mm_mul_ps(c.ky[3], py1));
         const __m128 gy2 = _mm_add_ps(_mm_mul_ps(c.ky[4], px2), _mm_mul_ps(c.ky[5], py2));
         const __m128 gy3 = _mm_add_ps(_mm_mul_ps(c.ky[6], px3), _mm_mul_ps(c.ky[7], py3));
-        const __m128 jx = _mm_mul_ps(px, rise);
-        const __m128 jy = _mm_mul_ps(py, rise);
+        const __m128 jx = _mm_mul_ps(px, m.rise);
+        const __m128 jy = _mm_mul_ps(py, m.rise);
         s.sumX = _mm_add_ps(s.sumX, jx);
         s.sumY = _mm_add_ps(s.sumY, jy);
-        s.spin = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
-        const __m128 r0 = Broadcast<0>(rise), r1 = Broadcast<1>(rise), r2 = Broadcast<2>(rise), r3 = Broadcast<3>(rise);
+        s.spin = _mm_sub_ps(m.omega, _mm_mul_ps(jx, c.turn));
+        const __m128 r0 = Broadcast<0>(m.rise), r1 = Broadcast<1>(m.rise), r2 = Broadcast<2>(m.rise),
+                     r3 = Broadcast<3>(m.rise);
         const __m128 dx = _mm_add_ps(_mm_add_ps(_mm_mul_ps(gx0, r0), _mm_mul_ps(gx1, r1)),
                                      _mm_add_ps(_mm_mul_ps(gx2, r2), _mm_mul_ps(gx3, r3)));
         const __m128 dy = _mm_add_ps(_mm_add_ps(_mm_mul_ps(gy0, r0), _mm_mul_ps(gy1, r1)),
@@ -253,26 +304,12 @@ template <bool Last, bool Free>
         s.uy = _mm_add_ps(_mm_add_ps(s.uy, c.driftY), dy);
         return;
     }
-    __m128 fx = _mm_mul_ps(_mm_mul_ps(c.peakX, sx), rise);
-    __m128 fy = _mm_mul_ps(_mm_mul_ps(c.peakY, sy), rise);
-    if (!allBelow) {
-        const __m128 inv = _mm_div_ps(one, _mm_max_ps(sigma, one));  // lanes below take the rise
-        const __m128 w = _mm_sub_ps(sigma, one);
-        const __m128 w2 = _mm_mul_ps(w, w);
-        const __m128 gx = Fall4(sigma, w, w2, _mm_mul_ps(sx, inv), c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
-        const __m128 gy = Fall4(sigma, w, w2, _mm_mul_ps(sy, inv), c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
-        fx = Select4(below, fx, gx);
-        fy = Select4(below, fy, gy);
-    }
-    // Impulses oppose the sliding: −copysign(min(impulse, limit), velocity).
-    const __m128 jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_andnot_ps(sliding, sign));
-    const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_andnot_ps(s.uy, sign));
+    __m128 jx, jy;
+    Impulses4(c, m, s.uy, jx, jy);
     s.sumX = _mm_add_ps(s.sumX, jx);
     s.sumY = _mm_add_ps(s.sumY, jy);
-    // Spin after the road's torque, then the brake, which never reverses it.
-    const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
-    const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
-    s.spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
+    // Spin after the road's torque, then the brake.
+    s.spin = Braked4(c, _mm_sub_ps(m.omega, _mm_mul_ps(jx, c.turn)));
     // Contact velocities through the body, the products summed pairwise.
     const __m128 bx0 = Broadcast<0>(jx), by0 = Broadcast<0>(jy), bx1 = Broadcast<1>(jx), by1 = Broadcast<1>(jy);
     const __m128 bx2 = Broadcast<2>(jx), by2 = Broadcast<2>(jy), bx3 = Broadcast<3>(jx), by3 = Broadcast<3>(jy);
@@ -354,37 +391,24 @@ template <bool Last, bool Free, bool Braking>
 [[gnu::target("avx"), gnu::always_inline]] inline void SubStepWide(const FourWheels& c, const WideRows& w, __m256& u,
                                                                    __m128& spin, __m256& sum, __m128* sliding_,
                                                                    __m128* floor_, __m128* sideways_) {
-    const __m128 sign = _mm_set1_ps(-0.0f);
-    const __m128 one = _mm_set1_ps(1.0f);
     const __m128 ux = _mm256_castps256_ps128(u);
     const __m128 uy = _mm256_extractf128_ps(u, 1);
-    const __m128 omega = _mm_add_ps(_mm_mul_ps(spin, c.keep), c.drive);
-    const __m128 rim = _mm_add_ps(_mm_mul_ps(spin, c.keepR), c.driveR);
-    const __m128 sliding = _mm_sub_ps(ux, rim);
-    const __m128 m = _mm_max_ps(Abs4(ux), _mm_set1_ps(VehicleSolver::kSlipSpeedFloor));
-    const __m128 ay = Abs4(uy);
-    const __m128 ax = _mm_mul_ps(Abs4(sliding), c.invExX);
-    const __m128 sx = _mm_div_ps(ax, m);
-    const __m128 sy = Angle4(c, ay, m, _mm_div_ps(ay, m));
-    const __m128 sigma = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(sx, sx), _mm_mul_ps(sy, sy)));
-    const __m128 rise = _mm_sub_ps(_mm_set1_ps(2.0f), sigma);
-    const __m128 below = _mm_cmplt_ps(sigma, one);
-    const bool allBelow = _mm_movemask_ps(below) == 0xF;
+    const Slips4 m = Measure4(c, ux, uy, spin);
     if constexpr (Last) {
-        *sliding_ = sliding;
-        *floor_ = m;
+        *sliding_ = m.sliding;
+        *floor_ = m.floor;
         *sideways_ = uy;
     }
-    if (Free && allBelow) {
-        const __m128 px = _mm_xor_ps(_mm_mul_ps(c.peakX, sx), _mm_andnot_ps(sliding, sign));
-        const __m128 py = _mm_xor_ps(_mm_mul_ps(c.peakY, sy), _mm_andnot_ps(uy, sign));
+    if (Free && m.allBelow) {
+        __m128 px, py;
+        SignedPeaks4(c, m, uy, px, py);
         // [gx_k | gy_k]: what wheel k's impulses per unit of rise do to every contact.
         __m256 p;
         const WheelPairs g = Pairs(w, px, py, p);
-        const __m256 r = Join(rise, rise);
+        const __m256 r = Join(m.rise, m.rise);
         const __m256 j = _mm256_mul_ps(p, r);
         sum = _mm256_add_ps(sum, j);
-        spin = _mm_sub_ps(omega, _mm_mul_ps(_mm256_castps256_ps128(j), c.turn));
+        spin = _mm_sub_ps(m.omega, _mm_mul_ps(_mm256_castps256_ps128(j), c.turn));
         const __m256 du = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(g.k[0], _mm256_permute_ps(r, 0x00)),
                                                       _mm256_mul_ps(g.k[1], _mm256_permute_ps(r, 0x55))),
                                         _mm256_add_ps(_mm256_mul_ps(g.k[2], _mm256_permute_ps(r, 0xAA)),
@@ -392,26 +416,11 @@ template <bool Last, bool Free, bool Braking>
         u = _mm256_add_ps(_mm256_add_ps(u, w.drift), du);
         return;
     }
-    __m128 fx = _mm_mul_ps(_mm_mul_ps(c.peakX, sx), rise);
-    __m128 fy = _mm_mul_ps(_mm_mul_ps(c.peakY, sy), rise);
-    if (!allBelow) {
-        const __m128 inv = _mm_div_ps(one, _mm_max_ps(sigma, one));
-        const __m128 wf = _mm_sub_ps(sigma, one);
-        const __m128 w2 = _mm_mul_ps(wf, wf);
-        const __m128 gx = Fall4(sigma, wf, w2, _mm_mul_ps(sx, inv), c.peakX, c.fall2X, c.fall3X, c.endX, c.tailX);
-        const __m128 gy = Fall4(sigma, wf, w2, _mm_mul_ps(sy, inv), c.peakY, c.fall2Y, c.fall3Y, c.endY, c.tailY);
-        fx = Select4(below, fx, gx);
-        fy = Select4(below, fy, gy);
-    }
-    const __m128 jx = _mm_xor_ps(_mm_min_ps(fx, _mm_mul_ps(Abs4(sliding), c.stopX)), _mm_andnot_ps(sliding, sign));
-    const __m128 jy = _mm_xor_ps(_mm_min_ps(fy, _mm_mul_ps(ay, c.stopY)), _mm_andnot_ps(uy, sign));
-    const __m128 turned = _mm_sub_ps(omega, _mm_mul_ps(jx, c.turn));
-    if constexpr (Braking) {
-        const __m128 left = _mm_max_ps(_mm_sub_ps(Abs4(turned), c.brakeStop), _mm_setzero_ps());
-        spin = _mm_or_ps(left, _mm_and_ps(turned, sign));
-    } else {
-        spin = turned;  // what the brake's steps give with nothing to take away
-    }
+    __m128 jx, jy;
+    Impulses4(c, m, uy, jx, jy);
+    const __m128 turned = _mm_sub_ps(m.omega, _mm_mul_ps(jx, c.turn));
+    // With no brake on, the brake's steps would leave the spin as it is.
+    spin = Braking ? Braked4(c, turned) : turned;
     __m256 j;
     const WheelPairs d = Pairs(w, jx, jy, j);
     sum = _mm256_add_ps(sum, j);
