@@ -480,11 +480,21 @@ void CarController::ApplyAntiRoll() {
 
 void CarController::Update() { CheckFlip(Engine::Time::DeltaTime()); }
 
+bool CarController::Tilted() {
+    const std::uint64_t version = transform().WorldVersion();
+    if (!tiltKnown || version != tiltVersion) {
+        const Engine::Vector3 euler = transform().EulerAngles();
+        const bool pitchFlat = RoundToFlipResolution(euler.x) == kFlipRollDegrees;
+        const bool rollFlat = RoundToFlipResolution(euler.z) == kFlipRollDegrees;
+        tilted = pitchFlat != rollFlat;
+        tiltVersion = version;
+        tiltKnown = true;
+    }
+    return tilted;
+}
+
 void CarController::CheckFlip(float frameTime) {
-    const Engine::Vector3 euler = transform().EulerAngles();
-    const bool pitchFlat = RoundToFlipResolution(euler.x) == kFlipRollDegrees;
-    const bool rollFlat = RoundToFlipResolution(euler.z) == kFlipRollDegrees;
-    if (pitchFlat == rollFlat) return;
+    if (!Tilted()) return;
     // Not cleared when the car rights itself: upside-down time adds up until a reset.
     if (resetTimer <= resetTime) resetTimer += frameTime;
     if (resetTimer <= resetTime) return;
@@ -497,6 +507,7 @@ void CarController::CheckFlip(float frameTime) {
     }
     engineRPM = 0.0f;
     speed = 0.0f;
+    const Engine::Vector3 euler = transform().EulerAngles();
     transform().SetEulerAngles({0.0f, -euler.y, 0.0f});
     const Engine::Vector3 position = transform().Position();
     transform().SetPosition({position.x, kFlipResetHeight, position.z});

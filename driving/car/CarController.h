@@ -3,6 +3,7 @@
 // to the body, and puts a car lying on its roof back on its wheels.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "driving/core/IRunCar.h"
@@ -180,6 +181,9 @@ private:
     void UpdateClutch(float dt, float wheelRpm);
     void ApplyAntiRoll();
     void CheckFlip(float frameTime);
+    // Pitch and roll disagree about being flat (the flip test), worked out again only once the
+    // body's pose has changed.
+    bool Tilted();
     float PoweredWheelRpm() const;
 
     float throttleInput = 0.0f;       // 0..1
@@ -192,6 +196,9 @@ private:
     Engine::RoutineHandle blink;      // the blinking after a flip reset, stopped by a restart
     Engine::Connection inputConnection;
     Engine::Connection resetConnection;
+    bool tilted = false;  // see Tilted, for the pose of tiltVersion
+    bool tiltKnown = false;
+    std::uint64_t tiltVersion = 0;  // the body's world version tilted is of
 };
 
 }  // namespace Zorvik::Car
