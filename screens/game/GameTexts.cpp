@@ -16,8 +16,29 @@ std::string GameTexts::Clock(Engine::TimeSpan time) {
 
 void GameTexts::Clock(Engine::TimeSpan time, std::string& out) {
     const auto wholeSeconds = static_cast<std::int64_t>(std::trunc(time.TotalSeconds()));
-    Engine::StringFormat::FormatTo(out, "<size=25>WAKTU</size>\n{0:D2}.<size=25>{1:D3}</size>", wholeSeconds,
-                                   time.Milliseconds());
+    const int millis = time.Milliseconds();
+    if (wholeSeconds < 0 || millis < 0) {
+        Engine::StringFormat::FormatTo(out, "<size=25>WAKTU</size>\n{0:D2}.<size=25>{1:D3}</size>", wholeSeconds,
+                                       millis);
+        return;
+    }
+    // The clock is written every frame: the digits go in by hand, as the pattern above gives them.
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    auto value = static_cast<std::uint64_t>(wholeSeconds);
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (end - p < 2) *--p = '0';
+    out.assign("<size=25>WAKTU</size>\n");
+    out.append(p, end);
+    const char millisDigits[3] = {static_cast<char>('0' + millis / 100), static_cast<char>('0' + millis / 10 % 10),
+                                  static_cast<char>('0' + millis % 10)};
+    out.append(".<size=25>");
+    out.append(millisDigits, sizeof millisDigits);
+    out.append("</size>");
 }
 
 std::string GameTexts::Speed(float kilometresPerHour) {

@@ -17,8 +17,9 @@ TEST(GameTexts, TheClockShowsWholeSecondsAndMillisecondsWithoutMinutes) {
         const char* whole;
         const char* millis;
     };
-    for (const Case& c :
-         {Case{9.5, "09", "500"}, Case{125.004, "125", "004"}, Case{83.456, "83", "456"}, Case{0.0, "00", "000"}}) {
+    for (const Case& c : {Case{9.5, "09", "500"}, Case{125.004, "125", "004"}, Case{83.456, "83", "456"},
+                          Case{0.0, "00", "000"}, Case{59.999, "59", "999"}, Case{0.05, "00", "050"},
+                          Case{123456.7, "123456", "700"}, Case{-1.25, "-01", "-250"}}) {
         EXPECT_EQ(GameTexts::Clock(TimeSpan::FromSeconds(c.seconds)),
                   std::string("<size=25>WAKTU</size>\n") + c.whole + ".<size=25>" + c.millis + "</size>")
             << c.seconds;
