@@ -62,10 +62,23 @@ void Canvas::ApplyScreen(Vector2 screen) {
     const Vector3 scale{scaleFactor_, scaleFactor_, scaleFactor_};
     const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
     const Transform* parent = transform().Parent();
+    // The check below reads only what the stamp covers when the holder is no UI element.
+    std::optional<Stood> now;
+    if (!rt.ParentRect()) {
+        now = Stood{screen,
+                    scaleFactor_,
+                    rt.Version(),
+                    transform().Version(),
+                    parent ? parent->gameObject().InstanceId() : 0,
+                    parent ? parent->WorldVersion() : 0};
+        if (stood_ == now) return;
+    }
     if (Same(rt.AnchorMin(), Vector2{}) && Same(rt.AnchorMax(), Vector2{}) && Same(rt.Pivot(), {0.5f, 0.5f}) &&
         Same(rt.SizeDelta(), screen / scaleFactor_) && Same(transform().LocalScale(), scale) &&
-        Same(transform().LocalPosition(), parent ? parent->InverseTransformPoint(centre) : centre) && rt.InSync())
+        Same(transform().LocalPosition(), parent ? parent->InverseTransformPoint(centre) : centre) && rt.InSync()) {
+        stood_ = now;
         return;
+    }
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0.5f, 0.5f});
     rt.SetSizeDelta(screen / scaleFactor_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/core/Behaviour.h"
@@ -49,6 +50,23 @@ private:
         bool operator==(const ScaleInputs&) const = default;
     };
     std::optional<ScaleInputs> scaledFrom_;
+    // What the canvas's placement was read from when it last stood over the screen unwritten:
+    // while these are the same it still stands so (kept only for canvases whose holder is no UI
+    // element, as the holder's rectangle would count too).
+    struct Stood {
+        Vector2 screen;                 // px
+        float scaleFactor = 0;          // px per canvas unit
+        std::uint64_t rectVersion = 0;  // RectTransform::Version
+        unsigned poseVersion = 0;       // Transform::Version
+        std::uint64_t holderId = 0;     // instance id of what holds the canvas, 0 for none
+        std::uint64_t holderWorld = 0;  // its Transform::WorldVersion
+        bool operator==(const Stood& o) const {
+            return std::memcmp(&screen, &o.screen, sizeof screen) == 0 &&
+                   std::memcmp(&scaleFactor, &o.scaleFactor, sizeof scaleFactor) == 0 && rectVersion == o.rectVersion &&
+                   poseVersion == o.poseVersion && holderId == o.holderId && holderWorld == o.holderWorld;
+        }
+    };
+    std::optional<Stood> stood_;
 };
 
 }  // namespace Engine::UI

@@ -66,12 +66,10 @@ Vector2 RectTransform::AnchorReference() const {
     return pr.Min() + Vector2::Scale(pr.Size(), anchor);
 }
 
-void RectTransform::Adopt() const {
-    if (!written_) return;
-    const Vector3 local = transform().LocalPosition();
-    if (local.x == written_->x && local.y == written_->y) return;
+void RectTransform::AdoptMove(Vector3 local) const {
     anchoredPosition_ = Vector2{local.x, local.y} - AnchorReference();
     written_ = Vector2{local.x, local.y};
+    ++version_;
 }
 
 void RectTransform::Write() const {
@@ -79,6 +77,7 @@ void RectTransform::Write() const {
     const Vector3 local = transform().LocalPosition();
     if (local.x != wanted.x || local.y != wanted.y) transform().SetLocalPosition({wanted.x, wanted.y, local.z});
     written_ = wanted;
+    ++version_;
 }
 
 void RectTransform::Sync() const {
@@ -97,11 +96,6 @@ void RectTransform::SyncChain() const {
     // The top of the chain first: each position follows its parent's rectangle.
     if (const RectTransform* parent = ParentRect()) parent->SyncChain();
     Sync();
-}
-
-Vector2 RectTransform::AnchoredPosition() const {
-    Adopt();
-    return anchoredPosition_;
 }
 
 Vector3 RectTransform::AnchoredPosition3D() const {

@@ -35,7 +35,10 @@ public:
     Vector2 AnchorMax() const { return anchorMax_; }
     Vector2 Pivot() const { return pivot_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    Vector2 AnchoredPosition() const;
+    Vector2 AnchoredPosition() const {
+        Adopt();
+        return anchoredPosition_;
+    }
     Vector3 AnchoredPosition3D() const;
     // Corners of the rectangle relative to its anchors (canvas units).
     Vector2 OffsetMin() const;
@@ -84,11 +87,21 @@ public:
     // Whether Sync would change nothing: no move written to the Transform since the last write,
     // and the position the fields give is the one written.
     bool InSync() const;
+    // Grows with every write to the fields above or to the position last written, and with every
+    // move taken in from the Transform: equal values mean the same placement settings.
+    std::uint64_t Version() const { return version_; }
 
 private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;  // in the parent's space
-    void Adopt() const;               // takes in a move written to the Transform meanwhile
+    // Takes in a move written to the Transform meanwhile. Asked for every element every frame:
+    // the common case, nothing moved, stays inline.
+    void Adopt() const {
+        if (!written_) return;
+        const Vector3 local = gameObject().transform().LocalPosition();
+        if (local.x != written_->x || local.y != written_->y) AdoptMove(local);
+    }
+    void AdoptMove(Vector3 local) const;
     void Write() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};           // fraction of the parent rectangle (0..1)
@@ -97,6 +110,7 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};       // size beyond the anchors' span (canvas units)
     mutable Vector2 anchoredPosition_{};      // pivot relative to the anchor reference (canvas units)
     mutable std::optional<Vector2> written_;  // local position last written to the Transform
+    mutable std::uint64_t version_ = 0;       // see Version
     // The parent's RectTransform as last looked up, valid while the parent and its component list
     // are the same (sizes are asked up the chain many times a layout pass).
     mutable const GameObject* parentSeen_ = nullptr;

@@ -112,60 +112,73 @@ TEST_F(Layout, AWiderScreenMatchesHalfWayBetweenWidthAndHeight) {
 }
 
 // A root canvas covers the screen whatever was written to it or to what holds it: the next pass
-// puts it back, and its elements with it.
+// puts it back, and its elements with it. The holder may be a UI element itself (outside any
+// canvas: the canvas's place then depends on its rectangle) or a plain object.
 TEST_F(Layout, ARootCanvasIsPutBackOverTheScreenByTheNextPass) {
-    // The holder is a UI element itself (outside any canvas): the canvas's place depends on its rectangle.
-    GameObject& holder = GameObject::Create("Holder");
-    RectTransform::Of(holder).SetSizeDelta({100, 100});
-    GameObject& held = MakeCanvas("Held");
-    held.transform().SetParent(&holder.transform(), false);
-    GameObject& box = MakeBox(held, "Box", {100, 50}, {200, 100});
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-    };
-    const std::vector<Case> cases = {
-        {"nothing", [] {}},
-        {"its transform moved",
-         [&] {
-             held.transform().SetLocalPosition({30, -20, 5});
-         }},
-        {"its transform scaled",
-         [&] {
-             held.transform().SetLocalScale({2, 2, 2});
-         }},
-        {"its anchored position set",
-         [&] {
-             RectTransform::Of(held).SetAnchoredPosition({40, 40});
-         }},
-        {"its size set",
-         [&] {
-             RectTransform::Of(held).SetSizeDelta({300, 300});
-         }},
-        {"its anchors set",
-         [&] {
-             RectTransform::Of(held).SetAnchors({0.5f, 0.5f}, {1, 1});
-         }},
-        {"its pivot set",
-         [&] {
-             RectTransform::Of(held).SetPivot({0, 0});
-         }},
-        {"its holder resized",
-         [&] {
-             RectTransform::Of(holder).SetSizeDelta({300, 200});
-         }},
-        {"its holder moved",
-         [&] {
-             holder.transform().SetLocalPosition({500, 500, 0});
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui().UpdateLayout();
-        c.change();
-        ui().UpdateLayout();
-        ExpectRect(RectTransform::Of(held).ScreenRect(), {0, 0, 1920, 1080});
-        ExpectRect(RectTransform::Of(box).ScreenRect(), {960 + 100 - 100, 540 + 50 - 50, 200, 100});
+    for (const bool uiHolder : {true, false}) {
+        SCOPED_TRACE(uiHolder ? "held by a UI element" : "held by a plain object");
+        GameObject& holder = GameObject::Create("Holder");
+        if (uiHolder) RectTransform::Of(holder).SetSizeDelta({100, 100});
+        GameObject& held = MakeCanvas("Held");
+        held.transform().SetParent(&holder.transform(), false);
+        GameObject& box = MakeBox(held, "Box", {100, 50}, {200, 100});
+        struct Case {
+            const char* name;
+            std::function<void()> change;
+            bool uiHolderOnly = false;
+        };
+        const std::vector<Case> cases = {
+            {"nothing", [] {}},
+            {"its transform moved",
+             [&] {
+                 held.transform().SetLocalPosition({30, -20, 5});
+             }},
+            {"its transform scaled",
+             [&] {
+                 held.transform().SetLocalScale({2, 2, 2});
+             }},
+            {"its anchored position set",
+             [&] {
+                 RectTransform::Of(held).SetAnchoredPosition({40, 40});
+             }},
+            {"its size set",
+             [&] {
+                 RectTransform::Of(held).SetSizeDelta({300, 300});
+             }},
+            {"its anchors set",
+             [&] {
+                 RectTransform::Of(held).SetAnchors({0.5f, 0.5f}, {1, 1});
+             }},
+            {"its pivot set",
+             [&] {
+                 RectTransform::Of(held).SetPivot({0, 0});
+             }},
+            {"its holder resized",
+             [&] {
+                 RectTransform::Of(holder).SetSizeDelta({300, 200});
+             },
+             true},
+            {"its holder moved",
+             [&] {
+                 holder.transform().SetLocalPosition({500, 500, 0});
+             }},
+            {"what holds its holder moved",
+             [&] {
+                 GameObject& outer = GameObject::Create("Outer");
+                 holder.transform().SetParent(&outer.transform(), false);
+                 outer.transform().SetLocalPosition({-70, 90, 0});
+             }},
+        };
+        for (const Case& c : cases) {
+            if (c.uiHolderOnly && !uiHolder) continue;
+            SCOPED_TRACE(c.name);
+            ui().UpdateLayout();
+            c.change();
+            ui().UpdateLayout();
+            ExpectRect(RectTransform::Of(held).ScreenRect(), {0, 0, 1920, 1080});
+            ExpectRect(RectTransform::Of(box).ScreenRect(), {960 + 100 - 100, 540 + 50 - 50, 200, 100});
+        }
+        holder.SetActive(false);
     }
 }
 
