@@ -164,6 +164,7 @@ UISystem::Parts& UISystem::Refresh(Parts& parts, const GameObject& object) {
 void UISystem::DropStaleParts() {
     if (parts_.size() <= 2 * partsUsed_ + 64) return;
     std::erase_if(parts_, [&](const auto& entry) { return entry.second.pass != layoutPass_; });
+    ++partsEpoch_;
     // Slots may name entries just dropped.
     for (auto& entry : parts_) entry.second.children.clear();
 }
@@ -203,12 +204,20 @@ void UISystem::SyncTree(GameObject& object, Parts& parts) {
     }
 }
 
-void UISystem::HashTree(const GameObject& object, Parts& parts, bool sized, TreeHash& hash) {
-    LayoutHash& layout = hash.layout;
-    layout.Add(object.ComponentsVersion());
+std::uint64_t UISystem::KidCode(const GameObject& child) {
+    return child.InstanceId() << 2 | std::uint64_t{child.ActiveSelf()} << 1 | std::uint64_t{child.IsDestroying()};
+}
+
+void UISystem::MakePlan(const GameObject& object, Parts& parts, bool sized, Plan& plan, LayoutHash& shape) {
+    Plan::Step& step = plan.steps.emplace_back();
+    step.object = &object;
+    step.parts = &parts;
+    step.componentsVersion = object.ComponentsVersion();
+    shape.Add(step.componentsVersion);
     if (parts.canvas) {
-        layout.Add(parts.canvas->enabled());
-        if (!parts.canvas->enabled()) return;
+        step.shown = parts.canvas->enabled();
+        shape.Add(step.shown);
+        if (!step.shown) return;
     }
     // Groups size and place their children by what the children offer; fitters size their own
     // object by it. Offers nothing reads (a label's text outside any group) leave the layout as
@@ -218,61 +227,112 @@ void UISystem::HashTree(const GameObject& object, Parts& parts, bool sized, Tree
         const bool self = c.controller->ControlsSelf();
         sized = sized || self;
         arranges = arranges || !self;
-        layout.Add(!c.behaviour || c.behaviour->enabled());
-        c.controller->HashLayoutInputs(layout);
     }
-    if (const RectTransform* rt = parts.rect) {
-        layout.Add(rt->AnchorMin())
-            .Add(rt->AnchorMax())
-            .Add(rt->Pivot())
-            .Add(rt->SizeDelta())
-            .Add(rt->AnchoredPosition());
-        if (sized) {
-            for (const RectTransform::LayoutSource& source : rt->LayoutSources()) {
-                layout.Add(!source.behaviour || source.behaviour->enabled());
-                source.element->HashLayoutInputs(layout);
-            }
-        }
-    }
-    // What drawing reads besides the rectangles. Once some graphic cannot tell, the rest of the
-    // tree is walked for its layout only.
-    if (hash.drawKnown) {
-        LayoutHash& draw = hash.draw;
-        const Transform& t = object.transform();
-        const Vector3 p = t.LocalPosition(), s = t.LocalScale();
-        const Quaternion q = t.LocalRotation();
-        draw.Add(p.x, p.y).Add(p.z, s.x).Add(s.y, s.z).Add(q.x, q.y).Add(q.z, q.w);
-        if (const Canvas* canvas = parts.canvas) draw.Add(canvas->sortingOrder).Add(canvas->overrideSorting);
-        if (const CanvasGroup* group = parts.group)
-            draw.Add(group->alpha).Add(group->blocksRaycasts).Add(group->ignoreParentGroups);
-        if (const RectMask2D* mask = parts.mask) draw.Add(mask->enabled());
-        for (const Graphic* g : parts.graphics) {
-            draw.Add(g->enabled());
-            if (!g->HashDrawInputs(draw)) {
-                hash.drawKnown = false;
-                break;
-            }
-        }
-    }
+    step.sized = sized;
     const auto& children = object.Children();
-    layout.Add(static_cast<std::uint64_t>(children.size()));
+    step.firstKid = static_cast<std::uint32_t>(plan.kids.size());
+    step.kidCount = static_cast<std::uint32_t>(children.size());
+    shape.Add(static_cast<std::uint64_t>(children.size()));
+    for (const auto& child : children) {
+        plan.kids.push_back({child.get(), KidCode(*child)});
+        shape.Add(plan.kids.back().code);
+    }
+    // step is not used past here: the steps below may move it.
     for (std::size_t i = 0; i < children.size(); ++i) {
         const GameObject& child = *children[i];
-        // Instance ids stay far below 2^62: the two flags fit under them.
-        layout.Add(child.InstanceId() << 2 | std::uint64_t{child.ActiveSelf()} << 1 |
-                   std::uint64_t{child.IsDestroying()});
         if (!child.ActiveSelf() || child.IsDestroying()) continue;
-        HashTree(child, ChildParts(parts, i, child), arranges, hash);
+        MakePlan(child, ChildParts(parts, i, child), arranges, plan, shape);
     }
 }
 
-UISystem::Signatures UISystem::Signature(const Canvas& canvas, bool draw) {
+bool UISystem::FollowPlan(Plan& plan, TreeHash& hash) {
+    LayoutHash& layout = hash.layout;
+    layout.Add(plan.shape);
+    // Each step's object was found among its parent's children (or is the root) before it is read.
+    for (Plan::Step& step : plan.steps) {
+        const GameObject& object = *step.object;
+        if (object.ComponentsVersion() != step.componentsVersion) return false;
+        Parts& parts = *step.parts;
+        if (parts.pass != layoutPass_) {
+            parts.pass = layoutPass_;
+            ++partsUsed_;
+        }
+        if (parts.canvas && parts.canvas->enabled() != step.shown) return false;
+        if (!step.shown) continue;
+        for (const LayoutControl& c : parts.controllers) {
+            layout.Add(!c.behaviour || c.behaviour->enabled());
+            c.controller->HashLayoutInputs(layout);
+        }
+        if (const RectTransform* rt = parts.rect) {
+            // A move written to its Transform is taken in first, as the layout pass would.
+            const Vector2 anchored = rt->AnchoredPosition();
+            if (rt->Version() != step.rectVersion) {
+                LayoutHash rect;
+                rect.Add(rt->AnchorMin()).Add(rt->AnchorMax()).Add(rt->Pivot()).Add(rt->SizeDelta()).Add(anchored);
+                step.rectHash = rect.Value();
+                step.rectVersion = rt->Version();
+            }
+            layout.Add(step.rectHash);
+            if (step.sized) {
+                for (const RectTransform::LayoutSource& source : rt->LayoutSources()) {
+                    layout.Add(!source.behaviour || source.behaviour->enabled());
+                    source.element->HashLayoutInputs(layout);
+                }
+            }
+        }
+        // What drawing reads besides the rectangles. Once some graphic cannot tell, the rest of
+        // the tree is walked for its layout only.
+        if (hash.drawKnown) {
+            LayoutHash& draw = hash.draw;
+            const Transform& t = object.transform();
+            const Vector3 p = t.LocalPosition(), s = t.LocalScale();
+            const Quaternion q = t.LocalRotation();
+            draw.Add(p.x, p.y).Add(p.z, s.x).Add(s.y, s.z).Add(q.x, q.y).Add(q.z, q.w);
+            if (const Canvas* canvas = parts.canvas) draw.Add(canvas->sortingOrder).Add(canvas->overrideSorting);
+            if (const CanvasGroup* group = parts.group)
+                draw.Add(group->alpha).Add(group->blocksRaycasts).Add(group->ignoreParentGroups);
+            if (const RectMask2D* mask = parts.mask) draw.Add(mask->enabled());
+            for (const Graphic* g : parts.graphics) {
+                draw.Add(g->enabled());
+                if (!g->HashDrawInputs(draw)) {
+                    hash.drawKnown = false;
+                    break;
+                }
+            }
+        }
+        const auto& children = object.Children();
+        if (children.size() != step.kidCount) return false;
+        const Plan::Kid* kid = plan.kids.data() + step.firstKid;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const GameObject& child = *children[i];
+            if (&child != kid[i].object || KidCode(child) != kid[i].code) return false;
+        }
+    }
+    return true;
+}
+
+UISystem::Signatures UISystem::Signature(const Canvas& canvas, bool draw, Plan& plan) {
     TreeHash hash;
     hash.drawKnown = draw;
     const GameObject& root = canvas.gameObject();
     hash.layout.Add(screen_).Add(canvas.ScaleFactor());
     hash.layout.Add(root.InstanceId()).Add(root.ActiveSelf()).Add(root.IsDestroying());
-    if (root.ActiveSelf() && !root.IsDestroying()) HashTree(root, PartsOf(root), false, hash);
+    if (root.ActiveSelf() && !root.IsDestroying()) {
+        const TreeHash start = hash;
+        const bool current = plan.made && plan.partsEpoch == partsEpoch_ && plan.steps.front().object == &root;
+        if (!current || !FollowPlan(plan, hash)) {
+            plan.steps.clear();
+            plan.kids.clear();
+            LayoutHash shape;
+            MakePlan(root, PartsOf(root), false, plan, shape);
+            plan.shape = shape.Value();
+            plan.partsEpoch = partsEpoch_;
+            plan.made = true;
+            hash = start;
+            // Made from the tree as it is: followed to the end.
+            FollowPlan(plan, hash);
+        }
+    }
     Signatures result{hash.layout.Value(), std::nullopt};
     if (hash.drawKnown) result.draw = hash.draw.Value();
     return result;
@@ -292,7 +352,7 @@ void UISystem::LayOut(bool draw) {
         canvas->ApplyScreen(screen_);
         // Nothing the layout reads changed since the last pass ended: its result still stands.
         LaidOut& seen = laidOut_[canvas->InstanceId()];
-        const Signatures before = Signature(*canvas, draw);
+        const Signatures before = Signature(*canvas, draw, seen.plan);
         seen.draw = before.draw;
         if (seen.settled && seen.signature == before.layout) continue;
         GameObject& root = canvas->gameObject();
@@ -302,7 +362,7 @@ void UISystem::LayOut(bool draw) {
         }
         layoutPhase_ = 0;
         if (!root.IsDestroying()) SyncTree(root, PartsOf(root));
-        const Signatures after = Signature(*canvas, draw);
+        const Signatures after = Signature(*canvas, draw, seen.plan);
         seen.signature = after.layout;
         seen.draw = after.draw;
         seen.settled = after.layout == before.layout;
@@ -415,10 +475,11 @@ std::optional<std::uint64_t> UISystem::DrawSignature(bool fresh) {
         }
         // The layout's inputs stand for the rectangles they give.
         Signatures tree;
+        const auto seen = laidOut_.find(canvas->InstanceId());
         if (fresh) {
-            tree = Signature(*canvas, true);
+            Plan once;
+            tree = Signature(*canvas, true, seen != laidOut_.end() ? seen->second.plan : once);
         } else {
-            const auto seen = laidOut_.find(canvas->InstanceId());
             if (seen == laidOut_.end()) return std::nullopt;
             tree = {seen->second.signature, seen->second.draw};
         }

@@ -159,9 +159,40 @@ private:
         LayoutHash draw;
         bool drawKnown = true;
     };
-    // sized: something reads the object's layout elements (a group above it, a fitter on it).
-    void HashTree(const GameObject& object, Parts& parts, bool sized, TreeHash& hash);
-    Signatures Signature(const Canvas& canvas, bool draw);
+    // A shown tree as its signature walk last found it, flat: each object in the order the walk
+    // reaches it, with the children it had. While every object is where the plan has it, the
+    // walk follows the plan and looks nothing up; a change of the tree's shape (children, their
+    // active flags, an object's component list, a canvas switched on or off) makes it anew.
+    struct Plan {
+        struct Step {
+            const GameObject* object = nullptr;
+            Parts* parts = nullptr;
+            std::uint64_t componentsVersion = 0;  // the object's component list when planned
+            std::uint32_t firstKid = 0;           // its children, in kids
+            std::uint32_t kidCount = 0;
+            bool sized = false;  // something reads its layout elements (a group above it, a fitter on it)
+            bool shown = true;   // false: a switched-off canvas, whose subtree is left out
+            // The rectangle's settings folded into one number, kept while its version stays.
+            std::uint64_t rectVersion = ~0ull;
+            std::uint64_t rectHash = 0;
+        };
+        struct Kid {
+            const GameObject* object = nullptr;
+            std::uint64_t code = 0;  // instance id and flags (see KidCode)
+        };
+        std::vector<Step> steps;
+        std::vector<Kid> kids;
+        std::uint64_t shape = 0;       // the shape above folded into one number
+        std::uint64_t partsEpoch = 0;  // partsEpoch_ when made: the entries it names live that long
+        bool made = false;
+    };
+    // Instance ids stay far below 2^62: the two flags fit under them.
+    static std::uint64_t KidCode(const GameObject& child);
+    void MakePlan(const GameObject& object, Parts& parts, bool sized, Plan& plan, LayoutHash& shape);
+    // Folds the tree's layout (and draw) inputs along the plan; false when the tree's shape is no
+    // longer the plan's (the hash is then unfinished).
+    bool FollowPlan(Plan& plan, TreeHash& hash);
+    Signatures Signature(const Canvas& canvas, bool draw, Plan& plan);
     // Everything the frame's quads depend on (after layout); empty when some graphic cannot tell.
     // Unless fresh, the trees' numbers are those the layout pass just took.
     std::optional<std::uint64_t> DrawSignature(bool fresh);
@@ -185,6 +216,7 @@ private:
         std::uint64_t signature = 0;
         bool settled = false;
         std::optional<std::uint64_t> draw;  // the tree's draw inputs when its layout was last checked
+        Plan plan;                          // how its signature walk goes
     };
     std::unordered_map<std::uint64_t, LaidOut> laidOut_;
     std::optional<std::uint64_t> drawn_;  // DrawSignature of drawList_, when it had one
@@ -193,6 +225,7 @@ private:
     std::uint64_t layoutPhases_ = 0;      // axis phases run so far
     std::uint64_t layoutPass_ = 0;        // layout passes run so far
     std::size_t partsUsed_ = 0;           // entries asked for in the current pass
+    std::uint64_t partsEpoch_ = 0;        // grows whenever entries are dropped (see Plan)
 };
 
 }  // namespace Engine::UI

@@ -163,6 +163,21 @@ TEST_F(LayoutReaders, OnlyChangesALayoutReadsRunAPass) {
              free->rectTransform().SetSizeDelta({500, 60});
          },
          true},
+        {"the same size written again",
+         [&] {
+             free->rectTransform().SetSizeDelta({500, 60});
+         },
+         false},
+        {"a move written to a label's Transform",
+         [&] {
+             free->transform().SetLocalPosition({30, -250, 0});
+         },
+         true},
+        {"a component added to a label", [&] { free->gameObject().AddComponent<LayoutElement>(); }, true},
+        {"a new object on the canvas", [&] { GameObject::Create("new", &canvas->transform()); }, true},
+        {"a label switched off", [&] { free->gameObject().SetActive(false); }, true},
+        {"the row's cells reordered", [&] { box->transform().SetAsFirstSibling(); }, true},
+        {"a cell put under another", [&] { box->transform().SetParent(&image->transform(), false); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
