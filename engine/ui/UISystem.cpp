@@ -55,6 +55,12 @@ Rect ScreenBounds(const Affine2D& m, const Rect& r) {
     return Rect::MinMax(lo, hi);
 }
 
+// A child's instance id and flags in one number. Instance ids stay far below 2^62: the two flags
+// fit under them.
+std::uint64_t KidCode(const GameObject& child) {
+    return child.InstanceId() << 2 | std::uint64_t{child.ActiveSelf()} << 1 | std::uint64_t{child.IsDestroying()};
+}
+
 template <class T>
 bool Live(const T* b) {
     return b && b->IsActiveAndEnabled() && !b->IsDestroying();
@@ -202,10 +208,6 @@ void UISystem::SyncTree(GameObject& object, Parts& parts) {
         if (child.IsDestroying()) continue;
         SyncTree(child, ChildParts(parts, i, child));
     }
-}
-
-std::uint64_t UISystem::KidCode(const GameObject& child) {
-    return child.InstanceId() << 2 | std::uint64_t{child.ActiveSelf()} << 1 | std::uint64_t{child.IsDestroying()};
 }
 
 void UISystem::MakePlan(const GameObject& object, Parts& parts, bool sized, Plan& plan, LayoutHash& shape) {

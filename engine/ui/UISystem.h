@@ -178,7 +178,7 @@ private:
         };
         struct Kid {
             const GameObject* object = nullptr;
-            std::uint64_t code = 0;  // instance id and flags (see KidCode)
+            std::uint64_t code = 0;  // instance id and active and destroying flags
         };
         std::vector<Step> steps;
         std::vector<Kid> kids;
@@ -186,8 +186,6 @@ private:
         std::uint64_t partsEpoch = 0;  // partsEpoch_ when made: the entries it names live that long
         bool made = false;
     };
-    // Instance ids stay far below 2^62: the two flags fit under them.
-    static std::uint64_t KidCode(const GameObject& child);
     void MakePlan(const GameObject& object, Parts& parts, bool sized, Plan& plan, LayoutHash& shape);
     // Folds the tree's layout (and draw) inputs along the plan; false when the tree's shape is no
     // longer the plan's (the hash is then unfinished).
