@@ -8,6 +8,24 @@
 
 namespace Zorvik::Menu::Game {
 
+namespace {
+
+// The HUD's numbers are written every frame: their digits go in by hand, as the patterns' "{0}"
+// and "{0:Dn}" would give them for numbers that are not negative (padded to at least minDigits).
+void AppendDigits(std::string& out, std::uint64_t value, int minDigits) {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (end - p < minDigits) *--p = '0';
+    out.append(p, end);
+}
+
+}  // namespace
+
 std::string GameTexts::Clock(Engine::TimeSpan time) {
     std::string out;
     Clock(time, out);
@@ -22,22 +40,10 @@ void GameTexts::Clock(Engine::TimeSpan time, std::string& out) {
                                        millis);
         return;
     }
-    // The clock is written every frame: the digits go in by hand, as the pattern above gives them.
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    auto value = static_cast<std::uint64_t>(wholeSeconds);
-    do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    if (end - p < 2) *--p = '0';
     out.assign("<size=25>WAKTU</size>\n");
-    out.append(p, end);
-    const char millisDigits[3] = {static_cast<char>('0' + millis / 100), static_cast<char>('0' + millis / 10 % 10),
-                                  static_cast<char>('0' + millis % 10)};
+    AppendDigits(out, static_cast<std::uint64_t>(wholeSeconds), 2);
     out.append(".<size=25>");
-    out.append(millisDigits, sizeof millisDigits);
+    AppendDigits(out, static_cast<std::uint64_t>(millis), 3);
     out.append("</size>");
 }
 
@@ -48,7 +54,13 @@ std::string GameTexts::Speed(float kilometresPerHour) {
 }
 
 void GameTexts::Speed(float kilometresPerHour, std::string& out) {
-    Engine::StringFormat::FormatTo(out, "KM/H:\n{0}", ShownSpeed(kilometresPerHour));
+    const int shown = ShownSpeed(kilometresPerHour);
+    if (shown < 0) {
+        Engine::StringFormat::FormatTo(out, "KM/H:\n{0}", shown);
+        return;
+    }
+    out.assign("KM/H:\n");
+    AppendDigits(out, static_cast<std::uint64_t>(shown), 1);
 }
 
 std::string GameTexts::RunningDrift(float points) {
@@ -58,7 +70,14 @@ std::string GameTexts::RunningDrift(float points) {
 }
 
 void GameTexts::RunningDrift(float points, std::string& out) {
-    Engine::StringFormat::FormatTo(out, "<color=#ff0000ff>{0}</color> PTS", ShownDrift(points));
+    const int shown = ShownDrift(points);
+    if (shown < 0) {
+        Engine::StringFormat::FormatTo(out, "<color=#ff0000ff>{0}</color> PTS", shown);
+        return;
+    }
+    out.assign("<color=#ff0000ff>");
+    AppendDigits(out, static_cast<std::uint64_t>(shown), 1);
+    out.append("</color> PTS");
 }
 
 std::string GameTexts::Seconds(float seconds) { return Engine::NumberFormat::Format(seconds, "0.##"); }

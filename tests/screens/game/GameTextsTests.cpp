@@ -42,6 +42,14 @@ TEST(GameTexts, TheHudsTextsFormattedIntoAKeptBufferReadAsTheirOwn) {
     EXPECT_EQ(out, "<color=#ff0000ff>219</color> PTS");
     GameTexts::Speed(0.4f, out);
     EXPECT_EQ(out, "KM/H:\n0");
+    GameTexts::Speed(-3.5f, out);
+    EXPECT_EQ(out, "KM/H:\n-4");
+    GameTexts::Speed(1234.5f, out);
+    EXPECT_EQ(out, "KM/H:\n1234");
+    GameTexts::RunningDrift(0.0f, out);
+    EXPECT_EQ(out, "<color=#ff0000ff>0</color> PTS");
+    GameTexts::RunningDrift(-7.9f, out);
+    EXPECT_EQ(out, "<color=#ff0000ff>-7</color> PTS");
 }
 
 TEST(GameTexts, SecondsKeepAtMostTwoDecimalsRoundingHalvesAwayFromZero) {
