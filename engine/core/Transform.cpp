@@ -29,7 +29,22 @@ void Transform::Touch() {
 void Transform::InvalidateWorld() {
     if (!worldValid_) return;
     worldValid_ = false;
+    if (moved_) *moved_ = true;
     for (const auto& child : owner_->children_) child->transform_.InvalidateWorld();
+}
+
+void Transform::Watch(bool& moved) {
+    assert((!moved_ || moved_ == &moved) && "one flag per transform");
+    moved_ = &moved;
+    ++watchers_;
+    for (Transform* p = Parent(); p; p = p->Parent()) ++p->watchedBelow_;
+}
+
+void Transform::Unwatch() {
+    assert(watchers_ > 0);
+    if (watchers_ == 0) return;
+    if (--watchers_ == 0) moved_ = nullptr;
+    for (Transform* p = Parent(); p; p = p->Parent()) --p->watchedBelow_;
 }
 
 const Transform::WorldPose& Transform::UpdateWorld() const {
@@ -122,7 +137,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
 
+    const unsigned watches = WatchesHereAndBelow();
+    for (Transform* p = Parent(); p; p = p->Parent()) p->watchedBelow_ -= watches;
     self.parent_ = newParent;
+    for (Transform* p = Parent(); p; p = p->Parent()) p->watchedBelow_ += watches;
     Scene* scene = newParent ? newParent->scene_ : self.scene_;
     if (scene != self.scene_) self.SetSceneRecursive(scene);
     Siblings(self).push_back(std::move(owned));

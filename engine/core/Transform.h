@@ -85,6 +85,15 @@ public:
         World();
         return worldVersion_;
     }
+    // For a module that copies world poses (physics) and wants to learn cheaply that none of them
+    // moved: while watched, dropping the kept world pose (a write to this transform or an ancestor,
+    // or a move in the hierarchy) sets the flag. A kept pose is only dropped once, so the watcher
+    // reads WorldVersion after clearing the flag. Every watcher of one transform passes the same
+    // flag; each Watch is undone by one Unwatch.
+    void Watch(bool& moved);
+    void Unwatch();
+    // Watches on this transform and on every transform below it.
+    unsigned WatchesHereAndBelow() const { return watchers_ + watchedBelow_; }
 
 private:
     struct WorldPose {
@@ -109,7 +118,10 @@ private:
     Quaternion localRotation_{};   // relative to the parent
     Vector3 localScale_{1, 1, 1};  // per axis factor
     unsigned version_ = 0;
-    mutable WorldPose world_;  // derived from the parent chain while worldValid_
+    bool* moved_ = nullptr;      // the watchers' flag, while watched
+    unsigned watchers_ = 0;      // Watch calls not yet undone
+    unsigned watchedBelow_ = 0;  // the same, summed over all descendants
+    mutable WorldPose world_;    // derived from the parent chain while worldValid_
     mutable bool worldValid_ = false;
     mutable std::uint64_t worldVersion_ = 0;
 };

@@ -19,19 +19,24 @@ Collider::~Collider() {
 void Collider::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    dirty_ = true;
+    MarkDirty();
 }
 
 void Collider::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
-    dirty_ = true;
+    MarkDirty();
     if (world_) world_->MarkAttachmentsDirty();
 }
 
 void Collider::SetMaterial(PhysicsMaterial material) { material_ = material; }
 
-void Collider::ShapeChanged() { dirty_ = true; }
+void Collider::ShapeChanged() { MarkDirty(); }
+
+void Collider::MarkDirty() {
+    dirty_ = true;
+    if (world_) world_->MarkSyncDue();
+}
 
 Rigidbody* Collider::AttachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
 
@@ -42,14 +47,16 @@ Bounds Collider::GetBounds() const {
 
 void Collider::HandleWake() {
     active_ = gameObject().ActiveInHierarchy();
-    if (!world_) {
+    if (world_) {
+        world_->MarkSyncDue();
+    } else {
         Runtime::Current().Module<PhysicsWorld>().Register(*this);
     }
 }
 
 void Collider::HandleActivation(bool activeInHierarchy) {
     active_ = activeInHierarchy;
-    dirty_ = true;
+    MarkDirty();
 }
 
 void Collider::HandleDestroy() {

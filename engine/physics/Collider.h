@@ -56,6 +56,8 @@ private:
     friend class PhysicsWorld;
     friend struct PhysicsAccess;
 
+    // Shape or placement to be rebuilt at the next sync.
+    void MarkDirty();
     void HandleWake() override;
     void HandleActivation(bool activeInHierarchy) override;
     void HandleDestroy() override;

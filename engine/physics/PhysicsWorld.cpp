@@ -66,9 +66,11 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), bullet_(std::m
 PhysicsWorld::~PhysicsWorld() {
     for (Rigidbody* b : bodies_) {
         DetachBody(*b);
+        b->transform().Unwatch();
         b->world_ = nullptr;
     }
     for (Collider* c : colliders_) {
+        c->transform().Unwatch();
         RemoveStandalone(*c);
         c->shape_.reset();
         c->world_ = nullptr;
@@ -129,8 +131,9 @@ void PhysicsWorld::Register(Collider& collider) {
         wheels_.push_back(wheel);
     } else {
         colliders_.push_back(&collider);
+        collider.transform().Watch(syncDue_);
     }
-    attachmentsDirty_ = true;
+    MarkAttachmentsDirty();
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -141,16 +144,21 @@ void PhysicsWorld::Unregister(Collider& collider) {
     collider.inWorld_ = false;
     collider.world_ = nullptr;
     collider.body_ = nullptr;
-    std::erase(colliders_, &collider);
-    if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) std::erase(wheels_, wheel);
-    attachmentsDirty_ = true;
+    if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) {
+        std::erase(wheels_, wheel);
+    } else {
+        std::erase(colliders_, &collider);
+        collider.transform().Unwatch();
+    }
+    MarkAttachmentsDirty();
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
     body.world_ = this;
     body.dirty_ = true;
     bodies_.push_back(&body);
-    attachmentsDirty_ = true;
+    body.transform().Watch(syncDue_);
+    MarkAttachmentsDirty();
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -167,7 +175,8 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     }
     body.world_ = nullptr;
     std::erase(bodies_, &body);
-    attachmentsDirty_ = true;
+    body.transform().Unwatch();
+    MarkAttachmentsDirty();
 }
 
 void PhysicsWorld::ResolveAttachments() {
@@ -183,6 +192,7 @@ void PhysicsWorld::ResolveAttachments() {
         if (body) body->dirty_ = true;
         c->body_ = body;
         c->dirty_ = true;
+        syncDue_ = true;
     }
     for (Rigidbody* b : bodies_) b->wheels_.clear();
     for (WheelCollider* w : wheels_) {
@@ -193,7 +203,21 @@ void PhysicsWorld::ResolveAttachments() {
 
 // ---- syncing components into Bullet -----------------------------------------------------------
 
+bool PhysicsWorld::AnyLeaving() const {
+    for (const Collider* c : colliders_) {
+        if (c->inWorld_ && c->IsDestroying()) return true;
+    }
+    for (const Rigidbody* b : bodies_) {
+        if (b->inWorld_ && b->IsDestroying()) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::SyncTransforms() {
+    if (!syncDue_ && !AnyLeaving()) return;
+    // Cleared first: whatever the walk leaves undone (a body rebuilt, a shape still missing, a pose
+    // written back) sets it again.
+    syncDue_ = false;
     if (attachmentsDirty_) ResolveAttachments();
     // Most syncs find nothing changed, which the walk asks before calling.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
@@ -280,7 +304,10 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (!simulated) return;
 
     c.shape_ = c.BuildShape(scale);
-    if (!c.shape_) return;
+    if (!c.shape_) {
+        syncDue_ = true;  // tried again at every sync, as it is not InSync
+        return;
+    }
     c.shape_->setUserPointer(&c);
     if (!standalone) {
         body->dirty_ = true;  // joins the compound when the body is rebuilt
@@ -317,6 +344,7 @@ void PhysicsWorld::DetachBody(Rigidbody& b) {
     b.parts_.clear();
     b.inWorld_ = false;
     b.dirty_ = true;
+    syncDue_ = true;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& b) {
@@ -446,7 +474,8 @@ void PhysicsWorld::TeleportBody(Rigidbody& b) {
         const Quaternion rotation = b.moveRotation_.value_or(t.Rotation());
         rb.setWorldTransform(
             BulletSpace::ToBullet(position + rotation * Vector3::Scale(t.LossyScale(), b.centerOfMass_), rotation));
-        return;  // the transform follows after the step
+        syncDue_ = true;  // placed again at every sync until the step
+        return;           // the transform follows after the step
     }
     if (b.movePosition_) t.SetPosition(*b.movePosition_);
     if (b.moveRotation_) t.SetRotation(*b.moveRotation_);
@@ -523,6 +552,12 @@ void PhysicsWorld::ApplyPendingForces(float dt) {
 }
 
 void PhysicsWorld::AfterStep() {
+    // The step runs no game code, so whatever was in sync before it still is but for the poses
+    // written back here. When a body and its compound's parts are all that watch its transform
+    // and those below it, the next sync would only note the parts' new world versions: they are
+    // noted here instead and that sync is left out.
+    const bool dueBefore = syncDue_;
+    bool settled = true;  // every write so far accounted for
     for (Rigidbody* bp : bodies_) {
         Rigidbody& b = *bp;
         if (!b.inWorld_ || !b.body_) continue;
@@ -535,6 +570,7 @@ void PhysicsWorld::AfterStep() {
                 b.movePosition_.reset();
                 b.moveRotation_.reset();
                 b.poseVersion_ = t.WorldVersion();
+                settled = false;
             }
             b.velocity_ = FromBullet(rb.getLinearVelocity());
             b.angularVelocity_ = AxialFromBullet(rb.getAngularVelocity());
@@ -557,6 +593,11 @@ void PhysicsWorld::AfterStep() {
         const Vector3 com = FromBullet(pose.getOrigin());
         t.SetPositionAndRotation(com - rotation * Vector3::Scale(t.LossyScale(), b.centerOfMass_), rotation);
         b.poseVersion_ = t.WorldVersion();
+        if (settled && t.WatchesHereAndBelow() == 1 + b.parts_.size()) {
+            for (Collider* part : b.parts_) part->worldVersion_ = part->transform().WorldVersion();
+        } else {
+            settled = false;
+        }
     }
     // A trigger or mesh carried by a body that fell asleep sleeps with it: Bullet then no longer
     // meets it with fixed or sleeping objects (their points stay as they were, as nothing moved).
@@ -568,6 +609,7 @@ void PhysicsWorld::AfterStep() {
             c->object_->setActivationState(ISLAND_SLEEPING);
         }
     }
+    if (!dueBefore && settled) syncDue_ = false;
 }
 
 // ---- queries ------------------------------------------------------------------------------

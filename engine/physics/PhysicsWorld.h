@@ -71,7 +71,12 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
-    void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
+    void MarkAttachmentsDirty() {
+        attachmentsDirty_ = true;
+        syncDue_ = true;
+    }
+    // Something a sync reads changed: the next one walks the colliders and bodies.
+    void MarkSyncDue() { syncDue_ = true; }
     Bounds BoundsOf(const Collider& collider) const;
 
     // Whether objects on the layers of two bit masks may touch.
@@ -119,6 +124,9 @@ private:
     };
 
     void ResolveAttachments();
+    // Whether a collider or body still in the simulation is being destroyed (which no setter
+    // announces).
+    bool AnyLeaving() const;
     // Whether the collider's Bullet side already matches it, so SyncCollider can be left out.
     static bool InSync(const Collider& collider);
     void SyncCollider(Collider& collider);
@@ -147,6 +155,10 @@ private:
     std::vector<WheelCollider*> wheels_;                      // registered wheels, in order
     std::vector<Rigidbody*> bodies_;                          // registered bodies, in order
     bool attachmentsDirty_ = true;
+    // Set by every change a sync reads (component state, registration, a watched transform's
+    // world pose) and cleared as a sync starts; without it and without a collider or body being
+    // destroyed, every collider is InSync and every body quiet, so the walk is left out.
+    bool syncDue_ = true;
     std::uint64_t stepCount_ = 0;
     // Pairs touching after the last step, sorted by key; the previous step's list and the step's
     // findings keep their storage from step to step.

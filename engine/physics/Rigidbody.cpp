@@ -28,6 +28,7 @@ void Rigidbody::SetMass(float kilograms) {
     if (m == mass_) return;
     mass_ = m;
     massDirty_ = true;
+    MarkSyncDue();
 }
 
 void Rigidbody::SetDrag(float drag) { drag_ = std::max(drag, 0.0f); }
@@ -75,12 +76,14 @@ void Rigidbody::SetCenterOfMass(Vector3 local) {
     centerOfMass_ = local;
     centerOfMassSet_ = true;
     dirty_ = true;
+    MarkSyncDue();
 }
 
 void Rigidbody::ResetCenterOfMass() {
     if (!centerOfMassSet_) return;
     centerOfMassSet_ = false;
     dirty_ = true;
+    MarkSyncDue();
 }
 
 Vector3 Rigidbody::WorldCenterOfMass() const { return transform().TransformPoint(centerOfMass_); }
@@ -90,18 +93,21 @@ void Rigidbody::SetInertiaTensor(Vector3 moments) {
     inertiaTensor_ = {std::max(moments.x, 0.0f), std::max(moments.y, 0.0f), std::max(moments.z, 0.0f)};
     inertiaSet_ = true;
     massDirty_ = true;
+    MarkSyncDue();
 }
 
 void Rigidbody::ResetInertiaTensor() {
     if (!inertiaSet_) return;
     inertiaSet_ = false;
     massDirty_ = true;
+    MarkSyncDue();
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
     dirty_ = true;
+    MarkSyncDue();
 }
 
 void Rigidbody::SetUseGravity(bool use) { useGravity_ = use; }
@@ -127,8 +133,18 @@ Vector3 Rigidbody::Position() const { return transform().Position(); }
 Quaternion Rigidbody::Rotation() const { return transform().Rotation(); }
 void Rigidbody::SetPosition(Vector3 position) { transform().SetPosition(position); }
 void Rigidbody::SetRotation(Quaternion rotation) { transform().SetRotation(rotation); }
-void Rigidbody::MovePosition(Vector3 position) { movePosition_ = position; }
-void Rigidbody::MoveRotation(Quaternion rotation) { moveRotation_ = rotation.Normalized(); }
+void Rigidbody::MovePosition(Vector3 position) {
+    movePosition_ = position;
+    MarkSyncDue();
+}
+void Rigidbody::MoveRotation(Quaternion rotation) {
+    moveRotation_ = rotation.Normalized();
+    MarkSyncDue();
+}
+
+void Rigidbody::MarkSyncDue() {
+    if (world_) world_->MarkSyncDue();
+}
 
 void Rigidbody::AccumulateForce(Vector3 force, ForceMode mode) {
     switch (mode) {
@@ -219,7 +235,11 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::HandleWake() {
     active_ = gameObject().ActiveInHierarchy();
-    if (!world_) Runtime::Current().Module<PhysicsWorld>().Register(*this);
+    if (world_) {
+        world_->MarkSyncDue();
+    } else {
+        Runtime::Current().Module<PhysicsWorld>().Register(*this);
+    }
 }
 
 void Rigidbody::HandleActivation(bool activeInHierarchy) {

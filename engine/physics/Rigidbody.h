@@ -98,6 +98,8 @@ private:
     void HandleWake() override;
     void HandleActivation(bool activeInHierarchy) override;
     void HandleDestroy() override;
+    // A setter changed what the next sync reads.
+    void MarkSyncDue();
     void AccumulateForce(Vector3 force, ForceMode mode);
     void AccumulateTorque(Vector3 torque, ForceMode mode);
 

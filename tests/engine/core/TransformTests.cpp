@@ -248,5 +248,102 @@ TEST_F(TransformCacheTest, PositionAndRotationAtOnceEqualTheTwoWrites) {
     }
 }
 
+// A watched transform raises its flag for every change that may move its world pose, and for
+// nothing else; the watcher clears the flag and reads the pose, as a sync does.
+TEST_F(TransformCacheTest, AWatchedTransformRaisesItsFlagWhenItsWorldPoseMayChange) {
+    bool moved = false;
+    Transform& watched = parent.transform();
+    watched.Watch(moved);
+    watched.Watch(moved);  // a second watcher shares the flag
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool raises;
+    };
+    const Case cases[] = {
+        {"another root written",
+         [&] {
+             other.transform().SetLocalPosition({0, 0, 1});
+         },
+         false},
+        {"a child written",
+         [&] {
+             child.transform().SetLocalPosition({1, 1, 1});
+         },
+         false},
+        {"only read", [&] { (void)root.transform().Position(); }, false},
+        {"itself written",
+         [&] {
+             watched.SetLocalEulerAngles({0, 5, 0});
+         },
+         true},
+        {"its parent scaled",
+         [&] {
+             root.transform().SetLocalScale({3, 3, 3});
+         },
+         true},
+        {"written at once",
+         [&] {
+             watched.SetPositionAndRotation({1, 1, 1}, Quaternion::Identity());
+         },
+         true},
+        {"moved under another parent", [&] { watched.SetParent(&other.transform()); }, true},
+        {"its new parent moved",
+         [&] {
+             other.transform().Translate({1, 0, 0});
+         },
+         true},
+        {"its old parent moved",
+         [&] {
+             root.transform().Translate({1, 0, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        moved = false;
+        (void)watched.WorldVersion();
+        c.apply();
+        EXPECT_EQ(moved, c.raises);
+    }
+    watched.Unwatch();
+    moved = false;
+    (void)watched.WorldVersion();
+    watched.SetLocalPosition({2, 2, 2});
+    EXPECT_TRUE(moved);  // still one watcher
+    watched.Unwatch();
+    moved = false;
+    (void)watched.WorldVersion();
+    watched.SetLocalPosition({3, 3, 3});
+    EXPECT_FALSE(moved);
+}
+
+// Each transform counts the watches on it and below it, and the counts follow the objects as they
+// move in the hierarchy and as watchers leave.
+TEST_F(TransformCacheTest, WatchCountsFollowTheHierarchy) {
+    bool moved = false;
+    child.transform().Watch(moved);
+    parent.transform().Watch(moved);
+    EXPECT_EQ(root.transform().WatchesHereAndBelow(), 2u);
+    EXPECT_EQ(parent.transform().WatchesHereAndBelow(), 2u);
+    EXPECT_EQ(child.transform().WatchesHereAndBelow(), 1u);
+
+    parent.transform().SetParent(&other.transform());
+    EXPECT_EQ(root.transform().WatchesHereAndBelow(), 0u);
+    EXPECT_EQ(other.transform().WatchesHereAndBelow(), 2u);
+    child.transform().SetParent(&root.transform());
+    EXPECT_EQ(other.transform().WatchesHereAndBelow(), 1u);
+    EXPECT_EQ(root.transform().WatchesHereAndBelow(), 1u);
+    GameObject& leaf = GameObject::Create("leaf", &child.transform());
+    leaf.transform().Watch(moved);
+    EXPECT_EQ(root.transform().WatchesHereAndBelow(), 2u);
+    leaf.transform().Unwatch();
+    child.transform().Unwatch();
+    parent.transform().Unwatch();
+    for (GameObject* o : {&root, &parent, &child, &other, &leaf}) {
+        EXPECT_EQ(o->transform().WatchesHereAndBelow(), 0u) << o->Name();
+    }
+}
+
 }  // namespace
 }  // namespace Engine

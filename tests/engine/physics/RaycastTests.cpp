@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "PhysicsScene.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -110,6 +113,120 @@ TEST_F(RaycastTest, HitsTheRightPartOfACompoundBody) {
     ASSERT_TRUE(carOnly);
     EXPECT_EQ(carOnly->gameObject(), &body);
     EXPECT_NEAR(carOnly->distance, 9.5f, 1e-3f);
+}
+
+// Whatever changes between two ray casts of one frame, with no step between them, the second
+// sees it: the world is brought up to date before every cast, though most casts find nothing
+// changed.
+TEST(RaycastAfterChanges, SeesEveryChangeMadeSinceTheLastCast) {
+    struct Case {
+        const char* name;
+        bool before, after;                            // the ray down through the origin hits something
+        std::function<std::function<void()>()> build;  // makes the scene, returns the change
+    };
+    auto box = [](const char* name, Vector3 position, Transform* parent = nullptr) -> GameObject& {
+        GameObject& o = GameObject::Create(name, parent);
+        o.transform().SetLocalPosition(position);
+        o.AddComponent<BoxCollider>(Vector3{1, 1, 1});
+        return o;
+    };
+    const Case cases[] = {
+        {"parent moved", false, true,
+         [&] {
+             GameObject& holder = GameObject::Create("Holder");
+             holder.transform().SetPosition({5, 0, 0});
+             box("Box", {}, &holder.transform());
+             return std::function<void()>([&holder] { holder.transform().SetPosition({0, 0, 0}); });
+         }},
+        {"ancestor turned", false, true,
+         [&] {
+             GameObject& top = GameObject::Create("Top");
+             GameObject& middle = GameObject::Create("Middle", &top.transform());
+             box("Box", {3, 0, 0}, &middle.transform());
+             return std::function<void()>([&top] { top.transform().SetEulerAngles({0, 0, 90}); });
+         }},
+        {"moved under another parent", false, true,
+         [&] {
+             GameObject& here = GameObject::Create("Here");
+             GameObject& there = GameObject::Create("There");
+             there.transform().SetPosition({5, 0, 0});
+             GameObject& b = box("Box", {}, &there.transform());
+             return std::function<void()>([&b, &here] { b.transform().SetParent(&here.transform(), false); });
+         }},
+        {"made a trigger", true, false,
+         [&] {
+             GameObject& b = box("Box", {});
+             return std::function<void()>([&b] { b.GetComponent<BoxCollider>()->SetIsTrigger(true); });
+         }},
+        {"grown", false, true,
+         [&] {
+             GameObject& b = box("Box", {2, 0, 0});
+             return std::function<void()>([&b] { b.GetComponent<BoxCollider>()->SetSize({5, 1, 1}); });
+         }},
+        {"added", false, true,
+         [&] {
+             GameObject& o = GameObject::Create("Empty");
+             return std::function<void()>([&o] { o.AddComponent<SphereCollider>(1.0f); });
+         }},
+        {"body placed by MovePosition", false, true,
+         [&] {
+             GameObject& b = PhysicsScene::Box("Body", {5, 0, 0});
+             return std::function<void()>([&b] { b.GetComponent<Rigidbody>()->MovePosition({0, 0, 0}); });
+         }},
+        {"body part moved inside its body", false, true,
+         [&] {
+             GameObject& car = PhysicsScene::Box("Car", {0, 0, 20});
+             GameObject& part = box("Part", {0, 0, 5}, &car.transform());
+             return std::function<void()>([&part] { part.transform().SetPosition({0, 0, 0}); });
+         }},
+        {"moved to another layer", true, false,
+         [&] {
+             GameObject& b = box("Box", {});
+             b.SetLayer(kWallLayer);
+             return std::function<void()>([&b] { b.SetLayer(kCarLayer); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestRuntime rt;
+        const auto change = c.build();
+        auto hits = [] {
+            return Physics::Raycast({0, 10, 0}, Vector3::Down(), Mathf::Infinity, 1u << kWallLayer | 1u).has_value();
+        };
+        EXPECT_EQ(hits(), c.before);
+        EXPECT_EQ(hits(), c.before);  // a cast with nothing changed in between
+        change();
+        EXPECT_EQ(hits(), c.after);
+    }
+}
+
+// Bodies moved by the step: a ray cast right after it finds every collider a body carries (its
+// own, a part on a child, a trigger on a child, a body riding on it) where the transforms say.
+TEST_F(RaycastTest, FindsWhatTheStepMovedWhereItNowIs) {
+    GameObject& faller = PhysicsScene::Box("Faller", {0, 40, 0});
+    GameObject& part = GameObject::Create("Part", &faller.transform());
+    part.transform().SetLocalPosition({0, 0, 3});
+    part.AddComponent<BoxCollider>(Vector3{1, 1, 1});
+    GameObject& zone = GameObject::Create("Zone", &faller.transform());
+    zone.transform().SetLocalPosition({0, 0, -3});
+    zone.AddComponent<SphereCollider>(0.5f).SetIsTrigger(true);
+    GameObject& rider = PhysicsScene::Box("Rider", {3, 0, 0});
+    rider.transform().SetParent(&faller.transform(), false);
+    GameObject& lone = PhysicsScene::Box("Lone", {-3, 40, 0});
+
+    for (int frame = 0; frame < 30; ++frame) {
+        runtime.Step(PhysicsScene::kStep);
+        for (GameObject* o : {&faller, &part, &zone, &rider, &lone}) {
+            SCOPED_TRACE(o->Name() + " at frame " + std::to_string(frame));
+            const Vector3 at = o->transform().Position();
+            const auto hit = Physics::Raycast(at + Vector3{0, 10, 0}, Vector3::Down(), 20, Physics::kAllLayers,
+                                              QueryTriggerInteraction::Collide);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->gameObject(), o);
+            EXPECT_NEAR(hit->point.y, at.y + 0.5f, 1e-3f);
+        }
+    }
+    EXPECT_LT(faller.transform().Position().y, 39.0f);  // it did fall
 }
 
 }  // namespace
