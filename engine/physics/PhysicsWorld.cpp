@@ -56,6 +56,24 @@ ChainKeys KeysOf(const Transform& start, const Transform* body) {
     return k;
 }
 
+// False when no broadphase leaf the filter accepts lies across the ray: walking the broadphase
+// would then hand it nothing. The walk passes on only the leaves whose boxes the ray crosses, by
+// this very test; the boxes are widened a little here so that no leaf the walk would pass on is
+// missed. Most rays look for a few objects (the car, the walls) that lie nowhere near them.
+bool MayHit(const btCollisionObjectArray& objects, const btVector3& from, const btBroadphaseRayCallback& ray,
+            const btCollisionWorld::RayResultCallback& filter) {
+    constexpr btScalar kSlack = 1e-3f;  // m
+    const btVector3 slack(kSlack, kSlack, kSlack);
+    for (int i = 0; i < objects.size(); ++i) {
+        auto* proxy = static_cast<btDbvtProxy*>(objects[i]->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf || !filter.needsCollision(proxy)) continue;
+        const btVector3 bounds[2] = {proxy->leaf->volume.Mins() - slack, proxy->leaf->volume.Maxs() + slack};
+        btScalar enter = 1;
+        if (btRayAabb2(from, ray.m_rayDirectionInverse, ray.m_signs, bounds, enter, 0, ray.m_lambda_max)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), bullet_(std::make_unique<Bullet>(*this)) {
@@ -638,6 +656,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
     RayCollector collector(from, to, layerMask, triggers == QueryTriggerInteraction::Collide, nullptr, false);
     RayVisitor visitor(from, to, collector);
+    if (!MayHit(bullet_->world.getCollisionObjectArray(), from, visitor, collector)) return std::nullopt;
     bullet_->broadphase.rayTest(from, to, visitor);
     if (collector.hits.empty()) return std::nullopt;
     return collector.Convert(collector.hits.front(), length);
@@ -653,6 +672,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
     RayCollector collector(from, to, layerMask, triggers == QueryTriggerInteraction::Collide, nullptr, true);
     RayVisitor visitor(from, to, collector);
+    if (!MayHit(bullet_->world.getCollisionObjectArray(), from, visitor, collector)) return out;
     bullet_->broadphase.rayTest(from, to, visitor);
     std::stable_sort(collector.hits.begin(), collector.hits.end(),
                      [](const auto& x, const auto& y) { return x.fraction < y.fraction; });

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "PhysicsScene.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -113,6 +116,51 @@ TEST_F(RaycastTest, HitsTheRightPartOfACompoundBody) {
     ASSERT_TRUE(carOnly);
     EXPECT_EQ(carOnly->gameObject(), &body);
     EXPECT_NEAR(carOnly->distance, 9.5f, 1e-3f);
+}
+
+// Rays that only just meet a shape, or only just miss it, along and across the axes: near the
+// edges of a mesh, a box and a sphere, and a ray running along an axis into the box's side.
+TEST_F(RaycastTest, HitsWhatItBarelyMeetsAndMissesWhatItBarelyPasses) {
+    auto floor = std::make_shared<TriangleMesh>();
+    floor->vertices = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+    floor->triangles = {0, 2, 1, 0, 3, 2};
+    GameObject::Create("Floor").AddComponent<MeshCollider>(floor);
+    GameObject& box = GameObject::Create("Box");
+    box.transform().SetPosition({10, 0.5f, 0});
+    box.AddComponent<BoxCollider>(Vector3{1, 1, 1});
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition({-10, 1, 0});
+    ball.AddComponent<SphereCollider>(1.0f);
+
+    struct Case {
+        Vector3 origin, direction;
+        const char* expected;  // nullptr: nothing hit
+        float distance;
+    };
+    const Case cases[] = {
+        {{1.99f, 5, 0}, Vector3::Down(), "Floor", 5},
+        {{1.99f, 5, -1.99f}, Vector3::Down(), "Floor", 5},
+        {{2.05f, 5, 0}, Vector3::Down(), nullptr, 0},
+        {{10.49f, 5, 0.49f}, Vector3::Down(), "Box", 4},
+        {{10.55f, 5, 0}, Vector3::Down(), nullptr, 0},
+        {{5, 0.5f, 0}, Vector3::Right(), "Box", 4.5f},
+        {{5, 1.05f, 0}, Vector3::Right(), nullptr, 0},
+        {{-10, 5, 0.99f}, Vector3::Down(), "Ball", 4 - std::sqrt(1 - 0.99f * 0.99f)},
+        {{-10, 5, 1.05f}, Vector3::Down(), nullptr, 0},
+        {{-5, 1, 0}, Vector3{-1, 0, 0}, "Ball", 4},
+        {{-5, 7, 0}, Vector3{-1, -1, 0}, "Ball", std::sqrt(50.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.origin.x << "," << c.origin.y << "," << c.origin.z);
+        const auto hit = Physics::Raycast(c.origin, c.direction, 20, Physics::kAllLayers);
+        ASSERT_EQ(hit.has_value(), c.expected != nullptr);
+        const auto all = Physics::RaycastAll(c.origin, c.direction, 20, Physics::kAllLayers);
+        ASSERT_EQ(all.size(), c.expected ? 1u : 0u);
+        if (!hit) continue;
+        EXPECT_EQ(hit->gameObject()->Name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 2e-3f);
+        EXPECT_NEAR(all[0].distance, c.distance, 2e-3f);
+    }
 }
 
 // Whatever changes between two ray casts of one frame, with no step between them, the second
