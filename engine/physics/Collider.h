@@ -79,6 +79,9 @@ private:
     std::uint64_t structureKey_ = 0;             // ancestors when last attached
     std::uint64_t worldVersion_ = 0;             // world version of the transform when last synced
     Vector3 builtScale_{};                       // lossy scale the shape was built at
+    std::uint64_t listenEpoch_ = 0;              // the world's listen epoch the two below hold for
+    unsigned listenAsked_ = 0;                   // contact callbacks asked about in it
+    unsigned listenHeard_ = 0;                   // of those, the ones a behaviour listens to
 };
 
 }  // namespace Engine

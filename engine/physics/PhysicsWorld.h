@@ -142,6 +142,9 @@ private:
     void ApplyPendingForces(float dt);
     void AfterStep();
     void ReportContacts();
+    // Whether a behaviour told about the collider's contacts listens to the callback (a
+    // Behaviour::ContactCallback bit), asked once per collider and callback while no callback ran.
+    bool Listens(Collider& collider, unsigned callback);
     // nearby: test only the broadphase leaves collected around the car's wheel rays.
     std::optional<RaycastHit> WheelRay(const WheelCollider& wheel, Vector3 origin, Vector3 direction, float length,
                                        bool nearby = false);
@@ -168,6 +171,9 @@ private:
     std::vector<FoundPair> found_;  // the first foundCount_ are this step's, sorted by key
     std::size_t foundCount_ = 0;
     std::vector<Ref<Behaviour>> recipients_;  // the behaviours of one delivery
+    // Grows as each contact report starts and before each callback it makes: the colliders'
+    // answers to Listens hold while it stays the same.
+    std::uint64_t listenEpoch_ = 0;
     VehicleScratch vehicleScratch_;
 };
 

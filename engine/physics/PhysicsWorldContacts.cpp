@@ -59,9 +59,10 @@ bool AnyListens(Collider& collider, Behaviour::ContactCallback callback) {
 }
 
 // Calls the behaviours that listen to the callback; they are listed first, as one may destroy
-// another.
+// another. The epoch grows before any of them runs: a callback may change who listens.
 template <class F>
-void Deliver(Collider& self, Behaviour::ContactCallback callback, std::vector<Ref<Behaviour>>& recipients, F&& call) {
+void Deliver(Collider& self, Behaviour::ContactCallback callback, std::vector<Ref<Behaviour>>& recipients,
+             std::uint64_t& epoch, F&& call) {
     recipients.clear();
     ForEachRecipientObject(self, [&](GameObject& object) {
         for (const auto& component : object.Components()) {
@@ -72,11 +73,24 @@ void Deliver(Collider& self, Behaviour::ContactCallback callback, std::vector<Re
     for (Ref<Behaviour>& ref : recipients) {
         Behaviour* b = ref.Get();
         if (!b || b->IsDestroying() || !b->gameObject().ActiveInHierarchy()) continue;
+        ++epoch;
         Guarded([&] { call(*b); });
     }
 }
 
 }  // namespace
+
+bool PhysicsWorld::Listens(Collider& c, unsigned callback) {
+    if (c.listenEpoch_ != listenEpoch_) {
+        c.listenEpoch_ = listenEpoch_;
+        c.listenAsked_ = c.listenHeard_ = 0;
+    }
+    if (!(c.listenAsked_ & callback)) {
+        c.listenAsked_ |= callback;
+        if (AnyListens(c, static_cast<Behaviour::ContactCallback>(callback))) c.listenHeard_ |= callback;
+    }
+    return (c.listenHeard_ & callback) != 0;
+}
 
 // ---- contacts and callbacks -----------------------------------------------------------------
 
@@ -84,6 +98,7 @@ void PhysicsWorld::ReportContacts() {
     // Every point in range, then grouped by pair: sorting by key and listing order gives each pair
     // its points in Bullet's order, and the pairs in key order.
     rawContacts_.clear();
+    ++listenEpoch_;  // components may have changed since the last step
     const int manifolds = bullet_->dispatcher.getNumManifolds();
     // A pair at rest (both sides asleep or fixed: Bullet left its points as they were) that
     // touched last step and whose sides do not listen to its staying needs one point to stay.
@@ -94,7 +109,7 @@ void PhysicsWorld::ReportContacts() {
                                          [](const auto& entry, const PairKey& key) { return entry.first < key; });
         if (it == touching_.end() || it->first != raw.key) return false;
         const auto stay = std::get<2>(raw.key) ? Behaviour::kTriggerStay : Behaviour::kCollisionStay;
-        return !AnyListens(*raw.a, stay) && !AnyListens(*raw.b, stay);
+        return !Listens(*raw.a, stay) && !Listens(*raw.b, stay);
     };
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = bullet_->dispatcher.getManifoldByIndexInternal(i);
@@ -168,18 +183,18 @@ void PhysicsWorld::ReportContacts() {
             const Behaviour::ContactCallback callback = phase == Phase::Enter  ? Behaviour::kTriggerEnter
                                                         : phase == Phase::Stay ? Behaviour::kTriggerStay
                                                                                : Behaviour::kTriggerExit;
-            if (!AnyListens(*a, callback) && !AnyListens(*b, callback)) return;  // nobody would hear it
-            const Ref<Collider> ra(a), rb(b);                                    // a callback may destroy either
+            if (!Listens(*a, callback) && !Listens(*b, callback)) return;  // nobody would hear it
+            const Ref<Collider> ra(a), rb(b);                              // a callback may destroy either
             auto call = [&](Behaviour& x, Collider& other) {
                 if (phase == Phase::Enter) x.OnTriggerEnter(other);
                 else if (phase == Phase::Stay) x.OnTriggerStay(other);
                 else x.OnTriggerExit(other);
             };
-            Deliver(*a, callback, recipients_, [&](Behaviour& x) {
+            Deliver(*a, callback, recipients_, listenEpoch_, [&](Behaviour& x) {
                 if (rb) call(x, *b);
             });
             if (ra && rb) {
-                Deliver(*b, callback, recipients_, [&](Behaviour& x) {
+                Deliver(*b, callback, recipients_, listenEpoch_, [&](Behaviour& x) {
                     if (ra) call(x, *a);
                 });
             }
@@ -188,7 +203,7 @@ void PhysicsWorld::ReportContacts() {
         const Behaviour::ContactCallback callback = phase == Phase::Enter  ? Behaviour::kCollisionEnter
                                                     : phase == Phase::Stay ? Behaviour::kCollisionStay
                                                                            : Behaviour::kCollisionExit;
-        const bool toA = AnyListens(*a, callback), toB = AnyListens(*b, callback);
+        const bool toA = Listens(*a, callback), toB = Listens(*b, callback);
         if (!toA && !toB) return;          // nobody would read the report
         const Ref<Collider> ra(a), rb(b);  // a callback may destroy either
         Collision forA = collisionFor(*a, *b, false, f ? f->impulseOnA : Vector3{});
@@ -212,14 +227,14 @@ void PhysicsWorld::ReportContacts() {
             else if (phase == Phase::Stay) x.OnCollisionStay(collision);
             else x.OnCollisionExit(collision);
         };
-        if (toA) Deliver(*a, callback, recipients_, [&](Behaviour& x) { call(x, forA); });
+        if (toA) Deliver(*a, callback, recipients_, listenEpoch_, [&](Behaviour& x) { call(x, forA); });
         // b's view of the same points: the normals turn round and the two sides change places.
         for (ContactPoint& cp : forA.contacts) {
             cp.normal = -cp.normal;
             std::swap(cp.thisCollider, cp.otherCollider);
         }
         forB.contacts.swap(forA.contacts);
-        if (toB && rb.Get()) Deliver(*b, callback, recipients_, [&](Behaviour& x) { call(x, forB); });
+        if (toB && rb.Get()) Deliver(*b, callback, recipients_, listenEpoch_, [&](Behaviour& x) { call(x, forB); });
         if (f) f->contacts.swap(forB.contacts);  // its storage serves the next step
     };
 

@@ -252,5 +252,44 @@ TEST_F(ContactTest, ExitIsReportedWhenTheOtherColliderIsDisabledButNotAfterItIsD
     EXPECT_TRUE(log.events.empty());
 }
 
+// On its first staying contact, gives another object a listener.
+class Recruiter : public Behaviour {
+public:
+    GameObject* recruit = nullptr;
+    ContactLog* added = nullptr;
+    void OnCollisionStay(const Collision&) override {
+        if (!added) added = &recruit->AddComponent<ContactLog>();
+    }
+};
+
+// A callback that gives an object a listener is heard at once: a pair reported later in the same
+// step already tells the new listener, and so does every step after it, the sleeping pairs too.
+TEST_F(ContactTest, AListenerAddedByACallbackHearsTheSameStepsLaterReports) {
+    GameObject& ground = PhysicsScene::Ground();  // first: its pairs come first, A's before B's
+    GameObject& a = PhysicsScene::Box("A", {0, 0.5f, 0});
+    PhysicsScene::Box("B", {3, 0.5f, 0});
+    auto& recruiter = a.AddComponent<Recruiter>();
+    recruiter.recruit = &ground;
+    Steps(2);  // touching, then staying
+    ASSERT_NE(recruiter.added, nullptr);
+    EXPECT_EQ(recruiter.added->Count("CollisionStay:B:"), 1);  // B's pair, after A's in the step
+    EXPECT_EQ(recruiter.added->Count("CollisionStay:A:"), 0);  // reported before it was added
+    Steps(120);                                                // long enough for both to sleep
+    EXPECT_TRUE(a.GetComponent<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(recruiter.added->Count("CollisionStay:B:"), 121);
+    EXPECT_EQ(recruiter.added->Count("CollisionStay:A:"), 120);
+}
+
+// A listener added between steps to a pair nobody listened to hears the very next step.
+TEST_F(ContactTest, AListenerAddedBetweenStepsHearsTheNextStep) {
+    PhysicsScene::Ground();
+    GameObject& box = PhysicsScene::Box("Box", {0, 0.5f, 0});
+    Steps(120);
+    ASSERT_TRUE(box.GetComponent<Rigidbody>()->IsSleeping());
+    auto& log = box.AddComponent<ContactLog>();
+    Steps(1);
+    EXPECT_EQ(log.events, std::vector<std::string>{"CollisionStay:Ground:Land"});
+}
+
 }  // namespace
 }  // namespace Engine
