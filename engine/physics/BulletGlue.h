@@ -264,7 +264,7 @@ struct PhysicsWorld::Bullet {
 namespace PhysicsGlue {
 
 // Ray filter and result collector shared by Raycast, RaycastAll and the wheels.
-class RayCollector : public btCollisionWorld::RayResultCallback {
+class RayCollector final : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(btVector3 from, btVector3 to, std::uint32_t mask, bool triggers, const Rigidbody* exclude, bool all)
         : hits(all), from_(from), to_(to), mask_(mask), triggers_(triggers), exclude_(exclude), all_(all) {}

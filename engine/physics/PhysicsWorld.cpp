@@ -61,7 +61,7 @@ ChainKeys KeysOf(const Transform& start, const Transform* body) {
 // this very test; the boxes are widened a little here so that no leaf the walk would pass on is
 // missed. Most rays look for a few objects (the car, the walls) that lie nowhere near them.
 bool MayHit(const btCollisionObjectArray& objects, const btVector3& from, const btBroadphaseRayCallback& ray,
-            const btCollisionWorld::RayResultCallback& filter) {
+            const RayCollector& filter) {
     constexpr btScalar kSlack = 1e-3f;  // m
     const btVector3 slack(kSlack, kSlack, kSlack);
     for (int i = 0; i < objects.size(); ++i) {
@@ -536,13 +536,16 @@ void PhysicsWorld::ApplyPendingForces(float dt) {
             b.pendingForce_ = b.pendingAcceleration_ = b.pendingImpulse_ = b.pendingVelocityChange_ = Vector3::Zero();
             b.pendingTorque_ = b.pendingAngularAcceleration_ = b.pendingAngularImpulse_ = b.pendingSpinChange_ =
                 Vector3::Zero();
+            b.pendingAny_ = false;
             continue;
         }
         btRigidBody& rb = *b.body_;
-        const bool pushed = b.pendingForce_.SqrMagnitude() > 0 || b.pendingAcceleration_.SqrMagnitude() > 0 ||
-                            b.pendingImpulse_.SqrMagnitude() > 0 || b.pendingVelocityChange_.SqrMagnitude() > 0 ||
-                            b.pendingTorque_.SqrMagnitude() > 0 || b.pendingAngularAcceleration_.SqrMagnitude() > 0 ||
-                            b.pendingAngularImpulse_.SqrMagnitude() > 0 || b.pendingSpinChange_.SqrMagnitude() > 0;
+        // Most bodies (those at rest) were given nothing since the last step.
+        const bool pushed =
+            b.pendingAny_ && (b.pendingForce_.SqrMagnitude() > 0 || b.pendingAcceleration_.SqrMagnitude() > 0 ||
+                              b.pendingImpulse_.SqrMagnitude() > 0 || b.pendingVelocityChange_.SqrMagnitude() > 0 ||
+                              b.pendingTorque_.SqrMagnitude() > 0 || b.pendingAngularAcceleration_.SqrMagnitude() > 0 ||
+                              b.pendingAngularImpulse_.SqrMagnitude() > 0 || b.pendingSpinChange_.SqrMagnitude() > 0);
         if (pushed) rb.activate(true);
         if (!rb.isActive()) continue;
 
@@ -566,6 +569,7 @@ void PhysicsWorld::ApplyPendingForces(float dt) {
         b.pendingForce_ = b.pendingAcceleration_ = b.pendingImpulse_ = b.pendingVelocityChange_ = Vector3::Zero();
         b.pendingTorque_ = b.pendingAngularAcceleration_ = b.pendingAngularImpulse_ = b.pendingSpinChange_ =
             Vector3::Zero();
+        b.pendingAny_ = false;
     }
 }
 

@@ -269,6 +269,7 @@ void PhysicsWorld::StepVehicle(Rigidbody& b, float dt) {
         }
         b.pendingForce_ += force;
         b.pendingTorque_ += torque;
+        b.pendingAny_ = true;
     } else {
         // Resting or carried: the wheels roll with the ground but push nothing.
         for (TyreContact& c : contacts) {

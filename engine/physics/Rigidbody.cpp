@@ -147,6 +147,7 @@ void Rigidbody::MarkSyncDue() {
 }
 
 void Rigidbody::AccumulateForce(Vector3 force, ForceMode mode) {
+    pendingAny_ = true;
     switch (mode) {
         case ForceMode::Force:
             pendingForce_ += force;
@@ -165,6 +166,7 @@ void Rigidbody::AccumulateForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AccumulateTorque(Vector3 torque, ForceMode mode) {
+    pendingAny_ = true;
     switch (mode) {
         case ForceMode::Force:
             pendingTorque_ += torque;

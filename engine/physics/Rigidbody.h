@@ -129,6 +129,7 @@ private:
     Vector3 pendingAngularAcceleration_{};  // rad/s²
     Vector3 pendingAngularImpulse_{};       // N·m·s
     Vector3 pendingSpinChange_{};           // rad/s
+    bool pendingAny_ = false;               // false: every pending value above is zero
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;
     bool sleepRequested_ = false;

@@ -262,6 +262,34 @@ TEST_F(RigidbodyTest, SleepingBodyHangsUntilWokenAndMoveRotationTurnsIt) {
     EXPECT_NEAR(o.transform().EulerAngles().y, 90.0f, 0.01f);
 }
 
+// A push of any kind given to a body that is then put to sleep in the same frame wakes it at the
+// next step, and the push acts.
+TEST_F(RigidbodyTest, APushGivenBeforeSleepingWakesTheBody) {
+    Physics::SetGravity({0, 0, 0});
+    const ForceMode modes[] = {ForceMode::Force, ForceMode::Acceleration, ForceMode::Impulse,
+                               ForceMode::VelocityChange};
+    for (const bool turn : {false, true}) {
+        for (const ForceMode mode : modes) {
+            SCOPED_TRACE(::testing::Message() << (turn ? "torque " : "force ") << static_cast<int>(mode));
+            GameObject& o = PhysicsScene::Box("Box", {0, 0, 0});
+            auto& body = *o.GetComponent<Rigidbody>();
+            runtime.Step(kStep);
+            if (turn) {
+                body.AddTorque({0, 10, 0}, mode);
+            } else {
+                body.AddForce({10, 0, 0}, mode);
+            }
+            body.Sleep();
+            ASSERT_TRUE(body.IsSleeping());
+            runtime.Step(kStep);
+            EXPECT_FALSE(body.IsSleeping());
+            EXPECT_GT(turn ? body.AngularVelocity().Magnitude() : body.Velocity().x, 0.0f);
+            runtime->Destroy(o);
+            runtime.Step(kStep);
+        }
+    }
+}
+
 TEST_F(RigidbodyTest, ChildCollidersShapeTheirParentsBody) {
     PhysicsScene::Ground();
     GameObject& root = GameObject::Create("Dumbbell");
