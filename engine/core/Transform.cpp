@@ -62,14 +62,19 @@ const Transform::WorldPose& Transform::UpdateWorld() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+    const WorldPose& w = World();
+    return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
-Vector3 Transform::TransformVector(Vector3 local) const { return Rotation() * Vector3::Scale(LossyScale(), local); }
+Vector3 Transform::TransformVector(Vector3 local) const {
+    const WorldPose& w = World();
+    return w.rotation * Vector3::Scale(w.scale, local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 s = LossyScale();
-    const Vector3 v = Quaternion::Inverse(Rotation()) * (world - Position());
+    const WorldPose& w = World();
+    const Vector3 s = w.scale;
+    const Vector3 v = Quaternion::Inverse(w.rotation) * (world - w.position);
     return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
 }
 
