@@ -8,7 +8,15 @@
 
 namespace Engine::UI {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    // Asked many times a frame (layout, drawing, the HUD's moves): looked up again only when the
+    // object's component list changed.
+    if (!rect_ || rectSeen_ != gameObject().ComponentsVersion()) {
+        rect_ = &RectTransform::Of(gameObject());
+        rectSeen_ = gameObject().ComponentsVersion();
+    }
+    return *rect_;
+}
 
 std::uint64_t Graphic::ChainKey(const GameObject* upTo) const {
     std::uint64_t key = 1469598103934665603ull;

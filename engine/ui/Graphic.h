@@ -53,6 +53,9 @@ private:
     // redone only when one of them, or a component list among them, changed.
     std::uint64_t ChainKey(const GameObject* upTo) const;
 
+    // The object's RectTransform, as looked up at the component list rectSeen_.
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectSeen_ = 0;
     mutable Ref<Canvas> canvas_;           // the canvas last found, or empty
     mutable std::uint64_t canvasKey_ = 0;  // ChainKey when it was found
     mutable bool canvasLooked_ = false;    // a lookup ran

@@ -305,9 +305,9 @@ bool UISystem::FollowPlan(Plan& plan, TreeHash& hash) {
         const auto& children = object.Children();
         if (children.size() != step.kidCount) return false;
         const Plan::Kid* kid = plan.kids.data() + step.firstKid;
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            const GameObject& child = *children[i];
-            if (&child != kid[i].object || KidCode(child) != kid[i].code) return false;
+        for (const auto& child : children) {
+            if (child.get() != kid->object || KidCode(*child) != kid->code) return false;
+            ++kid;
         }
     }
     return true;

@@ -37,7 +37,7 @@ using Keys = LocalData::PersistentLocalData;
 // moves it) nothing is written.
 void Slide(Engine::UI::Text* label, float target, float share) {
     if (!label) return;
-    auto& rect = Engine::UI::RectTransform::Of(label->gameObject());
+    auto& rect = label->rectTransform();
     Engine::Vector2 at = rect.AnchoredPosition();
     const float x = at.x + (target - at.x) * share;
     if (x == at.x && rect.InSync()) return;
