@@ -243,12 +243,14 @@ void Runtime::WakeObject(GameObject& object) { object.Wake(); }
 
 void Runtime::Destroy(GameObject& object) {
     if (object.destroying_) return;
+    ++destroyRequests_;
     object.MarkDestroying();
     destroyObjects_.emplace_back(&object);
 }
 
 void Runtime::Destroy(Component& component) {
     if (component.destroying_) return;
+    ++destroyRequests_;
     component.destroying_ = true;
     component.owner_->ComponentsChanged();
     destroyComponents_.emplace_back(&component);
@@ -270,6 +272,7 @@ void Runtime::FreeObject(GameObject& object) {
 
 void Runtime::DestroyImmediate(GameObject& object) {
     Ref<GameObject> ref(&object);
+    ++destroyRequests_;
     object.MarkDestroying();
     DestroyTree(object);
     if (ref) FreeObject(object);
@@ -277,6 +280,7 @@ void Runtime::DestroyImmediate(GameObject& object) {
 
 void Runtime::DestroyImmediate(Component& component) {
     Ref<Component> ref(&component);
+    ++destroyRequests_;
     if (!component.destroying_) {
         component.destroying_ = true;
         component.owner_->ComponentsChanged();

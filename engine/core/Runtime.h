@@ -125,6 +125,9 @@ public:
     // At once (never from inside the object's own callbacks).
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
+    // Grows with every destroy asked for: while it stays the same, nothing has started answering
+    // IsDestroying() (for modules that keep state per component).
+    std::uint64_t DestroyRequests() const { return destroyRequests_; }
 
     // While building a template or scene, new objects wait to be woken together.
     bool BuildingSuspended() const { return buildDepth_ > 0; }
@@ -178,6 +181,7 @@ private:
     std::array<std::vector<std::uint32_t>, 3> callers_;
     bool callersStale_ = true;  // behaviours_ or an override bit changed since the lists were made
     std::size_t liveBehaviours_ = 0;
+    std::uint64_t destroyRequests_ = 0;  // see DestroyRequests
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<std::thread> workers_;

@@ -221,18 +221,10 @@ void PhysicsWorld::ResolveAttachments() {
 
 // ---- syncing components into Bullet -----------------------------------------------------------
 
-bool PhysicsWorld::AnyLeaving() const {
-    for (const Collider* c : colliders_) {
-        if (c->inWorld_ && c->IsDestroying()) return true;
-    }
-    for (const Rigidbody* b : bodies_) {
-        if (b->inWorld_ && b->IsDestroying()) return true;
-    }
-    return false;
-}
-
 void PhysicsWorld::SyncTransforms() {
-    if (!syncDue_ && !AnyLeaving()) return;
+    const std::uint64_t destroys = runtime_.DestroyRequests();
+    if (!syncDue_ && destroys == destroysSynced_) return;
+    destroysSynced_ = destroys;
     // Cleared first: whatever the walk leaves undone (a body rebuilt, a shape still missing, a pose
     // written back) sets it again.
     syncDue_ = false;

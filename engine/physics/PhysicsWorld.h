@@ -124,9 +124,6 @@ private:
     };
 
     void ResolveAttachments();
-    // Whether a collider or body still in the simulation is being destroyed (which no setter
-    // announces).
-    bool AnyLeaving() const;
     // Whether the collider's Bullet side already matches it, so SyncCollider can be left out.
     static bool InSync(const Collider& collider);
     void SyncCollider(Collider& collider);
@@ -159,9 +156,12 @@ private:
     std::vector<Rigidbody*> bodies_;                          // registered bodies, in order
     bool attachmentsDirty_ = true;
     // Set by every change a sync reads (component state, registration, a watched transform's
-    // world pose) and cleared as a sync starts; without it and without a collider or body being
-    // destroyed, every collider is InSync and every body quiet, so the walk is left out.
+    // world pose) and cleared as a sync starts; without it and without a destroy asked for since,
+    // every collider is InSync and every body quiet, so the walk is left out.
     bool syncDue_ = true;
+    // The runtime's destroy requests as the last sync walked: a collider or body being destroyed
+    // leaves the simulation there, and no setter announces it.
+    std::uint64_t destroysSynced_ = 0;
     std::uint64_t stepCount_ = 0;
     // Pairs touching after the last step, sorted by key; the previous step's list and the step's
     // findings keep their storage from step to step.

@@ -227,6 +227,16 @@ TEST(RaycastAfterChanges, SeesEveryChangeMadeSinceTheLastCast) {
              GameObject& part = box("Part", {0, 0, 5}, &car.transform());
              return std::function<void()>([&part] { part.transform().SetPosition({0, 0, 0}); });
          }},
+        {"its collider destroyed (at the end of the frame)", true, false,
+         [&] {
+             GameObject& b = box("Box", {});
+             return std::function<void()>([&b] { Runtime::Current().Destroy(*b.GetComponent<BoxCollider>()); });
+         }},
+        {"its body's object destroyed (at the end of the frame)", true, false,
+         [&] {
+             GameObject& b = PhysicsScene::Box("Body", {0, 0, 0});
+             return std::function<void()>([&b] { Runtime::Current().Destroy(b); });
+         }},
         {"moved to another layer", true, false,
          [&] {
              GameObject& b = box("Box", {});
