@@ -11,15 +11,18 @@ namespace Zorvik::Menu::Game {
 namespace {
 
 // The HUD's numbers are written every frame: their digits go in by hand, as the patterns' "{0}"
-// and "{0:Dn}" would give them for numbers that are not negative (padded to at least minDigits).
-void AppendDigits(std::string& out, std::uint64_t value, int minDigits) {
+// and "{0:Dn}" would give them (the sign, then the digits padded to at least minDigits).
+void AppendInteger(std::string& out, std::int64_t value, int minDigits) {
+    if (value < 0) out.push_back('-');
+    // The magnitude in unsigned arithmetic, so that the most negative value has one too.
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char digits[24];
     char* const end = digits + sizeof digits;
     char* p = end;
     do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     while (end - p < minDigits) *--p = '0';
     out.append(p, end);
 }
@@ -34,16 +37,10 @@ std::string GameTexts::Clock(Engine::TimeSpan time) {
 
 void GameTexts::Clock(Engine::TimeSpan time, std::string& out) {
     const auto wholeSeconds = static_cast<std::int64_t>(std::trunc(time.TotalSeconds()));
-    const int millis = time.Milliseconds();
-    if (wholeSeconds < 0 || millis < 0) {
-        Engine::StringFormat::FormatTo(out, "<size=25>WAKTU</size>\n{0:D2}.<size=25>{1:D3}</size>", wholeSeconds,
-                                       millis);
-        return;
-    }
     out.assign("<size=25>WAKTU</size>\n");
-    AppendDigits(out, static_cast<std::uint64_t>(wholeSeconds), 2);
+    AppendInteger(out, wholeSeconds, 2);
     out.append(".<size=25>");
-    AppendDigits(out, static_cast<std::uint64_t>(millis), 3);
+    AppendInteger(out, time.Milliseconds(), 3);
     out.append("</size>");
 }
 
@@ -54,13 +51,8 @@ std::string GameTexts::Speed(float kilometresPerHour) {
 }
 
 void GameTexts::Speed(float kilometresPerHour, std::string& out) {
-    const int shown = ShownSpeed(kilometresPerHour);
-    if (shown < 0) {
-        Engine::StringFormat::FormatTo(out, "KM/H:\n{0}", shown);
-        return;
-    }
     out.assign("KM/H:\n");
-    AppendDigits(out, static_cast<std::uint64_t>(shown), 1);
+    AppendInteger(out, ShownSpeed(kilometresPerHour), 1);
 }
 
 std::string GameTexts::RunningDrift(float points) {
@@ -70,13 +62,8 @@ std::string GameTexts::RunningDrift(float points) {
 }
 
 void GameTexts::RunningDrift(float points, std::string& out) {
-    const int shown = ShownDrift(points);
-    if (shown < 0) {
-        Engine::StringFormat::FormatTo(out, "<color=#ff0000ff>{0}</color> PTS", shown);
-        return;
-    }
     out.assign("<color=#ff0000ff>");
-    AppendDigits(out, static_cast<std::uint64_t>(shown), 1);
+    AppendInteger(out, ShownDrift(points), 1);
     out.append("</color> PTS");
 }
 
