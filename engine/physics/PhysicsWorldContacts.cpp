@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <tuple>
@@ -31,31 +32,38 @@ void Guarded(F&& callback) {
     }
 }
 
-// The behaviours told about a collider's contacts: those on its object and on its body's object.
+// The objects whose behaviours are told about a collider's contacts: its own and its body's
+// (null where the body is on the collider's object or there is none), live or not.
+std::array<GameObject*, 2> RecipientCandidates(Collider& collider) {
+    GameObject& own = collider.gameObject();
+    Rigidbody* body = PhysicsAccess::Body(collider);
+    return {&own, body && &body->gameObject() != &own ? &body->gameObject() : nullptr};
+}
+
+bool LiveRecipient(const GameObject& object) { return !object.IsDestroying() && object.ActiveInHierarchy(); }
+
+// The live ones of RecipientCandidates.
 template <class F>
 void ForEachRecipientObject(Collider& collider, F&& visit) {
-    auto live = [](GameObject& object) { return !object.IsDestroying() && object.ActiveInHierarchy(); };
-    if (live(collider.gameObject())) visit(collider.gameObject());
-    if (Rigidbody* body = PhysicsAccess::Body(collider); body && &body->gameObject() != &collider.gameObject()) {
-        if (live(body->gameObject())) visit(body->gameObject());
+    for (GameObject* object : RecipientCandidates(collider)) {
+        if (object && LiveRecipient(*object)) visit(*object);
     }
 }
 
-// Whether a behaviour told about the collider's contacts listens to the callback: the objects of
-// ForEachRecipientObject, each asked first for a listener and only then whether it is live.
+// Whether a behaviour told about the collider's contacts listens to the callback. Each object is
+// asked first for a listener and only then whether it is live, the dearer question.
 bool AnyListens(Collider& collider, Behaviour::ContactCallback callback) {
-    auto listens = [callback](GameObject& object) {
+    auto hasListener = [callback](const GameObject& object) {
         for (const auto& component : object.Components()) {
             Behaviour* b = component->AsBehaviour();
-            if (b && !component->IsDestroying() && b->ListensTo(callback)) {
-                return !object.IsDestroying() && object.ActiveInHierarchy();
-            }
+            if (b && !component->IsDestroying() && b->ListensTo(callback)) return true;
         }
         return false;
     };
-    if (listens(collider.gameObject())) return true;
-    Rigidbody* body = PhysicsAccess::Body(collider);
-    return body && &body->gameObject() != &collider.gameObject() && listens(body->gameObject());
+    for (GameObject* object : RecipientCandidates(collider)) {
+        if (object && hasListener(*object) && LiveRecipient(*object)) return true;
+    }
+    return false;
 }
 
 // Calls the behaviours that listen to the callback; they are listed first, as one may destroy
